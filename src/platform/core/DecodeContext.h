@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace blz {
+
+class AssetLibrary;
+class SceneObject;
+
+// What a field decoder may ask of the loader: the asset library, and references that are
+// resolved once every object of the file exists. Paths starting with "/" are from the scene
+// root; others are from the root of the file the value was written in (a template's own root
+// inside a template).
+class DecodeContext {
+ public:
+  virtual ~DecodeContext() = default;
+  virtual AssetLibrary& assets() = 0;
+  // Calls `assign` with the object at `path` once all objects exist; a path that names no
+  // object fails the load.
+  virtual void deferReference(std::string path, std::function<void(SceneObject&)> assign) = 0;
+};
+
+}  // namespace blz

@@ -1,0 +1,471 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/core/CallbackGuard.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Template.h"
+
+namespace blz {
+namespace {
+
+Engine* runningEngine = nullptr;
+
+
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), random_(config_.seed), routines_(time_), delayedCalls_(time_) {
+  RunStatics::resetAll();
+  runningEngine = this;
+  buildList_ = config_.buildList;
+  const auto buildFile = config_.contentDir / "scenes" / "build.json";
+  if (buildList_.empty() && std::filesystem::exists(buildFile))
+    buildList_ = SceneLoader::parseFile(buildFile).get<std::vector<std::string>>();
+  assets_.setLoader<Template>([this](std::string_view name) -> std::shared_ptr<Template> {
+    const auto file = config_.contentDir / "templates" / (std::string(name) + ".json");
+    if (!std::filesystem::exists(file)) return nullptr;
+    auto t = std::make_shared<Template>();
+    t->name = name;
+    t->file = file;
+    t->root = SceneLoader::parseFile(file);
+    return t;
+  });
+}
+
+Engine::~Engine() {
+  for (auto& root : roots_) runDestroyHooks(*root);
+  roots_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  systems_.clear();
+  if (runningEngine == this) runningEngine = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(runningEngine && "no engine is running");
+  return *runningEngine;
+}
+
+bool Engine::exists() { return runningEngine != nullptr; }
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void Engine::runFrame() { runFrame(Time::kFrameTime60); }
+
+void Engine::runFrame(double realSeconds) {
+  inFrame_ = true;
+  // 1. time
+  const int steps = time_.advance(realSeconds);
+  // 2. main-thread queue
+  runMainThreadQueue();
+  // 3. read input
+  for (auto& s : systems_) s->readInput(*this);
+  // 4. first frames
+  runFirstFrames();
+  // 5. fixed steps
+  runPhysicsSteps(steps);
+  // 6. per-frame hooks
+  forEachStarted("onFrame", [](Behaviour& b) { b.onFrame(); });
+  // 7. resume routines
+  routines_.resumeDue();
+  // 8. delayed calls, then the systems' frame update
+  delayedCalls_.runDue();
+  for (auto& s : systems_) s->frameUpdate(*this);
+  // 9. late-frame hooks
+  forEachStarted("onLateFrame", [](Behaviour& b) { b.onLateFrame(); });
+  // 10. render
+  if (!headless_)
+    for (auto& s : systems_) s->render(*this);
+  // 11. destroy and load
+  endOfFrame();
+  inFrame_ = false;
+}
+
+void Engine::runFrames(int count) {
+  for (int i = 0; i < count; ++i) runFrame();
+}
+
+void Engine::runFor(double seconds) { runFrames(static_cast<int>(std::ceil(seconds / Time::kFrameTime60 - 1e-6))); }
+
+void Engine::runMainThreadQueue() {
+  std::vector<std::function<void()>> callbacks;
+  {
+    std::lock_guard lock(postMutex_);
+    callbacks.swap(posted_);
+  }
+  for (auto& callback : callbacks) {
+    try {
+      callback();
+    } catch (...) {
+      Log::error("main-thread callback: " + describeException(std::current_exception()));
+    }
+  }
+}
+
+void Engine::post(std::function<void()> callback) {
+  std::lock_guard lock(postMutex_);
+  posted_.push_back(std::move(callback));
+}
+
+void Engine::runFirstFrames() {
+  // Behaviours that become enabled while these run wait for the next frame.
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || b->started_ || !b->enabledHookRan_) continue;
+    b->started_ = true;
+    guardedCall(*b, "onFirstFrame", [b] { b->onFirstFrame(); });
+  }
+}
+
+void Engine::runPhysicsSteps(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    time_.inPhysicsStep_ = true;
+    forEachStarted("onPhysicsStep", [](Behaviour& b) { b.onPhysicsStep(); });
+    for (auto& s : systems_) s->physicsStep(*this, Time::kPhysicsStep);
+    routines_.resumeAfterPhysicsStep();
+    time_.inPhysicsStep_ = false;
+  }
+}
+
+template <class Hook>
+void Engine::forEachStarted(const char* hookName, Hook&& hook) {
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->started_ || !b->enabledHookRan_) continue;
+    guardedCall(*b, hookName, [&] { hook(*b); });
+  }
+}
+
+void Engine::endOfFrame() {
+  for (auto& t : timedDestroy_)
+    if (t.object && time_.gameClock() + 1e-6 >= t.at) destroy(*t.object);
+  std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object || t.object->destroyPending(); });
+
+  // Destruction may ask for more destruction; run until none is left.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    auto components = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& c : components)
+      if (c) destroyComponentNow(*c);
+    auto objects = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& o : objects)
+      if (o) destroyNow(*o);
+  }
+  if (pendingLoad_) performSceneLoad();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  compactBehaviours();
+}
+
+void Engine::compactBehaviours() {
+  std::erase(behaviours_, nullptr);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+}
+
+// ---- activation -----------------------------------------------------------------------------
+
+void Engine::refreshActivation(SceneObject& object) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool shouldBeActive = object.inWorld_ && object.activeSelf_ && parentActive && object.alive();
+  if (shouldBeActive)
+    activateSubtree(object);
+  else if (object.activeInHierarchy_)
+    deactivateSubtree(object);
+}
+
+void Engine::activateSubtree(SceneObject& object) {
+  object.activeInHierarchy_ = true;
+  // Hooks may add components or children, or switch the object off again: index loops, checks.
+  for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
+    Behaviour& b = *object.components_[i];
+    if (b.destroyed_) continue;
+    if (!b.created_) {
+      b.created_ = true;
+      b.slot_ = behaviours_.size();
+      behaviours_.push_back(&b);
+      guardedCall(b, "onCreate", [&b] { b.onCreate(); });
+    }
+    if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInHierarchy_) enableBehaviour(b);
+  }
+  for (std::size_t i = 0; i < object.children_.size() && object.activeInHierarchy_; ++i) {
+    SceneObject& child = *object.children_[i];
+    if (child.activeSelf_ && child.alive()) activateSubtree(child);
+  }
+}
+
+void Engine::deactivateSubtree(SceneObject& object) {
+  object.activeInHierarchy_ = false;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Behaviour& b = *object.components_[i];
+    if (b.enabledHookRan_) disableBehaviour(b);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    SceneObject& child = *object.children_[i];
+    if (child.activeInHierarchy_) deactivateSubtree(child);
+  }
+}
+
+void Engine::enableBehaviour(Behaviour& b) {
+  b.enabledHookRan_ = true;
+  guardedCall(b, "onEnable", [&b] { b.onEnable(); });
+}
+
+void Engine::disableBehaviour(Behaviour& b) {
+  b.enabledHookRan_ = false;
+  routines_.cancelOwnedBy(b);
+  guardedCall(b, "onDisable", [&b] { b.onDisable(); });
+}
+
+void Engine::componentEnabledChanged(Behaviour& b) {
+  if (!b.created_ || b.destroyed_ || !b.object_->activeInHierarchy_) return;
+  if (b.enabled_ && !b.enabledHookRan_) enableBehaviour(b);
+  if (!b.enabled_ && b.enabledHookRan_) disableBehaviour(b);
+}
+
+// ---- objects --------------------------------------------------------------------------------
+
+SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& object = *owned;
+  object.inWorld_ = true;
+  object.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  refreshActivation(object);
+  return object;
+}
+
+void Engine::addRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+
+std::unique_ptr<SceneObject> Engine::takeFromParent(SceneObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+  assert(it != siblings.end());
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
+void Engine::destroy(SceneObject& object) {
+  if (object.destroyPending_ || !object.alive()) return;
+  object.destroyPending_ = true;
+  pendingDestroy_.emplace_back(&object);
+}
+
+void Engine::destroy(Behaviour& component) {
+  if (component.destroyed_) return;
+  pendingComponentDestroy_.emplace_back(&component);
+}
+
+void Engine::destroyAfter(SceneObject& object, double seconds) {
+  timedDestroy_.push_back({Ref<SceneObject>(&object), time_.gameClock() + seconds});
+}
+
+void Engine::runDestroyHooks(SceneObject& object) {
+  if (object.activeInHierarchy_) deactivateSubtree(object);
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Behaviour& b = *object.components_[i];
+    if (b.destroyed_) continue;
+    b.destroyed_ = true;
+    if (b.created_) {
+      guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
+      behaviours_[b.slot_] = nullptr;
+    }
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) runDestroyHooks(*object.children_[i]);
+}
+
+void Engine::destroyNow(SceneObject& object) {
+  if (!object.alive()) return;
+  object.destroyPending_ = true;
+  runDestroyHooks(object);
+  if (!object.alive()) return;
+  std::unique_ptr<SceneObject> owned = takeFromParent(object);
+  // The memory is released at the end of the frame: a hook of this very object may be running.
+  std::function<void(SceneObject&)> kill = [&](SceneObject& o) {
+    o.inWorld_ = false;
+    o.activeInHierarchy_ = false;
+    for (auto& c : o.components_) c->markDestroyed();
+    for (auto& child : o.children_) kill(*child);
+    o.markDestroyed();
+  };
+  kill(*owned);
+  graveyard_.push_back(std::move(owned));
+}
+
+void Engine::destroyComponentNow(Behaviour& b) {
+  if (b.destroyed_) return;
+  if (b.enabledHookRan_) disableBehaviour(b);
+  b.destroyed_ = true;
+  if (b.created_) {
+    guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
+    behaviours_[b.slot_] = nullptr;
+  }
+  auto& list = b.object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &b; });
+  if (it == list.end()) return;
+  b.markDestroyed();
+  componentGraveyard_.push_back(std::move(*it));
+  list.erase(it);
+}
+
+void Engine::keepAcrossLoads(SceneObject& object) {
+  if (object.parent_) object.setParent(nullptr, true);
+  object.keptAcrossLoads_ = true;
+}
+
+SceneObject* Engine::find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    const std::size_t slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    for (auto& root : roots_)
+      if (root->name() == first && root->activeInHierarchy())
+        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1)); o && o->activeInHierarchy()) return o;
+    return nullptr;
+  }
+  std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name() == nameOrPath) return &o;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+      if (SceneObject* found = search(o.child(i))) return found;
+    return nullptr;
+  };
+  for (auto& root : roots_)
+    if (SceneObject* found = search(*root)) return found;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  std::function<void(SceneObject&)> search = [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (o.tag() == tag) out.push_back(&o);
+    for (std::size_t i = 0; i < o.childCount(); ++i) search(o.child(i));
+  };
+  for (auto& root : roots_) search(*root);
+  return out;
+}
+
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+  auto all = findAllWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+// ---- templates and scenes -------------------------------------------------------------------
+
+SceneObject& Engine::instantiate(std::string_view templateName, const glm::vec3& position,
+                                 const glm::quat& rotation, SceneObject* parent) {
+  auto source = assets_.get<Template>(templateName);
+  if (!source) throw SceneLoadError("unknown template \"" + std::string(templateName) + "\"");
+  return instantiate(*source, position, rotation, parent);
+}
+
+SceneObject& Engine::instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+                                 SceneObject* parent) {
+  std::unique_ptr<SceneObject> owned = SceneLoader(*this).buildTemplate(source);
+  SceneObject& object = *owned;
+  std::function<void(SceneObject&)> enter = [&](SceneObject& o) {
+    o.inWorld_ = true;
+    for (auto& child : o.children_) enter(*child);
+  };
+  enter(object);
+  object.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  object.setPose(position, rotation);
+  refreshActivation(object);
+  return object;
+}
+
+bool Engine::hasScene(std::string_view name) const {
+  return std::find(buildList_.begin(), buildList_.end(), name) != buildList_.end();
+}
+
+void Engine::loadScene(std::string_view nameOrFile) { pendingLoad_ = std::string(nameOrFile); }
+
+void Engine::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+    Log::error("no scene at build position " + std::to_string(buildIndex));
+    return;
+  }
+  pendingLoad_ = buildIndex;
+}
+
+std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string& sceneName, int& index) const {
+  std::filesystem::path file;
+  const bool isFile = nameOrFile.find('/') != std::string_view::npos || nameOrFile.ends_with(".json");
+  if (isFile) {
+    file = std::filesystem::path(nameOrFile);
+    sceneName = file.stem().string();
+  } else {
+    sceneName = std::string(nameOrFile);
+    file = config_.contentDir / "scenes" / (sceneName + ".json");
+  }
+  auto it = std::find(buildList_.begin(), buildList_.end(), sceneName);
+  index = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+  if (!isFile && !std::filesystem::exists(file)) throw SceneLoadError("there is no scene named \"" + sceneName + "\"");
+  return file;
+}
+
+void Engine::loadSceneNow(std::string_view nameOrFile) {
+  std::string name;
+  int index = -1;
+  const auto file = sceneFile(nameOrFile, name, index);
+  SceneLoader::Scene scene = SceneLoader(*this).loadScene(file);
+  for (auto& s : systems_) s->sceneUnloading(*this);
+  std::vector<SceneObject*> old;
+  for (auto& root : roots_)
+    if (!root->keptAcrossLoads_) old.push_back(root.get());
+  for (SceneObject* o : old) destroyNow(*o);
+  commitScene(std::move(name), index, std::move(scene.roots), std::move(scene.settings));
+}
+
+void Engine::performSceneLoad() {
+  auto request = std::move(*pendingLoad_);
+  pendingLoad_.reset();
+  std::string target = std::holds_alternative<int>(request) ? buildList_[std::get<int>(request)]
+                                                             : std::get<std::string>(request);
+  try {
+    loadSceneNow(target);
+  } catch (const SceneLoadError& e) {
+    Log::error(e.what());
+  }
+}
+
+void Engine::commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
+                         nlohmann::json settings) {
+  activeSceneName_ = std::move(name);
+  activeSceneIndex_ = index;
+  sceneSettings_ = std::move(settings);
+  std::vector<SceneObject*> added;
+  std::function<void(SceneObject&)> enter = [&](SceneObject& o) {
+    o.inWorld_ = true;
+    for (auto& child : o.children_) enter(*child);
+  };
+  for (auto& root : roots) {
+    enter(*root);
+    added.push_back(root.get());
+    roots_.push_back(std::move(root));
+  }
+  for (SceneObject* root : added)
+    if (root->alive()) refreshActivation(*root);
+  for (auto& s : systems_) s->sceneBuilt(*this);
+  notifySceneLoaded();
+}
+
+void Engine::notifySceneLoaded() {
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->enabledHookRan_) continue;
+    guardedCall(*b, "onSceneLoaded", [&] { b->onSceneLoaded(activeSceneName_, activeSceneIndex_); });
+  }
+}
+
+}  // namespace blz

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <any>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/AssetLibrary.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace blz {
+
+class Template;
+
+struct EngineConfig {
+  // Where scenes/ and templates/ live.
+  std::filesystem::path contentDir = std::filesystem::path(BLZ_SOURCE_DIR) / "content";
+  // Scene names in build order; empty reads contentDir/scenes/build.json when it exists.
+  std::vector<std::string> buildList;
+  std::uint64_t seed = 1;
+  // Headless and test runs use a fixed 1/60 s frame; windowed runs measure real time.
+  bool fixedFrameTime = true;
+};
+
+// One run of the game: its objects, clocks, routines, delayed calls, systems and scenes. A new
+// Engine is a new run: it resets every run static. Everything happens on the thread that
+// calls runFrame, except post().
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of the running program, for static facades.
+  static Engine& current();
+  static bool exists();
+
+  // One frame, in this order:
+  //  1. time: the frame's real duration (fixed at 1/60 s headless), capped, scaled
+  //  2. main-thread queue: callbacks posted from other threads
+  //  3. read input: systems read devices; UI handlers run here
+  //  4. first frames, in creation order
+  //  5. fixed steps: for each 0.02 s step due (at most 8): physics-step hooks, the world
+  //     step with its contact callbacks, then routines waiting for a physics step
+  //  6. per-frame hooks
+  //  7. resume routines whose wait is over
+  //  8. delayed calls that are due; 8b. systems' frame update (animation, particles, sound)
+  //  9. late-frame hooks
+  // 10. render (not headless)
+  // 11. destroy and load: pending destructions, then a requested scene load
+  void runFrame();
+  // Same, with a measured real frame time (windowed runs).
+  void runFrame(double realSeconds);
+  void runFrames(int count);
+  // Runs frames until `seconds` of scaled game time have passed.
+  void runFor(double seconds);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  AssetLibrary& assets() { return assets_; }
+  const EngineConfig& config() const { return config_; }
+  bool headless() const { return headless_; }
+  void setHeadless(bool headless) { headless_ = headless; }
+
+  // Objects. A new object is active and a scene root unless a parent is given; its behaviours'
+  // onCreate runs as soon as it is active in the hierarchy.
+  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  // Destroys at the end of this frame (step 11).
+  void destroy(SceneObject& object);
+  void destroy(Behaviour& component);
+  // Destroys after `seconds` of scaled time.
+  void destroyAfter(SceneObject& object, double seconds);
+  // Runs the destroy hooks at once; the object leaves the scene now and its handles go dead.
+  void destroyNow(SceneObject& object);
+  // Keeps the object (made a root if it is not) alive across scene loads.
+  void keepAcrossLoads(SceneObject& object);
+
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  // The first active object with that name anywhere, or with that path from a root.
+  SceneObject* find(std::string_view nameOrPath) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  template <class T>
+  T* findComponent() const {
+    for (auto& root : roots_)
+      if (auto* t = root->componentInChildren<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (auto& root : roots_)
+      for (auto* t : root->componentsInChildren<T>()) out.push_back(t);
+    return out;
+  }
+
+  // Templates: copies `name` (content/templates/name.json) at a pose; it is active at once.
+  SceneObject& instantiate(std::string_view templateName, const glm::vec3& position,
+                           const glm::quat& rotation, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const Template& source, const glm::vec3& position,
+                           const glm::quat& rotation, SceneObject* parent = nullptr);
+
+  // Scenes. A load asked for during a frame happens at its end; a scene that fails to load
+  // leaves the current one running and logs the error.
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
+  void loadScene(std::string_view nameOrFile);
+  void loadScene(int buildIndex);
+  bool hasScene(std::string_view name) const;
+  // Loads at once, outside any frame; throws SceneLoadError (program start, tests).
+  void loadSceneNow(std::string_view nameOrFile);
+  const std::string& activeSceneName() const { return activeSceneName_; }
+  int activeSceneIndex() const { return activeSceneIndex_; }
+  // The "settings" object of the active scene file (fog, links...), or null.
+  const nlohmann::json& sceneSettings() const { return sceneSettings_; }
+
+  // Systems and services.
+  template <class T>
+  T& addSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    setService<T>(&ref);
+    return ref;
+  }
+  template <class T>
+  T* system() const {
+    return findService<T>();
+  }
+  // Any object the game reaches through the engine (the preference store, analytics...).
+  template <class T>
+  void setService(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
+  template <class T>
+  T* findService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  T& service() const {
+    if (T* s = findService<T>()) return *s;
+    throw MissingObjectError("the engine has no " + readableTypeName(typeid(T)));
+  }
+
+  // Queues a callback for step 2 of the next frame; safe from any thread.
+  void post(std::function<void()> callback);
+
+  // Asks the main loop to end after this frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Internal to the core: lifecycle of objects as they enter and leave the active hierarchy.
+  void refreshActivation(SceneObject& object);
+  void componentEnabledChanged(Behaviour& component);
+  void addRoot(std::unique_ptr<SceneObject> object);
+  std::unique_ptr<SceneObject> takeFromParent(SceneObject& object);
+
+ private:
+  void runMainThreadQueue();
+  void runFirstFrames();
+  void runPhysicsSteps(int steps);
+  template <class Hook>
+  void forEachStarted(const char* hookName, Hook&& hook);
+  void endOfFrame();
+  void activateSubtree(SceneObject& object);
+  void deactivateSubtree(SceneObject& object);
+  void enableBehaviour(Behaviour& b);
+  void disableBehaviour(Behaviour& b);
+  void runDestroyHooks(SceneObject& object);
+  void destroyComponentNow(Behaviour& component);
+  void compactBehaviours();
+  void performSceneLoad();
+  void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
+                   nlohmann::json settings);
+  std::filesystem::path sceneFile(std::string_view nameOrFile, std::string& sceneName, int& index) const;
+  void notifySceneLoaded();
+
+  EngineConfig config_;
+  bool headless_ = true;
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  DelayedCalls delayedCalls_;
+  AssetLibrary assets_;
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Behaviour*> behaviours_;  // in creation order; null where destroyed
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
+  std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;
+  std::vector<Ref<SceneObject>> pendingDestroy_;
+  std::vector<Ref<Behaviour>> pendingComponentDestroy_;
+  struct TimedDestroy {
+    Ref<SceneObject> object;
+    double at;
+  };
+  std::vector<TimedDestroy> timedDestroy_;
+
+  std::vector<std::string> buildList_;
+  std::optional<std::variant<std::string, int>> pendingLoad_;
+  std::string activeSceneName_;
+  int activeSceneIndex_ = -1;
+  nlohmann::json sceneSettings_;
+
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, void*> services_;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+};
+
+}  // namespace blz

@@ -1,0 +1,98 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace blz {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<LogLine> lines;
+  std::ofstream file;
+  bool echo = true;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Info:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+
+void Log::write(LogLevel level, std::string_view text) {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.lines.push_back({level, std::string(text)});
+  if (s.echo) std::cerr << prefix(level) << text << '\n';
+  if (s.file.is_open()) s.file << prefix(level) << text << '\n' << std::flush;
+}
+
+void Log::openFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  bool opened = false;
+  {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+    s.file.open(file, std::ios::app);
+    opened = s.file.is_open();
+  }
+  if (!opened) warning("cannot open the log file " + file.string() + "; logging to the console only");
+}
+
+void Log::closeFile() {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.file.close();
+}
+
+void Log::setEcho(bool echo) {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.echo = echo;
+}
+
+std::vector<LogLine> Log::lines() {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.lines;
+}
+
+std::vector<std::string> Log::texts() {
+  std::vector<std::string> out;
+  for (auto& line : lines()) out.push_back(line.text);
+  return out;
+}
+
+bool Log::contains(std::string_view text) {
+  for (auto& line : lines())
+    if (line.text == text) return true;
+  return false;
+}
+
+void Log::clear() {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.lines.clear();
+}
+
+}  // namespace blz
