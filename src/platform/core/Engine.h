@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 
 namespace blz {
@@ -77,6 +78,8 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   AssetLibrary& assets() { return assets_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
   const EngineConfig& config() const { return config_; }
   bool headless() const { return headless_; }
   void setHeadless(bool headless) { headless_ = headless; }
@@ -201,6 +204,7 @@ class Engine {
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
   AssetLibrary assets_;
+  Screen screen_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Behaviour*> behaviours_;  // in creation order; null where destroyed
