@@ -32,9 +32,8 @@ class AssetLibrary {
 
   template <class T>
   void setLoader(Loader<T> loader) {
-    loaders_[std::type_index(typeid(T))] = [loader](std::string_view name) -> std::shared_ptr<void> {
-      return loader(name);
-    };
+    loaders_[std::type_index(typeid(T))] =
+        [loader](std::string_view name) -> std::shared_ptr<void> { return loader(name); };
   }
   template <class T>
   bool hasLoader() const {
@@ -50,7 +49,8 @@ class AssetLibrary {
  private:
   std::shared_ptr<void> getErased(std::type_index type, std::string_view name);
 
-  std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> loaders_;
+  std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>>
+      loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
 };
 

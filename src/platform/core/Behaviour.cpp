@@ -18,7 +18,9 @@ std::string readableTypeName(const std::type_info& type) {
   return out;
 }
 
-void throwMissing() { throw MissingObjectError("a destroyed object or component was used"); }
+void throwMissing() {
+  throw MissingObjectError("a destroyed object or component was used");
+}
 
 std::string describeException(const std::exception_ptr& error) {
   try {
@@ -31,8 +33,8 @@ std::string describeException(const std::exception_ptr& error) {
 }
 
 void reportCallbackError(const Behaviour& behaviour, std::string_view hook, std::string_view what) {
-  Log::error(behaviour.typeName() + " on " + behaviour.object().path() + ": " + std::string(hook) + ": " +
-             std::string(what));
+  Log::error(behaviour.typeName() + " on " + behaviour.object().path() + ": " + std::string(hook) +
+             ": " + std::string(what));
 }
 
 std::string describe(const OpArg& arg) {
@@ -42,16 +44,24 @@ std::string describe(const OpArg& arg) {
     std::string operator()(float v) const { return std::to_string(v); }
     std::string operator()(bool v) const { return v ? "true" : "false"; }
     std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
-    std::string operator()(const Ref<SceneObject>& v) const { return v ? v->path() : "a missing object"; }
+    std::string operator()(const Ref<SceneObject>& v) const {
+      return v ? v->path() : "a missing object";
+    }
   };
   return std::visit(Describer{}, arg);
 }
 
-Behaviour::~Behaviour() { markDestroyed(); }
+Behaviour::~Behaviour() {
+  markDestroyed();
+}
 
-Engine& Behaviour::engine() const { return object_->engine(); }
+Engine& Behaviour::engine() const {
+  return object_->engine();
+}
 
-const Time& Behaviour::time() const { return engine().time(); }
+const Time& Behaviour::time() const {
+  return engine().time();
+}
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -76,9 +86,13 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
   return engine().routines().start(*this, std::move(routine));
 }
 
-void Behaviour::stopRoutine(const RoutineHandle& handle) { engine().routines().cancel(handle.state()); }
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+  engine().routines().cancel(handle.state());
+}
 
-void Behaviour::stopAllRoutines() { engine().routines().cancelOwnedBy(*this); }
+void Behaviour::stopAllRoutines() {
+  engine().routines().cancelOwnedBy(*this);
+}
 
 void Behaviour::callLater(std::string_view operation, double delaySeconds) {
   engine().delayedCalls().add(*this, operation, delaySeconds);
@@ -88,9 +102,13 @@ void Behaviour::callRepeating(std::string_view operation, double firstDelay, dou
   engine().delayedCalls().add(*this, operation, firstDelay, period);
 }
 
-void Behaviour::cancelCall(std::string_view operation) { engine().delayedCalls().cancel(*this, operation); }
+void Behaviour::cancelCall(std::string_view operation) {
+  engine().delayedCalls().cancel(*this, operation);
+}
 
-void Behaviour::cancelAllCalls() { engine().delayedCalls().cancelAll(*this); }
+void Behaviour::cancelAllCalls() {
+  engine().delayedCalls().cancelAll(*this);
+}
 
 bool Behaviour::isCallPending(std::string_view operation) const {
   return engine().delayedCalls().pending(*this, operation);

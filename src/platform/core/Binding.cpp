@@ -47,9 +47,10 @@ bool Binding::invoke(const OpArg& value) const {
   return t->invoke(operation, arg);
 }
 
-void FieldCodec<Binding>::decode(Binding& out, const nlohmann::json& value, DecodeContext& context) {
-  if (!value.is_object() || !value.contains("target") || !value["target"].is_string() || !value.contains("op") ||
-      !value["op"].is_string())
+void FieldCodec<Binding>::decode(Binding& out, const nlohmann::json& value,
+                                 DecodeContext& context) {
+  if (!value.is_object() || !value.contains("target") || !value["target"].is_string() ||
+      !value.contains("op") || !value["op"].is_string())
     detail::expected("a binding {\"target\": \"Path:Type\", \"op\": \"Name\"}", value);
   out = {};
   out.operation = value["op"].get<std::string>();
@@ -72,14 +73,16 @@ void FieldCodec<Binding>::decode(Binding& out, const nlohmann::json& value, Deco
       const OperationInfo* op = info ? info->operation(out.operation) : nullptr;
       if (!op) continue;
       // A fixed argument must suit the parameter; without one the caller's value is passed.
-      if (!std::holds_alternative<std::monostate>(out.argument) && !argumentFits(op->argument, out.argument))
+      if (!std::holds_alternative<std::monostate>(out.argument) &&
+          !argumentFits(op->argument, out.argument))
         throw FieldError("operation \"" + out.operation + "\" of " + info->name + " cannot take " +
                          describe(out.argument));
       out.target = Ref<Behaviour>(c.get());
       return;
     }
     throw FieldError("no operation \"" + out.operation + "\" on " +
-                     (typeName.empty() ? "any component of " + object.path() : typeName + " of " + object.path()));
+                     (typeName.empty() ? "any component of " + object.path()
+                                       : typeName + " of " + object.path()));
   });
 }
 

@@ -16,7 +16,8 @@ constexpr double kMinimumPeriod = 1e-4;
 
 void DelayedCalls::add(Behaviour& target, std::string_view operation, double delay, double period) {
   if (period >= 0) period = std::max(period, kMinimumPeriod);
-  calls_.push_back({Ref<Behaviour>(target), std::string(operation), time_.gameClock() + delay, period});
+  calls_.push_back(
+      {Ref<Behaviour>(target), std::string(operation), time_.gameClock() + delay, period});
 }
 
 void DelayedCalls::cancel(const Behaviour& target, std::string_view operation) {
@@ -58,7 +59,8 @@ void DelayedCalls::runDue() {
     const std::string operation = calls_[i].operation;
     guardedCall(*target, operation, [&] {
       if (!target->invoke(operation))
-        Log::error("delayed call: " + target->typeName() + " has no operation \"" + operation + "\"");
+        Log::error("delayed call: " + target->typeName() + " has no operation \"" + operation +
+                   "\"");
     });
   }
   std::erase_if(calls_, [](const Call& call) { return call.cancelled || !call.target; });

@@ -15,7 +15,6 @@ namespace {
 
 Engine* runningEngine = nullptr;
 
-
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -51,11 +50,15 @@ Engine& Engine::current() {
   return *runningEngine;
 }
 
-bool Engine::exists() { return runningEngine != nullptr; }
+bool Engine::exists() {
+  return runningEngine != nullptr;
+}
 
 // ---- the frame ------------------------------------------------------------------------------
 
-void Engine::runFrame() { runFrame(Time::kFrameTime60); }
+void Engine::runFrame() {
+  runFrame(Time::kFrameTime60);
+}
 
 void Engine::runFrame(double realSeconds) {
   inFrame_ = true;
@@ -90,7 +93,9 @@ void Engine::runFrames(int count) {
   for (int i = 0; i < count; ++i) runFrame();
 }
 
-void Engine::runFor(double seconds) { runFrames(static_cast<int>(std::ceil(seconds / Time::kFrameTime60 - 1e-6))); }
+void Engine::runFor(double seconds) {
+  runFrames(static_cast<int>(std::ceil(seconds / Time::kFrameTime60 - 1e-6)));
+}
 
 void Engine::runMainThreadQueue() {
   std::vector<std::function<void()>> callbacks;
@@ -146,7 +151,8 @@ void Engine::forEachStarted(const char* hookName, Hook&& hook) {
 void Engine::endOfFrame() {
   for (auto& t : timedDestroy_)
     if (t.object && time_.gameClock() + 1e-6 >= t.at) destroy(*t.object);
-  std::erase_if(timedDestroy_, [](const TimedDestroy& t) { return !t.object || t.object->destroyPending(); });
+  std::erase_if(timedDestroy_,
+                [](const TimedDestroy& t) { return !t.object || t.object->destroyPending(); });
 
   // Destruction may ask for more destruction; run until none is left.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
@@ -174,7 +180,8 @@ void Engine::compactBehaviours() {
 
 void Engine::refreshActivation(SceneObject& object) {
   const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
-  const bool shouldBeActive = object.inWorld_ && object.activeSelf_ && parentActive && object.alive();
+  const bool shouldBeActive =
+      object.inWorld_ && object.activeSelf_ && parentActive && object.alive();
   if (shouldBeActive)
     activateSubtree(object);
   else if (object.activeInHierarchy_)
@@ -193,7 +200,8 @@ void Engine::activateSubtree(SceneObject& object) {
       behaviours_.push_back(&b);
       guardedCall(b, "onCreate", [&b] { b.onCreate(); });
     }
-    if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInHierarchy_) enableBehaviour(b);
+    if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInHierarchy_)
+      enableBehaviour(b);
   }
   for (std::size_t i = 0; i < object.children_.size() && object.activeInHierarchy_; ++i) {
     SceneObject& child = *object.children_[i];
@@ -242,11 +250,14 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
   return object;
 }
 
-void Engine::addRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+void Engine::addRoot(std::unique_ptr<SceneObject> object) {
+  roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<SceneObject> Engine::takeFromParent(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
   assert(it != siblings.end());
   std::unique_ptr<SceneObject> owned = std::move(*it);
   siblings.erase(it);
@@ -327,7 +338,9 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
     const std::string_view first = nameOrPath.substr(0, slash);
     for (auto& root : roots_)
       if (root->name() == first && root->activeInHierarchy())
-        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1)); o && o->activeInHierarchy()) return o;
+        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1));
+            o && o->activeInHierarchy())
+          return o;
     return nullptr;
   }
   std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
@@ -367,8 +380,8 @@ SceneObject& Engine::instantiate(std::string_view templateName, const glm::vec3&
   return instantiate(*source, position, rotation, parent);
 }
 
-SceneObject& Engine::instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
-                                 SceneObject* parent) {
+SceneObject& Engine::instantiate(const Template& source, const glm::vec3& position,
+                                 const glm::quat& rotation, SceneObject* parent) {
   std::unique_ptr<SceneObject> owned = SceneLoader(*this).buildTemplate(source);
   SceneObject& object = *owned;
   std::function<void(SceneObject&)> enter = [&](SceneObject& o) {
@@ -387,7 +400,9 @@ bool Engine::hasScene(std::string_view name) const {
   return std::find(buildList_.begin(), buildList_.end(), name) != buildList_.end();
 }
 
-void Engine::loadScene(std::string_view nameOrFile) { pendingLoad_ = std::string(nameOrFile); }
+void Engine::loadScene(std::string_view nameOrFile) {
+  pendingLoad_ = std::string(nameOrFile);
+}
 
 void Engine::loadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
@@ -397,9 +412,11 @@ void Engine::loadScene(int buildIndex) {
   pendingLoad_ = buildIndex;
 }
 
-std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string& sceneName, int& index) const {
+std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string& sceneName,
+                                        int& index) const {
   std::filesystem::path file;
-  const bool isFile = nameOrFile.find('/') != std::string_view::npos || nameOrFile.ends_with(".json");
+  const bool isFile =
+      nameOrFile.find('/') != std::string_view::npos || nameOrFile.ends_with(".json");
   if (isFile) {
     file = std::filesystem::path(nameOrFile);
     sceneName = file.stem().string();
@@ -409,7 +426,8 @@ std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string
   }
   auto it = std::find(buildList_.begin(), buildList_.end(), sceneName);
   index = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
-  if (!isFile && !std::filesystem::exists(file)) throw SceneLoadError("there is no scene named \"" + sceneName + "\"");
+  if (!isFile && !std::filesystem::exists(file))
+    throw SceneLoadError("there is no scene named \"" + sceneName + "\"");
   return file;
 }
 
@@ -430,7 +448,7 @@ void Engine::performSceneLoad() {
   auto request = std::move(*pendingLoad_);
   pendingLoad_.reset();
   std::string target = std::holds_alternative<int>(request) ? buildList_[std::get<int>(request)]
-                                                             : std::get<std::string>(request);
+                                                            : std::get<std::string>(request);
   try {
     loadSceneNow(target);
   } catch (const SceneLoadError& e) {
@@ -438,8 +456,8 @@ void Engine::performSceneLoad() {
   }
 }
 
-void Engine::commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
-                         nlohmann::json settings) {
+void Engine::commitScene(std::string name, int index,
+                         std::vector<std::unique_ptr<SceneObject>> roots, nlohmann::json settings) {
   activeSceneName_ = std::move(name);
   activeSceneIndex_ = index;
   sceneSettings_ = std::move(settings);
@@ -464,7 +482,8 @@ void Engine::notifySceneLoaded() {
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->enabledHookRan_) continue;
-    guardedCall(*b, "onSceneLoaded", [&] { b->onSceneLoaded(activeSceneName_, activeSceneIndex_); });
+    guardedCall(*b, "onSceneLoaded",
+                [&] { b->onSceneLoaded(activeSceneName_, activeSceneIndex_); });
   }
 }
 

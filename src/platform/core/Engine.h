@@ -194,7 +194,8 @@ class Engine {
   void performSceneLoad();
   void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
                    nlohmann::json settings);
-  std::filesystem::path sceneFile(std::string_view nameOrFile, std::string& sceneName, int& index) const;
+  std::filesystem::path sceneFile(std::string_view nameOrFile, std::string& sceneName,
+                                  int& index) const;
   void notifySceneLoaded();
 
   EngineConfig config_;

@@ -24,9 +24,11 @@ float number(const nlohmann::json& value) {
   return value.get<float>();
 }
 
-void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value, DecodeContext& context) {
+void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value,
+                  DecodeContext& context) {
   const TypeInfo* info = TypeRegistry::global().find(type);
-  if (!info) throw FieldError("no content format for " + readableTypeName(typeid(void)) + " values");
+  if (!info)
+    throw FieldError("no content format for " + readableTypeName(typeid(void)) + " values");
   if (!value.is_object()) expected(("a " + info->name + " object").c_str(), value);
   for (auto it = value.begin(); it != value.end(); ++it) {
     if (it.key() == "comment") continue;
@@ -55,13 +57,15 @@ std::string assetName(const nlohmann::json& value) {
   return value.get<std::string>();
 }
 
-void deferObject(const nlohmann::json& value, DecodeContext& context, std::function<void(SceneObject&)> assign) {
+void deferObject(const nlohmann::json& value, DecodeContext& context,
+                 std::function<void(SceneObject&)> assign) {
   if (!value.is_string()) expected("an object path", value);
   context.deferReference(value.get<std::string>(), std::move(assign));
 }
 
 void deferComponent(const nlohmann::json& value, DecodeContext& context,
-                    std::function<bool(const Behaviour&)> matches, std::function<void(Behaviour&)> assign) {
+                    std::function<bool(const Behaviour&)> matches,
+                    std::function<void(Behaviour&)> assign) {
   if (!value.is_string()) expected("a component path (\"Path/To/Object:Type\")", value);
   std::string path = value.get<std::string>();
   std::string typeName;
@@ -72,13 +76,15 @@ void deferComponent(const nlohmann::json& value, DecodeContext& context,
   const TypeInfo* named = nullptr;
   if (!typeName.empty()) {
     named = TypeRegistry::global().find(typeName);
-    if (!named || !named->isInstance) throw FieldError("unknown component type \"" + typeName + "\"");
+    if (!named || !named->isInstance)
+      throw FieldError("unknown component type \"" + typeName + "\"");
   }
   context.deferReference(path, [=](SceneObject& target) {
     for (auto& c : target.allComponents())
       if (matches(*c) && (!named || named->isInstance(*c))) return assign(*c);
-    throw FieldError("no fitting component" + (typeName.empty() ? std::string() : " \"" + typeName + "\"") +
-                     " on " + target.path());
+    throw FieldError("no fitting component" +
+                     (typeName.empty() ? std::string() : " \"" + typeName + "\"") + " on " +
+                     target.path());
   });
 }
 
@@ -90,15 +96,17 @@ void FieldCodec<glm::quat>::decode(glm::quat& out, const nlohmann::json& value, 
     out = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
     return;
   }
-  out = quatFromEuler(detail::vector<glm::vec3>(value, "[pitch, yaw, roll] in degrees or {\"quat\": [x, y, z, w]}"));
+  out = quatFromEuler(detail::vector<glm::vec3>(
+      value, "[pitch, yaw, roll] in degrees or {\"quat\": [x, y, z, w]}"));
 }
 
 void FieldCodec<Color>::decode(Color& out, const nlohmann::json& value, DecodeContext&) {
   if (value.is_string()) {
     const std::string text = value.get<std::string>();
     unsigned r = 0, g = 0, b = 0, a = 255;
-    const bool ok = (text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
-                    (text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+    const bool ok =
+        (text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+        (text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
     if (!ok) detail::expected("a colour \"#rrggbb\" or \"#rrggbbaa\"", value);
     out = Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
     return;

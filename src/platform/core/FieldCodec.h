@@ -25,13 +25,16 @@ namespace detail {
 std::string jsonSnippet(const nlohmann::json& value);
 [[noreturn]] void expected(const char* what, const nlohmann::json& value);
 float number(const nlohmann::json& value);
-void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value, DecodeContext& context);
+void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value,
+                  DecodeContext& context);
 long long decodeEnum(std::type_index type, const nlohmann::json& value);
 std::string assetName(const nlohmann::json& value);
 // "path" or "path:ComponentType": the component of type `matches` on the object at path.
 void deferComponent(const nlohmann::json& value, DecodeContext& context,
-                    std::function<bool(const Behaviour&)> matches, std::function<void(Behaviour&)> assign);
-void deferObject(const nlohmann::json& value, DecodeContext& context, std::function<void(SceneObject&)> assign);
+                    std::function<bool(const Behaviour&)> matches,
+                    std::function<void(Behaviour&)> assign);
+void deferObject(const nlohmann::json& value, DecodeContext& context,
+                 std::function<void(SceneObject&)> assign);
 template <class V>
 V vector(const nlohmann::json& value, const char* what) {
   constexpr int n = V::length();
@@ -71,12 +74,16 @@ struct FieldCodec<int> {
 
 template <>
 struct FieldCodec<float> {
-  static void decode(float& out, const nlohmann::json& value, DecodeContext&) { out = detail::number(value); }
+  static void decode(float& out, const nlohmann::json& value, DecodeContext&) {
+    out = detail::number(value);
+  }
 };
 
 template <>
 struct FieldCodec<double> {
-  static void decode(double& out, const nlohmann::json& value, DecodeContext&) { out = detail::number(value); }
+  static void decode(double& out, const nlohmann::json& value, DecodeContext&) {
+    out = detail::number(value);
+  }
 };
 
 template <>
@@ -143,7 +150,8 @@ struct FieldCodec<Ref<T>> {
     out.reset();
     if (value.is_null()) return;
     if constexpr (std::is_same_v<T, SceneObject>) {
-      detail::deferObject(value, context, [&out](SceneObject& target) { out = Ref<SceneObject>(&target); });
+      detail::deferObject(value, context,
+                          [&out](SceneObject& target) { out = Ref<SceneObject>(&target); });
     } else {
       detail::deferComponent(
           value, context, [](const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; },

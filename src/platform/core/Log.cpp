@@ -33,9 +33,15 @@ const char* prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+  write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+  write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+  write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
   LogState& s = state();
@@ -56,7 +62,8 @@ void Log::openFile(const std::filesystem::path& file) {
     s.file.open(file, std::ios::app);
     opened = s.file.is_open();
   }
-  if (!opened) warning("cannot open the log file " + file.string() + "; logging to the console only");
+  if (!opened)
+    warning("cannot open the log file " + file.string() + "; logging to the console only");
 }
 
 void Log::closeFile() {

@@ -17,7 +17,8 @@ inline constexpr glm::vec3 kRight{1, 0, 0};
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr Color() = default;
-  constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+  constexpr Color(float red, float green, float blue, float alpha = 1)
+      : r(red), g(green), b(blue), a(alpha) {}
   glm::vec4 vec() const { return {r, g, b, a}; }
   bool operator==(const Color&) const = default;
 };

@@ -25,8 +25,8 @@ class Ref {
   Ref(T* target) : ptr_(target), life_(target ? target->liveness() : nullptr) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.unchecked()), life_(other.livenessToken()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : ptr_(other.unchecked()), life_(other.livenessToken()) {}
 
   explicit operator bool() const { return life_ && life_->target; }
   T* get() const { return *this ? ptr_ : nullptr; }

@@ -19,8 +19,8 @@ struct RoutineState {
   std::coroutine_handle<> handle;
   Behaviour* owner = nullptr;
   WaitKind wait = WaitKind::None;
-  double wakeAt = 0;          // scaled or real clock, by `wait`
-  std::uint64_t waitFrame = 0;  // the frame the wait began in
+  double wakeAt = 0;                      // scaled or real clock, by `wait`
+  std::uint64_t waitFrame = 0;            // the frame the wait began in
   std::shared_ptr<RoutineState> awaited;  // the routine this one waits for
   bool running = false;
   bool done = false;
@@ -96,9 +96,17 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter waitSeconds(double seconds) { return {WaitKind::ScaledTime, seconds}; }
-inline WaitAwaiter waitRealSeconds(double seconds) { return {WaitKind::RealTime, seconds}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0}; }
-inline WaitAwaiter nextPhysicsStep() { return {WaitKind::PhysicsStep, 0}; }
+inline WaitAwaiter waitSeconds(double seconds) {
+  return {WaitKind::ScaledTime, seconds};
+}
+inline WaitAwaiter waitRealSeconds(double seconds) {
+  return {WaitKind::RealTime, seconds};
+}
+inline WaitAwaiter nextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter nextPhysicsStep() {
+  return {WaitKind::PhysicsStep, 0};
+}
 
 }  // namespace blz

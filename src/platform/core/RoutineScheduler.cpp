@@ -51,7 +51,9 @@ RoutineScheduler::~RoutineScheduler() {
   for (auto& state : routines_) destroyFrame(*state);
 }
 
-detail::RoutineState* RoutineScheduler::current() { return running; }
+detail::RoutineState* RoutineScheduler::current() {
+  return running;
+}
 
 RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   auto state = routine.release();

@@ -17,8 +17,9 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position", "rotation",
-                                   "scale",    "components", "children", "template", "overrides", "comment"};
+const char* const kObjectKeys[] = {"name",     "tag",      "layer",     "active",
+                                   "position", "rotation", "scale",     "components",
+                                   "children", "template", "overrides", "comment"};
 
 bool isObjectKey(const std::string& key) {
   for (const char* k : kObjectKeys)
@@ -104,12 +105,15 @@ struct SceneLoader::Build : DecodeContext {
     throw SceneLoadError(where + ": " + what);
   }
 
-  std::string objectLocation(const SceneObject& object) const { return scope.file + ": " + object.path(); }
+  std::string objectLocation(const SceneObject& object) const {
+    return scope.file + ": " + object.path();
+  }
 
   // Builds one object description under `parent` (null for a scene root).
   SceneObject* buildObject(const json& desc, SceneObject* parent) {
-    if (!desc.is_object()) fail(scope.file + ": " + (parent ? parent->path() : std::string("scene")),
-                                "an object must be a JSON object, got " + detail::jsonSnippet(desc));
+    if (!desc.is_object())
+      fail(scope.file + ": " + (parent ? parent->path() : std::string("scene")),
+           "an object must be a JSON object, got " + detail::jsonSnippet(desc));
     if (desc.contains("template")) return buildInstance(desc, parent);
     SceneObject* object = newObject(desc, parent);
     applyObjectKeys(*object, desc, /*allowOverrides=*/false);
@@ -119,7 +123,8 @@ struct SceneLoader::Build : DecodeContext {
   // The new object belongs to its parent, or to the build's roots, from the start, so a failed
   // load frees everything it made.
   SceneObject* newObject(const json& desc, SceneObject* parent) {
-    std::string name = desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "";
+    std::string name =
+        desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "";
     auto owned = std::make_unique<SceneObject>(engine, name);
     SceneObject* object = owned.get();
     object->parent_ = parent;
@@ -166,11 +171,14 @@ struct SceneLoader::Build : DecodeContext {
       if (desc.contains("tag")) object.setTag(text(desc["tag"], "tag"));
       if (desc.contains("layer")) object.setLayer(wholeNumber(desc["layer"], "layer"));
       if (desc.contains("active")) object.activeSelf_ = flag(desc["active"], "active");
-      if (desc.contains("position")) object.localPosition_ = decodeAs<glm::vec3>(desc["position"], "position");
-      if (desc.contains("rotation")) object.localRotation_ = decodeAs<glm::quat>(desc["rotation"], "rotation");
+      if (desc.contains("position"))
+        object.localPosition_ = decodeAs<glm::vec3>(desc["position"], "position");
+      if (desc.contains("rotation"))
+        object.localRotation_ = decodeAs<glm::quat>(desc["rotation"], "rotation");
       if (desc.contains("scale")) {
         const json& s = desc["scale"];
-        object.localScale_ = s.is_number() ? glm::vec3(s.get<float>()) : decodeAs<glm::vec3>(s, "scale");
+        object.localScale_ =
+            s.is_number() ? glm::vec3(s.get<float>()) : decodeAs<glm::vec3>(s, "scale");
       }
     } catch (const FieldError& e) {
       fail(where, e.what());
@@ -213,13 +221,15 @@ struct SceneLoader::Build : DecodeContext {
     applyFields(object, component, *info, desc);
   }
 
-  void applyFields(SceneObject& object, Behaviour& component, const TypeInfo& info, const json& desc) {
+  void applyFields(SceneObject& object, Behaviour& component, const TypeInfo& info,
+                   const json& desc) {
     for (auto it = desc.begin(); it != desc.end(); ++it) {
       const std::string& key = it.key();
       if (key == "type" || key == "comment") continue;
       location = objectLocation(object) + ": " + info.name + "." + key;
       if (key == "enabled") {
-        if (!it->is_boolean()) fail(location, "expected true or false, got " + detail::jsonSnippet(*it));
+        if (!it->is_boolean())
+          fail(location, "expected true or false, got " + detail::jsonSnippet(*it));
         component.enabled_ = it->get<bool>();
         continue;
       }
@@ -254,7 +264,8 @@ struct SceneLoader::Build : DecodeContext {
               component = c.get();
               break;
             }
-        if (!component) fail(objectLocation(*target), "overrides: no component \"" + entry.key() + "\" here");
+        if (!component)
+          fail(objectLocation(*target), "overrides: no component \"" + entry.key() + "\" here");
         applyFields(*target, *component, *info, *entry);
       }
       applyObjectKeys(*target, objectKeys, false);
@@ -305,7 +316,8 @@ SceneLoader::Scene SceneLoader::loadScene(const std::filesystem::path& file) {
   json doc = parseFile(file);
   Build build(engine_);
   build.scope = {file.string(), nullptr};
-  if (!doc.is_object()) throw SceneLoadError(file.string() + ": a scene file must be a JSON object");
+  if (!doc.is_object())
+    throw SceneLoadError(file.string() + ": a scene file must be a JSON object");
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "objects" && it.key() != "settings" && it.key() != "comment")
       throw SceneLoadError(file.string() + ": unknown key \"" + it.key() + "\"");

@@ -22,7 +22,8 @@ struct Template;
 //              "components": [ { "type": "VehicleController", "enabled": true, FIELD: VALUE... } ],
 //              "children": [ OBJECT, ... ] }
 //          | { "template": "FireTruck", ...the keys above (the instance's own values),
-//              "overrides": { "Child/Path": { "active": false, "ComponentType": { FIELD: VALUE } } } }
+//              "overrides": { "Child/Path": { "active": false, "ComponentType": { FIELD: VALUE } }
+//              } }
 // Comments are allowed. A file only writes values that differ from the defaults. Loading is
 // all or nothing: any fault throws one SceneLoadError naming file, object path and field, and
 // nothing of the file enters the scene.

@@ -10,7 +10,8 @@
 
 namespace blz {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
   markDestroyed();
@@ -28,7 +29,9 @@ void SceneObject::setActive(bool active) {
   if (inWorld_) engine_->refreshActivation(*this);
 }
 
-void SceneObject::poseChanged() { ++poseRevision_; }
+void SceneObject::poseChanged() {
+  ++poseRevision_;
+}
 
 void SceneObject::setLocalPosition(const glm::vec3& position) {
   localPosition_ = position;
@@ -83,7 +86,9 @@ glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
   return glm::vec3(worldMatrix() * glm::vec4(local, 1));
 }
 
-glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const {
+  return rotation() * local;
+}
 
 glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));
@@ -122,7 +127,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   if (inWorld_) engine_->refreshActivation(*this);
 }
 
-SceneObject& SceneObject::child(std::size_t index) const { return *children_.at(index); }
+SceneObject& SceneObject::child(std::size_t index) const {
+  return *children_.at(index);
+}
 
 SceneObject* SceneObject::findChild(std::string_view path) const {
   const SceneObject* current = this;

@@ -98,7 +98,9 @@ class SceneObject : public Object {
     attach(std::move(owned));
     return component;
   }
-  Behaviour& addComponent(std::unique_ptr<Behaviour> component) { return attach(std::move(component)); }
+  Behaviour& addComponent(std::unique_ptr<Behaviour> component) {
+    return attach(std::move(component));
+  }
   template <class T>
   T* component() const {
     for (auto& c : components_)

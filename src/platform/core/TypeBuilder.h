@@ -64,10 +64,12 @@ struct OpArgTraits<Ref<SceneObject>> {
 long long enumFromArg(std::type_index type, const OpArg& argument);
 
 template <class A>
-  requires std::is_enum_v<A>
+requires std::is_enum_v<A>
 struct OpArgTraits<A> {
   static constexpr ArgKind kind = ArgKind::Int;
-  static A from(const OpArg& a) { return static_cast<A>(enumFromArg(std::type_index(typeid(A)), a)); }
+  static A from(const OpArg& a) {
+    return static_cast<A>(enumFromArg(std::type_index(typeid(A)), a));
+  }
 };
 
 // How a parameter of a registered operation is passed from an OpArg.
@@ -91,7 +93,8 @@ struct ParamAdapter<std::string_view> {
 }  // namespace detail
 
 // Registration of one type, one line per member:
-//   registry.component<TrashBin>("TrashBin").field("tiltAngle", &TrashBin::tiltAngle).op("Tilt", &TrashBin::Tilt);
+//   registry.component<TrashBin>("TrashBin").field("tiltAngle", &TrashBin::tiltAngle).op("Tilt",
+//   &TrashBin::Tilt);
 template <class T>
 class TypeBuilder {
  public:
@@ -99,42 +102,43 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(std::string name, M T::*member) {
-    info_.fields.push_back({std::move(name), [member](void* instance, const nlohmann::json& value, DecodeContext& context) {
-                              FieldCodec<M>::decode(static_cast<T*>(instance)->*member, value, context);
-                            }});
+    info_.fields.push_back(
+        {std::move(name),
+         [member](void* instance, const nlohmann::json& value, DecodeContext& context) {
+           FieldCodec<M>::decode(static_cast<T*>(instance)->*member, value, context);
+         }});
     return *this;
   }
 
   template <class R, class C>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& op(std::string name, R (C::*method)()) {
-    info_.operations.push_back({std::move(name), ArgKind::None, [method](Behaviour& target, const OpArg&) {
-                                  (static_cast<T&>(target).*method)();
-                                }});
+  requires std::is_base_of_v<C, T> TypeBuilder& op(std::string name, R (C::*method)()) {
+    info_.operations.push_back(
+        {std::move(name), ArgKind::None,
+         [method](Behaviour& target, const OpArg&) { (static_cast<T&>(target).*method)(); }});
     return *this;
   }
 
   template <class R, class C, class P>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& op(std::string name, R (C::*method)(P)) {
+  requires std::is_base_of_v<C, T> TypeBuilder& op(std::string name, R (C::*method)(P)) {
     using Adapter = detail::ParamAdapter<P>;
-    info_.operations.push_back({std::move(name), Adapter::Traits::kind, [method](Behaviour& target, const OpArg& a) {
-                                  (static_cast<T&>(target).*method)(Adapter::from(a));
-                                }});
+    info_.operations.push_back(
+        {std::move(name), Adapter::Traits::kind, [method](Behaviour& target, const OpArg& a) {
+           (static_cast<T&>(target).*method)(Adapter::from(a));
+         }});
     return *this;
   }
 
   // Takes over the fields and operations registered for a base class.
   template <class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& base() {
+  requires std::is_base_of_v<B, T> TypeBuilder& base() {
     const TypeInfo* baseInfo = TypeRegistry::global().find(std::type_index(typeid(B)));
     if (!baseInfo) throw std::logic_error("base type registered after " + info_.name);
     for (const FieldInfo& f : baseInfo->fields) {
       auto decode = f.decode;
-      info_.fields.push_back({f.name, [decode](void* instance, const nlohmann::json& value, DecodeContext& context) {
-                                decode(static_cast<B*>(static_cast<T*>(instance)), value, context);
-                              }});
+      info_.fields.push_back(
+          {f.name, [decode](void* instance, const nlohmann::json& value, DecodeContext& context) {
+             decode(static_cast<B*>(static_cast<T*>(instance)), value, context);
+           }});
     }
     for (const OperationInfo& o : baseInfo->operations) info_.operations.push_back(o);
     return *this;

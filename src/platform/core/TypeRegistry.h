@@ -69,7 +69,8 @@ class TypeRegistry {
   template <class E>
   void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
     EnumInfo info{std::move(name), {}};
-    for (auto& [member, value] : members) info.members.emplace_back(member, static_cast<long long>(value));
+    for (auto& [member, value] : members)
+      info.members.emplace_back(member, static_cast<long long>(value));
     enums_[std::type_index(typeid(E))] = std::move(info);
   }
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Binding.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+using blz::Engine;
+using blz::SceneObject;
+
+namespace {
+
+enum class Siren { Off, Wail, Yelp };
+
+struct Stage {
+  float seconds = 0;
+  std::string title;
+  blz::Ref<SceneObject> marker;
+};
+
+class Station : public blz::Behaviour {
+ public:
+  bool open = false;
+  int trucks = 0;
+  float water = 0;
+  std::string motto;
+  glm::vec3 gate{0};
+  glm::quat facing{1, 0, 0, 0};
+  blz::Color paint;
+  Siren siren = Siren::Off;
+  blz::Ref<SceneObject> yard;
+  blz::Ref<Station> twin;
+  std::vector<Stage> stages;
+  std::vector<blz::Ref<SceneObject>> bays;
+  blz::Binding onAlarm;
+  int rang = 0;
+  void Ring(int times) { rang += times; }
+  void Sound() { ++rang; }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto& r = blz::TypeRegistry::global();
+    r.enumeration<Siren>("Siren",
+                         {{"Off", Siren::Off}, {"Wail", Siren::Wail}, {"Yelp", Siren::Yelp}});
+    r.record<Stage>("Stage")
+        .field("seconds", &Stage::seconds)
+        .field("title", &Stage::title)
+        .field("marker", &Stage::marker);
+    r.component<Station>("Station")
+        .field("open", &Station::open)
+        .field("trucks", &Station::trucks)
+        .field("water", &Station::water)
+        .field("motto", &Station::motto)
+        .field("gate", &Station::gate)
+        .field("facing", &Station::facing)
+        .field("paint", &Station::paint)
+        .field("siren", &Station::siren)
+        .field("yard", &Station::yard)
+        .field("twin", &Station::twin)
+        .field("stages", &Station::stages)
+        .field("bays", &Station::bays)
+        .field("onAlarm", &Station::onAlarm)
+        .op("Ring", &Station::Ring)
+        .op("Sound", &Station::Sound);
+  }
+  void SetUp() override { blz::Log::setEcho(false); }
+
+  static std::string dir() {
+    return std::string(BLZ_SOURCE_DIR) + "/tests/platform/core/fixtures/";
+  }
+  Engine engine{{.contentDir = dir() + "content"}};
+
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string file = ::testing::TempDir() + name;
+    std::ofstream(file) << text;
+    return file;
+  }
+};
+
+TEST_F(SceneLoaderTest, LoadsEveryFieldKindTemplatesAndReferences) {
+  engine.loadSceneNow(dir() + "content/scenes/Station.json");
+  SceneObject* main = engine.find("Main");
+  ASSERT_NE(main, nullptr);
+  auto* s = main->component<Station>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->open);
+  EXPECT_EQ(s->trucks, 2);
+  EXPECT_FLOAT_EQ(s->water, 7.5f);
+  EXPECT_EQ(s->motto, "Brave");
+  EXPECT_EQ(s->gate, glm::vec3(1, 2, 3));
+  EXPECT_NEAR(blz::eulerFromQuat(s->facing).y, 90, 1e-3);
+  EXPECT_EQ(s->paint, blz::Color(1, 0, 0, 1));
+  EXPECT_EQ(s->siren, Siren::Yelp);
+  EXPECT_EQ(blz::name(s->siren), "Yelp");
+  EXPECT_EQ(s->yard.get(), engine.find("Main/Yard"));
+  ASSERT_TRUE(s->twin);
+  EXPECT_EQ(s->twin->object().name(), "North");
+  ASSERT_EQ(s->stages.size(), 2u);
+  EXPECT_EQ(s->stages[1].title, "Hose");
+  EXPECT_EQ(s->stages[1].marker.get(), engine.find("Main/Yard"));
+  ASSERT_EQ(s->bays.size(), 2u);
+
+  // The template instance: overrides applied, its own references relative to its root.
+  SceneObject* north = engine.find("North");
+  ASSERT_NE(north, nullptr);
+  EXPECT_EQ(north->localPosition(), glm::vec3(0, 0, 50));
+  auto* ns = north->component<Station>();
+  EXPECT_EQ(ns->trucks, 9);
+  EXPECT_EQ(ns->yard.get(), north->findChild("Garage"));
+  EXPECT_FALSE(north->findChild("Garage")->activeSelf());
+
+  s->onAlarm.invoke();
+  EXPECT_EQ(ns->rang, 3);
+}
+
+TEST_F(SceneLoaderTest, TemplateCopiedAtRunTimeAtAPose) {
+  SceneObject& copy = engine.instantiate("Firehouse", {5, 0, 0}, blz::quatFromEuler({0, 180, 0}));
+  EXPECT_EQ(copy.position(), glm::vec3(5, 0, 0));
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_EQ(copy.component<Station>()->yard.get(), copy.findChild("Garage"));
+}
+
+struct BrokenCase {
+  const char* label;
+  const char* json;
+  const char* message;      // the text after the file name
+  bool inTemplate = false;  // then the message names the template's file instead
+};
+
+TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
+  const BrokenCase cases[] = {
+      {"malformed", "{\"objects\": [ {\"name\": \"A\",, } ]}", "parse error at line 1, column 28"},
+      {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Hydrant"}]}]})",
+       "A: unknown component type \"Hydrant\""},
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "hoses": 3}]}]})",
+       "A: Station: unknown field \"hoses\""},
+      {"wrong type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "trucks": "two"}]}]})",
+       "A: Station.trucks: expected a whole number, got \"two\""},
+      {"bad enum",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "siren": "Honk"}]}]})",
+       "A: Station.siren: unknown enum member \"Honk\" of Siren"},
+      {"unresolved",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "yard": "A/Nowhere"}]}]})",
+       "A: Station.yard: unresolved reference \"A/Nowhere\""},
+      {"unknown template", R"({"objects": [{"template": "Barn", "name": "B"}]})",
+       "B: unknown template \"Barn\""},
+      {"duplicate names",
+       R"({"objects": [{"name": "A", "children": [{"name": "X"}, {"name": "X"}],
+           "components": [{"type": "Station", "yard": "A/X"}]}]})",
+       "A: Station.yard: the path is ambiguous: two objects are named \"X\""},
+      {"template cycle", R"({"objects": [{"template": "LoopA", "name": "L"}]})",
+       "templates/LoopB.json: LoopA/LoopB/A: template cycle: LoopA -> LoopB -> LoopA", true},
+      {"missing operation",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "onAlarm": {"target": "A:Station", "op": "Explode"}}]}]})",
+       "A: Station.onAlarm: no operation \"Explode\" on Station of A"},
+      {"stage field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "stages": [{"seconds": true}]}]}]})",
+       "A: Station.stages: [0]: seconds: expected a number, got true"},
+  };
+  for (const BrokenCase& c : cases) {
+    const std::string file =
+        write(std::string("broken-") + std::to_string(&c - cases) + ".json", c.json);
+    try {
+      engine.loadSceneNow(file);
+      ADD_FAILURE() << c.label << ": loaded without error";
+    } catch (const blz::SceneLoadError& e) {
+      const std::string what = e.what();
+      if (!c.inTemplate) EXPECT_EQ(what.rfind(file, 0), 0u) << c.label << ": " << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << c.label << ": " << what;
+    }
+  }
+  EXPECT_TRUE(engine.roots().empty()) << "a failed load must leave nothing behind";
+}
+
+TEST_F(SceneLoaderTest, FailedLoadDuringRunKeepsCurrentScene) {
+  engine.loadSceneNow(dir() + "content/scenes/Station.json");
+  engine.loadScene(write("bad.json", "{\"objects\": [{\"name\": 3}]}"));
+  engine.runFrame();
+  EXPECT_EQ(engine.activeSceneName(), "Station");
+  EXPECT_NE(engine.find("Main"), nullptr);
+  EXPECT_FALSE(blz::Log::lines().empty());
+}
+
+}  // namespace
