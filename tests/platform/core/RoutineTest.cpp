@@ -121,7 +121,8 @@ TEST_F(RoutineTest, EndForGoodOnDisableDeactivateAndDestroy) {
       EXPECT_EQ(t.events,
                 (std::vector<std::string>{"start@" + std::to_string(way == 0 ? 0 : 201)}));
   }
-  EXPECT_EQ(engine.routines().size(), 0u);
+}
+EXPECT_EQ(engine.routines().size(), 0u);
 }
 
 TEST_F(RoutineTest, ErrorEndsRoutineAndIsLogged) {

@@ -72,7 +72,12 @@ class SceneLoaderTest : public ::testing::Test {
   static std::string dir() {
     return std::string(BLZ_SOURCE_DIR) + "/tests/platform/core/fixtures/";
   }
-  Engine engine{{.contentDir = dir() + "content"}};
+  Engine engine{config()};
+  static blz::EngineConfig config() {
+    blz::EngineConfig c;
+    c.contentDir = dir() + "content";
+    return c;
+  }
 
   std::string write(const std::string& name, const std::string& text) {
     const std::string file = ::testing::TempDir() + name;
@@ -171,7 +176,9 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
       ADD_FAILURE() << c.label << ": loaded without error";
     } catch (const blz::SceneLoadError& e) {
       const std::string what = e.what();
-      if (!c.inTemplate) EXPECT_EQ(what.rfind(file, 0), 0u) << c.label << ": " << what;
+      if (!c.inTemplate) {
+        EXPECT_EQ(what.rfind(file, 0), 0u) << c.label << ": " << what;
+      }
       EXPECT_NE(what.find(c.message), std::string::npos) << c.label << ": " << what;
     }
   }
