@@ -117,12 +117,12 @@ TEST_F(RoutineTest, EndForGoodOnDisableDeactivateAndDestroy) {
     if (way == 0) t.setEnabled(true);
     if (way == 1) o.setActive(true);
     engine.runFrames(200);
-    if (way < 2)
+    if (way < 2) {
       EXPECT_EQ(t.events,
                 (std::vector<std::string>{"start@" + std::to_string(way == 0 ? 0 : 201)}));
+    }
   }
-}
-EXPECT_EQ(engine.routines().size(), 0u);
+  EXPECT_EQ(engine.routines().size(), 0u);
 }
 
 TEST_F(RoutineTest, ErrorEndsRoutineAndIsLogged) {
