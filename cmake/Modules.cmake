@@ -4,6 +4,13 @@
 function(blz_module)
   cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A module of headers only (or one just begun).
+    add_library(blz_${M_NAME} INTERFACE)
+    target_include_directories(blz_${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(blz_${M_NAME} INTERFACE ${M_DEPS})
+    return()
+  endif()
   add_library(blz_${M_NAME} STATIC ${sources})
   target_include_directories(blz_${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(blz_${M_NAME} PUBLIC ${M_DEPS})

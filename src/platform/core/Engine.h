@@ -34,8 +34,6 @@ struct EngineConfig {
   // Scene names in build order; empty reads contentDir/scenes/build.json when it exists.
   std::vector<std::string> buildList;
   std::uint64_t seed = 1;
-  // Headless and test runs use a fixed 1/60 s frame; windowed runs measure real time.
-  bool fixedFrameTime = true;
 };
 
 // One run of the game: its objects, clocks, routines, delayed calls, systems and scenes. A new

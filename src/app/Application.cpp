@@ -1,0 +1,92 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace blz {
+namespace {
+
+double secondsNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+EngineConfig configFrom(const Options& options) {
+  EngineConfig config;
+  if (options.contentDir) config.contentDir = *options.contentDir;
+  config.seed = options.seed;
+  return config;
+}
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {
+  const auto dataDir = DataFolder::resolve(options_.dataDir);
+  Log::openFile(dataDir / "blazeline.log");
+  prefs_ = std::make_unique<PreferenceStore>(dataDir);
+  engine_ = std::make_unique<Engine>(configFrom(options_));
+  engine_->setHeadless(options_.headless);
+  setUpServices();
+}
+
+Application::~Application() {
+  engine_.reset();
+  Log::closeFile();
+}
+
+void Application::setUpServices() {
+  engine_->setService<PreferenceStore>(prefs_.get());
+}
+
+bool Application::loadFirstScene() {
+  std::string first;
+  if (options_.scene)
+    first = *options_.scene;
+  else if (!engine_->buildList().empty())
+    first = engine_->buildList().front();
+  if (first.empty()) {
+    Log::error("there is no scene to start: the build list is empty");
+    return false;
+  }
+  try {
+    engine_->loadSceneNow(first);
+  } catch (const SceneLoadError& e) {
+    Log::error(e.what());
+    return false;
+  }
+  return true;
+}
+
+bool Application::frameLimitReached() const {
+  return options_.frames &&
+         engine_->time().frameCount() >= static_cast<std::uint64_t>(*options_.frames);
+}
+
+void Application::paceFrame(double frameStartSeconds) const {
+  if (options_.fast) return;
+  const double next = frameStartSeconds + Time::kFrameTime60;
+  const double wait = next - secondsNow();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+int Application::run() {
+  if (!loadFirstScene()) return 2;
+  double previous = secondsNow();
+  while (!engine_->quitRequested() && !frameLimitReached()) {
+    const double start = secondsNow();
+    if (options_.headless)
+      engine_->runFrame();
+    else
+      engine_->runFrame(start - previous);
+    previous = start;
+    paceFrame(start);
+  }
+  return 0;
+}
+
+}  // namespace blz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+
+namespace blz {
+
+class Engine;
+class PreferenceStore;
+
+// One run of the program: sets up the engine and its services from the options, loads the
+// first scene and runs the main loop until the game quits or the options say stop.
+class Application {
+ public:
+  explicit Application(Options options);
+  ~Application();
+
+  // 0 on a normal end, 2 when the first scene cannot be loaded.
+  int run();
+  Engine& engine() { return *engine_; }
+
+ private:
+  void setUpServices();
+  bool loadFirstScene();
+  bool frameLimitReached() const;
+  void paceFrame(double frameStartSeconds) const;
+
+  Options options_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace blz

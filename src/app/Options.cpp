@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace blz {
+namespace {
+
+template <class T>
+T number(const std::string& flag, const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end)
+    throw std::invalid_argument(flag + " needs a number, got \"" + text + "\"");
+  return value;
+}
+
+}  // namespace
+
+Options Options::parse(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--headless")
+      o.headless = true;
+    else if (flag == "--fast")
+      o.fast = true;
+    else if (flag == "--autoplay")
+      o.autoplay = true;
+    else if (flag == "--offline")
+      o.offline = true;
+    else if (flag == "--no-splash-wait")
+      o.skipSplashWait = true;
+    else if (flag == "--help" || flag == "-h")
+      o.help = true;
+    else if (flag == "--scene")
+      o.scene = value();
+    else if (flag == "--frames")
+      o.frames = number<int>(flag, value());
+    else if (flag == "--level")
+      o.level = number<int>(flag, value());
+    else if (flag == "--seed")
+      o.seed = number<std::uint64_t>(flag, value());
+    else if (flag == "--data-dir")
+      o.dataDir = std::filesystem::path(value());
+    else if (flag == "--content-dir")
+      o.contentDir = std::filesystem::path(value());
+    else if (flag == "--screenshot")
+      o.screenshot = std::filesystem::path(value());
+    else if (flag == "--at")
+      o.screenshotAt = number<double>(flag, value());
+    else
+      throw std::invalid_argument("unknown option " + flag);
+  }
+  if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+  return o;
+}
+
+const char* Options::usage() {
+  return "usage: blazeline [options]\n"
+         "  --headless            no window and no sound device\n"
+         "  --scene NAME|FILE     start in this scene instead of the first of the build list\n"
+         "  --frames N            stop after N frames\n"
+         "  --level N             play level N (1 to 10)\n"
+         "  --autoplay            the bot plays the level\n"
+         "  --fast                headless as fast as the machine can (no frame pacing)\n"
+         "  --seed N              seed of the game's random numbers\n"
+         "  --offline             start with no internet connection\n"
+         "  --data-dir DIR        where preferences, logs and analytics are kept\n"
+         "  --content-dir DIR     where scenes and templates are read from\n"
+         "  --screenshot FILE     write a PNG of the frame at --at SECONDS of game time, then "
+         "exit\n"
+         "  --at SECONDS          game time of the screenshot\n"
+         "  --no-splash-wait      skip the splash screen's wait\n";
+}
+
+}  // namespace blz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace blz {
+
+// What the command line asks of one run of the program.
+struct Options {
+  bool headless = false;
+  bool fast = false;
+  bool autoplay = false;
+  bool offline = false;
+  bool skipSplashWait = false;
+  std::optional<std::string> scene;
+  std::optional<int> frames;
+  std::optional<int> level;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> contentDir;
+  std::optional<std::filesystem::path> screenshot;
+  double screenshotAt = 0;
+  std::uint64_t seed = 1;
+  bool help = false;
+
+  // Parses argv; throws std::invalid_argument naming the bad option.
+  static Options parse(const std::vector<std::string>& args);
+  static const char* usage();
+};
+
+}  // namespace blz
