@@ -4,6 +4,7 @@
 function(blz_module)
   cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set_property(GLOBAL APPEND PROPERTY BLZ_MODULES blz_${M_NAME})
   if(NOT sources)
     # A module of headers only (or one just begun).
     add_library(blz_${M_NAME} INTERFACE)
