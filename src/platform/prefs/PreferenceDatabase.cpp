@@ -1,0 +1,203 @@
+#include "platform/prefs/PreferenceDatabase.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace blz {
+namespace {
+
+// Long enough to wait out another copy of the game committing a write, short enough that a
+// stuck lock does not freeze the game for long.
+constexpr int kBusyTimeoutMs = 1000;
+// Where waiting could deadlock, SQLite reports a lock conflict at once instead (for example two
+// copies of the game setting up a new file together); a short pause and a fresh try get past it.
+constexpr int kBusyRetries = 5;
+constexpr auto kBusyPause = std::chrono::milliseconds(20);
+
+// `value` has no declared type, so SQLite keeps each value as it was bound: a float of 3.0
+// stays a float and is not folded into an integer.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Read-only access goes through a URI. Without a journal beside it the file alone holds every
+// value, so it is opened as unchanging: SQLite then needs no WAL index, which a read-only
+// folder could not hold.
+std::string readOnlyUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(c >> 4) & 0xf];
+      uri += hex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  std::filesystem::path journal = file;
+  journal += "-wal";
+  std::error_code ignored;
+  return std::filesystem::exists(journal, ignored) ? uri + "?mode=ro" : uri + "?immutable=1";
+}
+
+int primary(int code) {
+  return code & 0xff;
+}
+
+template <class Attempt>
+DatabaseStatus retryWhileBusy(Attempt attempt) {
+  DatabaseStatus status = attempt();
+  for (int retry = 0; retry < kBusyRetries && status.busy(); ++retry) {
+    std::this_thread::sleep_for(kBusyPause);
+    status = attempt();
+  }
+  return status;
+}
+
+PreferenceValue clampedInt(sqlite3_int64 stored) {
+  constexpr sqlite3_int64 lowest = std::numeric_limits<int>::min();
+  constexpr sqlite3_int64 highest = std::numeric_limits<int>::max();
+  return static_cast<int>(stored < lowest ? lowest : stored > highest ? highest : stored);
+}
+
+// Reads one stored value; false for a value of a type the store never writes.
+bool readValue(sqlite3_stmt* row, int column, PreferenceValue& value) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      value = clampedInt(sqlite3_column_int64(row, column));
+      return true;
+    case SQLITE_FLOAT:
+      value = static_cast<float>(sqlite3_column_double(row, column));
+      return true;
+    case SQLITE_NULL:  // SQLite stores a NaN as NULL
+      value = std::numeric_limits<float>::quiet_NaN();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool DatabaseStatus::corrupt() const {
+  return primary(code) == SQLITE_CORRUPT || primary(code) == SQLITE_NOTADB;
+}
+
+bool DatabaseStatus::busy() const {
+  return primary(code) == SQLITE_BUSY || primary(code) == SQLITE_LOCKED;
+}
+
+PreferenceDatabase::~PreferenceDatabase() {
+  close();
+}
+
+DatabaseStatus PreferenceDatabase::open(const std::filesystem::path& file, Access access,
+                                        PreferenceMap& values) {
+  return retryWhileBusy([&] { return openOnce(file, access, values); });
+}
+
+DatabaseStatus PreferenceDatabase::openOnce(const std::filesystem::path& file, Access access,
+                                            PreferenceMap& values) {
+  close();
+  const bool write = access == Access::ReadWrite;
+  const std::string name = write ? file.string() : readOnlyUri(file);
+  const int flags =
+      write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  DatabaseStatus status = failure(sqlite3_open_v2(name.c_str(), &db_, flags, nullptr));
+  if (status.ok()) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (write) status = configureForWriting();
+  }
+  if (status.ok()) status = checkIntegrity();
+  if (status.ok()) status = load(values);
+  if (status.ok() && write)
+    status =
+        failure(sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr));
+  if (!status.ok()) close();
+  return status;
+}
+
+void PreferenceDatabase::close() {
+  sqlite3_finalize(insert_);
+  insert_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+DatabaseStatus PreferenceDatabase::save(std::string_view key, const PreferenceValue& value) {
+  if (!insert_) return {SQLITE_MISUSE, "the database is not open for writing"};
+  return retryWhileBusy([&] { return saveOnce(key, value); });
+}
+
+DatabaseStatus PreferenceDatabase::saveOnce(std::string_view key, const PreferenceValue& value) {
+  // An empty view may carry a null pointer, which SQLite would bind as NULL.
+  sqlite3_bind_text(insert_, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                    SQLITE_TRANSIENT);
+  if (const int* number = std::get_if<int>(&value))
+    sqlite3_bind_int(insert_, 2, *number);
+  else
+    sqlite3_bind_double(insert_, 2, std::get<float>(value));
+  // Outside an explicit transaction the statement commits as it completes.
+  const int code = sqlite3_step(insert_);
+  DatabaseStatus status = failure(code == SQLITE_DONE ? SQLITE_OK : code);
+  sqlite3_reset(insert_);
+  sqlite3_clear_bindings(insert_);
+  return status;
+}
+
+DatabaseStatus PreferenceDatabase::configureForWriting() {
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable}) {
+    DatabaseStatus status = failure(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+    if (!status.ok()) return status;
+  }
+  return {};
+}
+
+DatabaseStatus PreferenceDatabase::checkIntegrity() {
+  sqlite3_stmt* raw = nullptr;
+  DatabaseStatus status = failure(sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr));
+  Statement check(raw, &sqlite3_finalize);
+  if (!status.ok()) return status;
+  const int code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) return failure(code);
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  if (verdict && std::string_view(verdict) == "ok") return {};
+  return {SQLITE_CORRUPT, verdict ? verdict : "integrity check failed"};
+}
+
+DatabaseStatus PreferenceDatabase::load(PreferenceMap& values) {
+  sqlite3_stmt* raw = nullptr;
+  DatabaseStatus status = failure(sqlite3_prepare_v2(db_, kSelectAll, -1, &raw, nullptr));
+  Statement select(raw, &sqlite3_finalize);
+  if (!status.ok()) return status;
+  PreferenceMap loaded;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    PreferenceValue value;
+    if (key && readValue(select.get(), 1, value))
+      loaded.insert_or_assign(std::string(key, sqlite3_column_bytes(select.get(), 0)), value);
+  }
+  if (code != SQLITE_DONE) return failure(code);
+  values = std::move(loaded);
+  return {};
+}
+
+DatabaseStatus PreferenceDatabase::failure(int code) const {
+  if (code == SQLITE_OK) return {};
+  return {code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+}
+
+}  // namespace blz
