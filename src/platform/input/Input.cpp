@@ -118,6 +118,7 @@ void Input::beginFrame() {
   }
   wheel_ = 0;
   pointerConsumed_ = false;
+  quitRequested_ = false;
   pressedKeys_.clear();
   releasedKeys_.clear();
   gamepads_.beginFrame();
@@ -151,6 +152,9 @@ void Input::handleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       handleKey(event.key, event.type == SDL_KEYDOWN);
+      break;
+    case SDL_QUIT:
+      quitRequested_ = true;
       break;
     case SDL_WINDOWEVENT:
       // Keys let go while another window had the focus would otherwise stay held.

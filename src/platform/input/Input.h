@@ -76,6 +76,9 @@ class Input {
   void injectGamepadAxis(SDL_GameControllerAxis axis, float value);
   void injectEvent(const SDL_Event& event) { injected_.push_back(event); }
 
+  // The window was closed (SDL_QUIT) this frame; InputSystem then asks the engine to quit.
+  bool quitRequested() const { return quitRequested_; }
+
   // Called for every event handled (the window listens for resize and its fullscreen keys).
   using EventListener = std::function<void(const SDL_Event&)>;
   int addEventListener(EventListener listener);
@@ -105,6 +108,7 @@ class Input {
   std::vector<Pointer> touches_;
   float wheel_ = 0;
   bool pointerConsumed_ = false;
+  bool quitRequested_ = false;
   std::unordered_set<int> held_, pressedKeys_, releasedKeys_;
   Gamepads gamepads_;
 

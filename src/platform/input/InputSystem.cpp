@@ -32,14 +32,14 @@ InputSystem& InputSystem::install(Engine& engine, bool headless) {
 void InputSystem::readInput(Engine& engine) {
   input_.beginFrame();
   input_.applyInjected();
-  if (!headless_) pollSdl(engine);
+  if (!headless_) pollSdl();
+  if (input_.quitRequested()) engine.requestQuit();
 }
 
-void InputSystem::pollSdl(Engine& engine) {
+void InputSystem::pollSdl() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) engine.requestQuit();
     scaleToPixels(event);
     input_.handleEvent(event);
   }

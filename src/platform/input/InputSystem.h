@@ -28,7 +28,7 @@ class InputSystem : public EngineSystem {
   void readInput(Engine& engine) override;
 
  private:
-  void pollSdl(Engine& engine);
+  void pollSdl();
   void scaleToPixels(SDL_Event& event) const;
 
   Input input_;
