@@ -19,7 +19,8 @@ class RunStatics {
 template <class T>
 class RunStatic {
  public:
-  explicit RunStatic(T initial = T{}) : value_(initial), initial_(std::move(initial)) {
+  RunStatic() : RunStatic(T{}) {}
+  explicit RunStatic(T initial) : value_(initial), initial_(std::move(initial)) {
     RunStatics::add([this] { value_ = initial_; });
   }
   RunStatic(const RunStatic&) = delete;
