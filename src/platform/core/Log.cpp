@@ -7,6 +7,9 @@
 namespace blz {
 namespace {
 
+// Long runs keep only the most recent lines in memory; the file and the console keep all.
+constexpr std::size_t kMaxCapturedLines = 100000;
+
 struct LogState {
   std::mutex mutex;
   std::vector<LogLine> lines;
@@ -46,6 +49,8 @@ void Log::error(std::string_view text) {
 void Log::write(LogLevel level, std::string_view text) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
+  if (s.lines.size() >= kMaxCapturedLines)
+    s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 10);
   s.lines.push_back({level, std::string(text)});
   if (s.echo) std::cerr << prefix(level) << text << '\n';
   if (s.file.is_open()) s.file << prefix(level) << text << '\n' << std::flush;
