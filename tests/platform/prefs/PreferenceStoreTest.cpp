@@ -227,8 +227,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     PreferenceStore store(folder_);
     EXPECT_FALSE(store.hasKey("Cash"));
     ASSERT_EQ(errorCount(), 1);
-    EXPECT_EQ(errorsMentioning("moved it to prefs.sqlite.corrupt-").size(), 1u)
-        << Log::texts().front();
+    EXPECT_EQ(errorsMentioning("moved it to prefs.sqlite.corrupt-").size(), 1u);
 
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(folder_))
@@ -295,7 +294,7 @@ TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndLogsLostWrites) {
     {
       PreferenceStore store(folder);
       EXPECT_EQ(store.readInt("Level_Number"), 4);
-      EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u) << Log::texts().front();
+      EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u);
       expectLostWritesLoggedAndKept(store);
     }
     fs::permissions(folder, fs::perms::owner_all);
