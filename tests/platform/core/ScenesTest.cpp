@@ -48,7 +48,7 @@ class ScenesTest : public ::testing::Test {
 
 TEST_F(ScenesTest, BuildListLoadsByNameAndPositionAtEndOfFrameKeepingKeptObjects) {
   Engine engine(config());
-  ASSERT_EQ(engine.buildList(), (std::vector<std::string>{"Depot", "Station"}));
+  ASSERT_EQ(engine.buildList(), (std::vector<std::string>{"Depot", "Yard"}));
   engine.loadSceneNow("Depot");
   EXPECT_EQ(engine.activeSceneName(), "Depot");
   EXPECT_EQ(engine.activeSceneIndex(), 0);
@@ -63,11 +63,11 @@ TEST_F(ScenesTest, BuildListLoadsByNameAndPositionAtEndOfFrameKeepingKeptObjects
   engine.loadScene(1);
   EXPECT_EQ(engine.activeSceneName(), "Depot");  // carried out at the end of the frame
   engine.runFrame();
-  EXPECT_EQ(engine.activeSceneName(), "Station");
+  EXPECT_EQ(engine.activeSceneName(), "Yard");
   EXPECT_FALSE(oldRoot);
   EXPECT_TRUE(blz::Ref<SceneObject>(musicObject));
   EXPECT_FALSE(Controller::instance.get()) << "the old scene's controller counts as none";
-  EXPECT_EQ(music.seen, (std::vector<std::string>{"Station#1"}));
+  EXPECT_EQ(music.seen, (std::vector<std::string>{"Yard#1"}));
 
   engine.loadScene("Depot");
   engine.runFrame();
