@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the advertising and analytics components and enums with the reflection registry.
+void registerMonetisationTypes();
