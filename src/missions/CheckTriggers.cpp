@@ -1,0 +1,82 @@
+#include "missions/CheckTriggers.h"
+
+#include <string>
+
+#include "gameplay/gameManager.h"
+#include "missions/TruckHold.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kCompletionZoneTag = "LevelComplete";
+constexpr const char* kHazardTag = "LevelFail";
+}  // namespace
+
+void CheckTriggers::onCreate() {
+  // The first live one wins; one left over from an earlier scene counts as none.
+  if (!instance) instance = this;
+}
+
+void CheckTriggers::onFirstFrame() {
+  once = false;
+  Camera->setActive(true);
+  GetLife->setActive(false);
+}
+
+void CheckTriggers::onTriggerEnter(const blz::Contact& contact) {
+  if (!contact.other) return;
+  if (contact.other->hasTag(kCompletionZoneTag))
+    gameManager::instance->OnLevelComplete();
+  else if (contact.other->hasTag(kHazardTag))
+    enterFailZone();
+}
+
+void CheckTriggers::enterFailZone() {
+  for (auto& heart : Hearts) heart->setActive(false);
+  HealthCounter = 1;
+  truckhold::setDrag(object(), truckhold::kLockedDrag);
+  gameManager::instance->OnLevelFail();
+}
+
+void CheckTriggers::onCollisionEnter(const blz::Contact& contact) {
+  if (contact.other && contact.other->hasTag(kHazardTag) && !once) hitHazard();
+}
+
+void CheckTriggers::hitHazard() {
+  switch (HealthCounter) {
+    case 3:
+      HealthCounter = 2;
+      hideHeart(0);
+      once = true;
+      blz::Log::info(std::to_string(HealthCounter));
+      startRoutine(WaitForResetBool(kHitGraceSeconds));
+      break;
+    case 2:
+      HealthCounter = 1;
+      once = true;
+      hideHeart(1);
+      startRoutine(WaitForResetBool(kHitGraceSeconds));
+      GetLife->setActive(true);
+      break;
+    case 1:
+      GetLife->setActive(false);
+      once = false;
+      gameManager::instance->OnLevelFail();
+      break;
+    default:
+      break;
+  }
+}
+
+void CheckTriggers::hideHeart(std::size_t index) {
+  if (index < Hearts.size()) Hearts[index]->setActive(false);
+}
+
+blz::Routine CheckTriggers::WaitForResetBool(float time) {
+  co_await blz::waitSeconds(time);
+  once = false;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/SceneObject.h"
+
+// Some panels and controls are hidden by scaling them to zero and shown by scaling them back
+// to one, while they stay active.
+namespace game::scalevisibility {
+
+inline void show(blz::SceneObject& object) {
+  object.setLocalScale(glm::vec3(1));
+}
+inline void hide(blz::SceneObject& object) {
+  object.setLocalScale(glm::vec3(0));
+}
+
+}  // namespace game::scalevisibility

@@ -1,0 +1,67 @@
+#include "missions/TrashBin.h"
+
+#include "gameplay/gameManager.h"
+#include "missions/ScaleVisibility.h"
+#include "missions/TruckHold.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+namespace {
+constexpr double kSettleSeconds = 3;
+constexpr const char* kPlayerTag = "Player";
+}  // namespace
+
+void TrashBin::onFirstFrame() {
+  instance = this;
+  MoveUpButton->setActive(false);
+  MoveDownButton->setActive(false);
+  SafeLayer->setActive(false);
+}
+
+void TrashBin::onTriggerEnter(const blz::Contact& contact) {
+  truckInZone(contact);
+}
+
+void TrashBin::onTriggerStay(const blz::Contact& contact) {
+  truckInZone(contact);
+}
+
+void TrashBin::truckInZone(const blz::Contact& contact) {
+  if (!InsideCheck && contact.other && contact.other->hasTag(kPlayerTag))
+    ParkingPanel->setActive(true);
+}
+
+void TrashBin::onTriggerLeave(const blz::Contact& contact) {
+  if (contact.other && contact.other->hasTag(kPlayerTag)) ParkingPanel->setActive(false);
+}
+
+bool TrashBin::hasLadderButtons(int levelIndex) {
+  return levelIndex > 6 || levelIndex == 2 || levelIndex == 3;
+}
+
+void TrashBin::waiting() {
+  if (ParkingPanel->activeSelf()) return;
+  OriginalTruck->setPose(Particles->position(), Particles->localRotation());
+  StairMovement->setEnabled(true);
+  ParkingArea->setActive(false);
+  truckhold::setDrag(*OriginalTruck, truckhold::kLockedDrag);
+  truckhold::killEngine(*OriginalTruck);
+  Camera->setActive(false);
+  WaterPaticles->setActive(true);
+  gameManager::instance->CannonSetting();
+  SafeLayer->setActive(true);
+  if (hasLadderButtons(gameManager::instance->LevelNumber)) {
+    MoveUpButton->setActive(true);
+    MoveDownButton->setActive(true);
+  }
+  callLater("wait", kSettleSeconds);
+}
+
+// Lets the parked truck settle on its wheels; the engine stays off.
+void TrashBin::wait() {
+  truckhold::setDrag(*OriginalTruck, truckhold::kFreeDrag);
+}
+
+}  // namespace game

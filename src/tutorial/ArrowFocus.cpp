@@ -1,0 +1,24 @@
+#include "tutorial/ArrowFocus.h"
+
+#include "gameplay/gameManager.h"
+#include "missions/TaskComplete.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void ArrowFocus::onFirstFrame() {
+  instance = this;
+  // A level without its own entry gets its first target from the task chain instead.
+  const int level = gameManager::instance->LevelNumber;
+  if (level >= 0 && level < static_cast<int>(Incident.size())) target = Incident[level];
+}
+
+void ArrowFocus::onFrame() {
+  if (!target) {
+    if (TaskComplete::instance) TaskComplete::instance->Destination();
+    return;
+  }
+  object().lookAt(target->position(), blz::kWorldUp);
+}
+
+}  // namespace game

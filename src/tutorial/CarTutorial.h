@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tutorial/FirstPlayPrompt.h"
+
+namespace game {
+
+// First-play prompt remembered under "CarTutorial".
+class CarTutorial : public FirstPlayPrompt {
+ protected:
+  std::string_view key() const override { return "CarTutorial"; }
+};
+
+}  // namespace game
