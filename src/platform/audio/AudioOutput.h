@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/audio/VoiceMixer.h"
+
+namespace blz {
+
+// Where the mix goes. Windowed: SDL's default audio device, whose callback pulls the mix in
+// real time; when none opens, SDL's "dummy" driver (same callback, no sound card). Headless, or
+// when even that fails: a null device that renders the mix on the main thread as game frames
+// pass, so playback advances exactly with the engine's clock.
+class AudioOutput {
+ public:
+  static constexpr int kSampleRate = 48000;
+
+  AudioOutput(VoiceMixer& mixer, bool headless);
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  bool isNull() const { return device_ == 0; }
+  // "null", or the SDL driver in use ("pulseaudio", "alsa", "dummy"...).
+  const std::string& driver() const { return driver_; }
+
+  // Null device: renders the output due after `seconds` more of playback. Otherwise nothing.
+  void advance(double seconds);
+  // Null device: the stereo samples rendered by the last advance (what a speaker would get).
+  const std::vector<float>& lastBlock() const { return lastBlock_; }
+
+ private:
+  bool openSdl();
+  bool openDevice();
+  static void callback(void* self, Uint8* stream, int bytes);
+
+  VoiceMixer& mixer_;
+  SDL_AudioDeviceID device_ = 0;
+  bool ownsSubsystem_ = false;
+  std::string driver_ = "null";
+  double clock_ = 0;
+  long long rendered_ = 0;
+  std::vector<float> lastBlock_;
+};
+
+}  // namespace blz

@@ -1,0 +1,26 @@
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace blz {
+
+void registerAudioTypes() {
+  TypeRegistry::global()
+      .component<SoundSource>("SoundSource")
+      .field("clip", &SoundSource::clip)
+      .field("volume", &SoundSource::volume)
+      .field("pitch", &SoundSource::pitch)
+      .field("loop", &SoundSource::loop)
+      .field("playOnEnable", &SoundSource::playOnEnable)
+      .field("ignoreListenerVolume", &SoundSource::ignoreListenerVolume)
+      .field("spatial", &SoundSource::spatial)
+      .field("minDistance", &SoundSource::minDistance)
+      .field("maxDistance", &SoundSource::maxDistance)
+      .field("output", &SoundSource::output)
+      .op("Play", &SoundSource::Play)
+      .op("Stop", &SoundSource::Stop)
+      .op("Pause", &SoundSource::Pause)
+      .op("UnPause", &SoundSource::UnPause);
+}
+
+}  // namespace blz
