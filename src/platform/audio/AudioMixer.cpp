@@ -21,12 +21,13 @@ std::shared_ptr<AudioMixer> AudioMixer::load(const std::filesystem::path& file) 
   try {
     auto json = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
     auto mixer = std::make_shared<AudioMixer>(json.value("name", "Main"));
-    for (const auto& group : json.value("groups", nlohmann::json::array()))
+    const auto groups = json.value("groups", nlohmann::json::array());
+    const auto parameters = json.value("parameters", nlohmann::json::object());
+    for (const auto& group : groups)
       mixer->addGroup(group.at("name").get<std::string>(),
                       group.value("parent", std::string(kMaster)), group.value("volume", 0.0f));
-    for (const auto& [parameter, group] :
-         json.value("parameters", nlohmann::json::object()).items())
-      mixer->exposeParameter(parameter, group.get<std::string>());
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+      mixer->exposeParameter(it.key(), it.value().get<std::string>());
     return mixer;
   } catch (const std::exception& e) {
     throw std::runtime_error(file.string() + ": " + e.what());

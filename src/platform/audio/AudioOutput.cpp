@@ -13,21 +13,30 @@ AudioOutput::AudioOutput(VoiceMixer& mixer, bool headless) : mixer_(mixer) {
 
 AudioOutput::~AudioOutput() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  quitAudio();
 }
 
 bool AudioOutput::openSdl() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    ownsSubsystem_ = true;
-    if (openDevice()) return true;
-    Log::warning(std::string("Audio device could not be opened: ") + SDL_GetError());
-  }
+  if (initAudio(nullptr) && openDevice()) return true;
+  Log::warning(std::string("Audio device could not be opened: ") + SDL_GetError());
+  quitAudio();
   // No sound card: SDL's dummy driver still runs the mixing callback in real time.
-  if (!ownsSubsystem_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) ownsSubsystem_ = true;
-  if (!ownsSubsystem_) return false;
-  SDL_AudioQuit();
-  if (SDL_AudioInit("dummy") != 0) return false;
-  return openDevice();
+  if (initAudio("dummy") && openDevice()) return true;
+  quitAudio();
+  return false;
+}
+
+bool AudioOutput::initAudio(const char* driver) {
+  // The environment's SDL_AUDIODRIVER would otherwise win over our choice.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return ownsSubsystem_;
+}
+
+void AudioOutput::quitAudio() {
+  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  ownsSubsystem_ = false;
 }
 
 bool AudioOutput::openDevice() {

@@ -33,6 +33,8 @@ class AudioOutput {
 
  private:
   bool openSdl();
+  bool initAudio(const char* driver);
+  void quitAudio();
   bool openDevice();
   static void callback(void* self, Uint8* stream, int bytes);
 

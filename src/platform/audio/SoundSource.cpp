@@ -91,7 +91,8 @@ void SoundSource::applySettings(AudioSystem& system) {
 }
 
 void SoundSource::configure(AudioSystem& system, Voice& voice, float volumeScale) const {
-  voice.step = std::max(pitch, 0.01f) * voice.clip->sampleRate() / system.voices().sampleRate();
+  voice.step = std::max(static_cast<double>(pitch), 0.01) * voice.clip->sampleRate() /
+               system.voices().sampleRate();
   voice.paused = paused_;
   glm::vec3 position = object().position();
   system.setGains(voice, volume * volumeScale, ignoreListenerVolume, output,

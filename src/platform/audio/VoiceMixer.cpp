@@ -73,8 +73,9 @@ void VoiceMixer::renderVoice(Voice& v, float* out, int frames, bool listenerPaus
     out[2 * i] += interpolate(clip, v.position, 0, v.loop) * v.currentLeft;
     out[2 * i + 1] += interpolate(clip, v.position, 1, v.loop) * v.currentRight;
     v.position += v.step;
-    // The tolerance absorbs rounding in the sum of steps, so a clip ends on its exact frame.
-    if (v.position >= length - 1e-6) {
+    // A thousandth of a step absorbs rounding in the sum of steps, so a clip ends on its
+    // exact output frame.
+    if (v.position >= length - 1e-3 * v.step) {
       if (!v.loop) {
         v.finished = true;
         return;
