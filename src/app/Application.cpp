@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace blz {
 namespace {
@@ -28,19 +28,18 @@ EngineConfig configFrom(const Options& options) {
 Application::Application(Options options) : options_(std::move(options)) {
   const auto dataDir = DataFolder::resolve(options_.dataDir);
   Log::openFile(dataDir / "blazeline.log");
-  prefs_ = std::make_unique<PreferenceStore>(dataDir);
   engine_ = std::make_unique<Engine>(configFrom(options_));
   engine_->setHeadless(options_.headless);
-  setUpServices();
+  services_ =
+      std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
+                                                                      .offline = options_.offline,
+                                                                      .dataDir = dataDir});
 }
 
 Application::~Application() {
   engine_.reset();
+  services_.reset();
   Log::closeFile();
-}
-
-void Application::setUpServices() {
-  engine_->setService<PreferenceStore>(prefs_.get());
 }
 
 bool Application::loadFirstScene() {

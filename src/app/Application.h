@@ -7,7 +7,7 @@
 namespace blz {
 
 class Engine;
-class PreferenceStore;
+class GameServices;
 
 // One run of the program: sets up the engine and its services from the options, loads the
 // first scene and runs the main loop until the game quits or the options say stop.
@@ -21,14 +21,13 @@ class Application {
   Engine& engine() { return *engine_; }
 
  private:
-  void setUpServices();
   bool loadFirstScene();
   bool frameLimitReached() const;
   void paceFrame(double frameStartSeconds) const;
 
   Options options_;
-  std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<GameServices> services_;
 };
 
 }  // namespace blz

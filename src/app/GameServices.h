@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace blz {
+
+class Engine;
+class PreferenceStore;
+class AnalyticsService;
+
+// Everything a run of the game needs around its engine: the services the game reaches through
+// the engine (preferences, analytics, input, sound, physics, UI...) and the systems the engine
+// steps. The program and the scenario tests set up a run the same way through this one class.
+class GameServices {
+ public:
+  struct Settings {
+    bool headless = true;
+    bool offline = false;
+    // Where preferences and analytics are saved; none keeps them in memory for the run.
+    std::optional<std::filesystem::path> dataDir;
+  };
+
+  // Registers every component type of the engine and the game (once per process).
+  static void registerAllTypes();
+
+  GameServices(Engine& engine, const Settings& settings);
+  // Destroy the engine first: its objects' destroy hooks may still use these services.
+  ~GameServices();
+
+  PreferenceStore& prefs() { return *prefs_; }
+  AnalyticsService& analytics() { return *analytics_; }
+
+ private:
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<AnalyticsService> analytics_;
+};
+
+}  // namespace blz
