@@ -1,0 +1,10 @@
+#include "platform/ui/Button.h"
+
+namespace blz {
+
+void Button::pointerClick() {
+  if (!onClick.operation.empty()) onClick.invoke();
+  for (auto& listener : listeners_) listener();
+}
+
+}  // namespace blz

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Binding.h"
+#include "platform/ui/Widget.h"
+
+namespace blz {
+
+// A widget that is clicked: pressed and released over it. A click calls the `onClick`
+// binding (a named operation of a component, with its bound argument if any), then the
+// listeners added in code.
+class Button : public Widget {
+ public:
+  Binding onClick;
+
+  void addClickListener(std::function<void()> listener) {
+    listeners_.push_back(std::move(listener));
+  }
+  void pointerClick() override;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace blz

@@ -1,0 +1,22 @@
+#include "platform/ui/Toggle.h"
+
+namespace blz {
+
+void Toggle::setIsOn(bool on) {
+  if (on == isOn_) return;
+  setIsOnWithoutNotify(on);
+  for (const Binding& handler : onValueChanged)
+    if (!handler.operation.empty()) handler.invoke(on);
+  for (auto& listener : listeners_) listener(on);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on) {
+  isOn_ = on;
+  showCheckmark();
+}
+
+void Toggle::showCheckmark() {
+  if (checkmark) checkmark->setEnabled(isOn_);
+}
+
+}  // namespace blz

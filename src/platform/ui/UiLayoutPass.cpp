@@ -1,0 +1,98 @@
+#include "platform/ui/UiLayoutPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Widget.h"
+
+namespace blz {
+namespace {
+
+constexpr float kZeroScale = 1e-6f;
+
+// Translation, rotation about z and scale about `pivot`, as a 2D affine matrix (column-major).
+glm::mat3 pivotTransform(glm::vec2 pivot, float radians, glm::vec2 scale) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  // On screen y points down, so a positive turn about z (counter-clockwise seen from the
+  // viewer) turns x towards -y.
+  const glm::mat3 rotateScale{c * scale.x, -s * scale.x, 0, s * scale.y, c * scale.y, 0, 0, 0, 1};
+  const glm::mat3 toPivot{1, 0, 0, 0, 1, 0, pivot.x, pivot.y, 1};
+  const glm::mat3 fromPivot{1, 0, 0, 0, 1, 0, -pivot.x, -pivot.y, 1};
+  return toPivot * rotateScale * fromPivot;
+}
+
+bool hasHitTarget(const SceneObject& object) {
+  for (auto* graphic : object.components<Graphic>())
+    if (graphic->hitTarget && graphic->enabled()) return true;
+  for (auto* widget : object.components<Widget>())
+    if (widget->enabled()) return true;
+  return false;
+}
+
+bool isRootCanvas(const Canvas& canvas) {
+  const SceneObject* parent = canvas.object().parent();
+  return !parent || !parent->componentInParent<Canvas>();
+}
+
+}  // namespace
+
+std::vector<PlacedElement> UiLayoutPass::run(const Engine& engine) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : engine.findComponents<Canvas>())
+    if (canvas->activeAndEnabled() && isRootCanvas(*canvas)) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+
+  std::vector<PlacedElement> out;
+  const Screen& screen = engine.screen();
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    PlacedElement root;
+    root.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    root.canvasScale = canvases[i]->scaleFactor(screen);
+    root.canvasIndex = i;
+    place(canvases[i]->object(), root, {}, out);
+  }
+  return out;
+}
+
+void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inherited inherited,
+                         std::vector<PlacedElement>& out) {
+  if (!object.activeInHierarchy()) return;
+  const glm::vec3 scale = object.localScale();
+  if (std::abs(scale.x) < kZeroScale || std::abs(scale.y) < kZeroScale) return;
+
+  PlacedElement element = parent;
+  element.object = &object;
+  const RectLayout* layout = object.component<RectLayout>();
+  // A canvas covers the screen whatever its own layout says.
+  if (layout && parent.object) element.rect = layout->placeIn(parent.rect, parent.canvasScale);
+  const glm::vec2 pivot = layout ? layout->pivot : glm::vec2(0.5f);
+  const glm::vec2 pivotPoint{element.rect.x + pivot.x * element.rect.width,
+                             element.rect.y + pivot.y * element.rect.height};
+  const float turn = glm::radians(object.localEulerAngles().z);
+  element.toScreen = parent.toScreen * pivotTransform(pivotPoint, turn, {scale.x, scale.y});
+  element.fromScreen = glm::inverse(element.toScreen);
+
+  if (const CanvasGroup* group = object.component<CanvasGroup>(); group && group->enabled()) {
+    inherited.alpha *= group->alpha;
+    inherited.interactable = inherited.interactable && group->interactable;
+    inherited.blocksHits = inherited.blocksHits && group->blocksHits;
+  }
+  element.alpha = inherited.alpha;
+  element.interactable = inherited.interactable;
+  element.blocksHits = inherited.blocksHits;
+  element.hitTarget = hasHitTarget(object);
+  out.push_back(element);
+
+  for (std::size_t i = 0; i < object.childCount(); ++i)
+    place(object.child(i), element, inherited, out);
+}
+
+}  // namespace blz
