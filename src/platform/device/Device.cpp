@@ -1,0 +1,94 @@
+#include "platform/device/Device.h"
+
+#include <SDL.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/LinkPolicy.h"
+#include "platform/input/Input.h"
+
+namespace blz {
+
+Device::Device(Engine& engine, DeviceSettings settings)
+    : engine_(engine),
+      reachability_(settings.reachability),
+      lastOnline_(settings.reachability == Reachability::None ? Reachability::LocalNetwork
+                                                              : settings.reachability) {
+  if (settings.headless)
+    opener_ = [](const std::string& link) {
+      Log::info("Link not opened in a headless run: " + link);
+      return true;
+    };
+}
+
+Device& Device::install(Engine& engine, DeviceSettings settings) {
+  return engine.addSystem(std::make_unique<Device>(engine, settings));
+}
+
+void Device::vibrate() {
+  Input* input = engine_.findService<Input>();
+  if (input && input->gamepads().rumble(1.0f, kVibrationMilliseconds)) return;
+  Log::info("Vibrate (no gamepad to rumble)");
+}
+
+void Device::setReachability(Reachability reachability) {
+  reachability_ = reachability;
+  if (reachability != Reachability::None) lastOnline_ = reachability;
+}
+
+void Device::toggleReachability() {
+  setReachability(internetReachable() ? Reachability::None : lastOnline_);
+  showNotice(internetReachable() ? "Internet on (F9)" : "Internet off (F9)");
+}
+
+bool Device::openLink(std::string_view link) {
+  auto resolved = LinkPolicy::resolve(link);
+  if (!resolved) {
+    Log::warning("Link refused: " + LinkPolicy::printable(link));
+    return false;
+  }
+  if (opener_) return opener_(*resolved);
+  return openWithDesktop(*resolved);
+}
+
+// SDL starts the desktop's opener (xdg-open on Linux) with the link as its one argument; no
+// shell ever reads it.
+bool Device::openWithDesktop(const std::string& link) {
+  Log::info("Opening link: " + link);
+  if (SDL_OpenURL(link.c_str()) == 0) return true;
+  Log::warning(std::string("Link could not be opened: ") + SDL_GetError());
+  return false;
+}
+
+void Device::quit() {
+  engine_.requestQuit();
+}
+
+void Device::keepScreenOn(bool on) {
+  screenKeptOn_ = on;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+std::optional<std::string> Device::notice() const {
+  // The clock is a sum of frame times; the margin keeps rounding from adding a frame.
+  if (engine_.time().realClock() >= noticeUntil_ - 1e-6) return std::nullopt;
+  return notice_;
+}
+
+void Device::showNotice(std::string text) {
+  Log::info(text);
+  notice_ = std::move(text);
+  noticeUntil_ = engine_.time().realClock() + kNoticeSeconds;
+  if (noticeHandler_) noticeHandler_(notice_);
+}
+
+void Device::readInput(Engine& engine) {
+  Input* input = engine.findService<Input>();
+  if (input && input->keyPressed(SDL_SCANCODE_F9)) toggleReachability();
+}
+
+}  // namespace blz

@@ -1,0 +1,14 @@
+#include "platform/core/TypeRegistry.h"
+#include "platform/device/DeviceTypes.h"
+#include "platform/device/Reachability.h"
+
+namespace blz {
+
+void registerDeviceTypes() {
+  TypeRegistry::global().enumeration<Reachability>("Reachability",
+                                                   {{"None", Reachability::None},
+                                                    {"CarrierData", Reachability::CarrierData},
+                                                    {"LocalNetwork", Reachability::LocalNetwork}});
+}
+
+}  // namespace blz
