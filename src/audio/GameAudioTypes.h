@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the game's sound components and the sound cues with the reflection registry.
+void registerGameAudioTypes();

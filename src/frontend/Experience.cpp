@@ -1,0 +1,33 @@
+#include "frontend/Experience.h"
+
+#include "frontend/SceneLinks.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace game {
+
+void Experience::onFirstFrame() {
+  experience();
+}
+
+void Experience::experience() {
+  auto& prefs = engine().service<blz::PreferenceStore>();
+  if (IsOnce || prefs.readInt("Consent") != 0) return;
+  panel->setActive(true);
+  IsOnce = true;
+  prefs.writeInt("Consent", 1);
+}
+
+void Experience::I_Agree() {
+  panel->setActive(false);
+}
+
+void Experience::Not_Agree() {
+  panel->setActive(false);
+}
+
+void Experience::LearnHow() {
+  SceneLinks::open(engine(), "privacyPolicy");
+}
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the front-end components (splash, consent, music object, main menu, level
+// selection) with the reflection registry.
+void registerFrontendTypes();

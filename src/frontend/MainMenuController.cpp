@@ -1,0 +1,298 @@
+#include "frontend/MainMenuController.h"
+
+#include "frontend/SceneLinks.h"
+#include "frontend/levelManager.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AnalyticsReporter.h"
+#include "platform/audio/Listener.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+namespace {
+
+blz::PreferenceStore& prefs(blz::Engine& engine) {
+  return engine.service<blz::PreferenceStore>();
+}
+
+void setListenerVolume(blz::Engine& engine, float volume) {
+  if (auto* listener = engine.findService<blz::Listener>()) listener->setVolume(volume);
+}
+
+}  // namespace
+
+void MainMenuController::onCreate() {
+  engine().time().setScale(1);
+  if (instance.get() && instance.get() != this) {
+    engine().destroy(object());
+    return;
+  }
+  instance = blz::Ref<MainMenuController>(this);
+}
+
+void MainMenuController::onFirstFrame() {
+  if (instance.get() != this) return;
+  if (BgmSFX) BgmSFX->ignoreListenerVolume = true;
+  OnMainMenu(true);
+  auto& store = prefs(engine());
+  if (store.readInt("FirstTime") == 0) {
+    store.writeInt("Music", 1);
+    store.writeInt("Sound", 1);
+    store.writeInt("Vibration", 1);
+    store.writeInt("FirstTime", 1);
+  }
+  isMainMenu = true;
+  MusicBehaviour();
+  SoundBehaviour();
+  VibrationBehaviour();
+  OnPrivacyPanel();
+  if (auto* device = engine().findService<blz::Device>()) device->keepScreenOn(true);
+  if (openOnLevelSelection) {
+    openOnLevelSelection = false;
+    OnMainMenu(false);
+    refreshLevelButtons();
+    OnLevelsSelection(true);
+    isMainMenu = false;
+  }
+}
+
+// The back key opens the exit prompt, but only over the bare main menu screen.
+void MainMenuController::onFrame() {
+  auto* input = engine().findService<blz::Input>();
+  if (!input) return;
+  const bool backHeld = input->keyHeld(SDL_SCANCODE_ESCAPE) || input->keyHeld(SDL_SCANCODE_AC_BACK);
+  if (backHeld && !isback && !Isprivacy && isMainMenu) {
+    setActive(ExitPanel, true);
+    isback = true;
+  }
+}
+
+void MainMenuController::buttonClick() {
+  play(btnSound);
+}
+
+void MainMenuController::levelselectionClick() {
+  play(LevelSelectionButtonSound);
+}
+
+void MainMenuController::OnExit() {
+  if (!isback && !Isprivacy && isMainMenu) {
+    setActive(ExitPanel, true);
+    isback = true;
+  }
+}
+
+void MainMenuController::ExitYes() {
+  if (auto* device = engine().findService<blz::Device>())
+    device->quit();
+  else
+    engine().requestQuit();
+  AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::QuitedGame);
+}
+
+void MainMenuController::ExitNo() {
+  setActive(ExitPanel, false);
+  isback = false;
+}
+
+void MainMenuController::MusicController() {
+  const bool on = MusicToggle->isOn();
+  if (BgmSFX) {
+    if (on)
+      BgmSFX->play();
+    else
+      BgmSFX->stop();
+  }
+  prefs(engine()).writeInt("Music", on ? 1 : 0);
+}
+
+void MainMenuController::SoundController() {
+  const bool on = SoundToggle->isOn();
+  setListenerVolume(engine(), on ? 1.0f : 0.0f);
+  prefs(engine()).writeInt("Sound", on ? 1 : 0);
+}
+
+void MainMenuController::VibrationController() {
+  if (VibrationToggle->isOn()) {
+    if (auto* device = engine().findService<blz::Device>()) device->vibrate();
+    prefs(engine()).writeInt("Vibration", 1);
+  } else {
+    prefs(engine()).writeInt("Vibration", 0);
+  }
+}
+
+void MainMenuController::MusicBehaviour() {
+  const int music = prefs(engine()).readInt("Music");
+  if (music == 1) {
+    if (BgmSFX) BgmSFX->volume = 1;
+    MusicToggle->setIsOn(true);
+  } else if (music == 0) {
+    if (BgmSFX) BgmSFX->stop();
+    MusicToggle->setIsOn(false);
+  }
+}
+
+void MainMenuController::SoundBehaviour() {
+  const int sound = prefs(engine()).readInt("Sound");
+  if (sound == 1) {
+    setListenerVolume(engine(), 1);
+    SoundToggle->setIsOn(true);
+  } else if (sound == 0) {
+    setListenerVolume(engine(), 0);
+    SoundToggle->setIsOn(false);
+  }
+}
+
+void MainMenuController::VibrationBehaviour() {
+  const int vibration = prefs(engine()).readInt("Vibration");
+  if (vibration == 1)
+    VibrationToggle->setIsOn(true);
+  else if (vibration == 0)
+    VibrationToggle->setIsOn(false);
+}
+
+void MainMenuController::OnPrivacyPanel() {
+  const int privacy = prefs(engine()).readInt("Privacy");
+  if (privacy == 0)
+    setActive(PrivacyPanel, true);
+  else if (privacy == 1)
+    setActive(PrivacyPanel, false);
+}
+
+void MainMenuController::mainToPrivacyNext() {
+  buttonClick();
+  setActive(PrivacyPanel, true);
+  Isprivacy = true;
+}
+
+void MainMenuController::PolicyAccept() {
+  prefs(engine()).writeInt("Privacy", 1);
+  setActive(PrivacyPanel, false);
+  Isprivacy = false;
+  buttonClick();
+}
+
+void MainMenuController::OpenPrivacyUrl() {
+  buttonClick();
+  openLink("privacyPolicy");
+  prefs(engine()).writeInt("Privacy", 1);
+  setActive(PrivacyPanel, false);
+  Isprivacy = false;
+}
+
+void MainMenuController::PolicyDecline() {
+  PrivacyToMainBack();
+  buttonClick();
+}
+
+void MainMenuController::PrivacyToMainBack() {
+  buttonClick();
+  OnMainMenu(true);
+  setActive(PrivacyPanel, false);
+  Isprivacy = false;
+}
+
+void MainMenuController::MainToSettings() {
+  buttonClick();
+  setActive(SettingsPanel, true);
+  Isprivacy = true;
+}
+
+void MainMenuController::Settongs_ok() {
+  OnMainMenu(true);
+  setActive(SettingsPanel, false);
+  buttonClick();
+  Isprivacy = false;
+}
+
+void MainMenuController::OnMainMenu(bool IsActive) {
+  for (auto& o : MainMenu) setActive(o, IsActive);
+}
+
+void MainMenuController::OnLevelsSelection(bool IsActive) {
+  for (auto& o : LevelSelection) setActive(o, IsActive);
+}
+
+void MainMenuController::MainToLevelsNext() {
+  play(PlaybtnSound);
+  OnMainMenu(false);
+  refreshLevelButtons();
+  OnLevelsSelection(true);
+  isMainMenu = false;
+  AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);
+}
+
+void MainMenuController::LevelsToMainBack() {
+  OnMainMenu(true);
+  isMainMenu = true;
+  OnLevelsSelection(false);
+}
+
+void MainMenuController::levelsToGamePlay() {
+  play(PlaybtnSound);
+  LoadingScreen("GamePlay", 5);
+  AnalyticsReporter::EventReport(
+      analyticsScenes::LevelsSelection, analyticsGameEvents::LevelsSelected,
+      "Selected Level = " + std::to_string(prefs(engine()).readInt("Level_Number")));
+}
+
+void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {
+  startRoutine(LoadingWait(std::move(SceneName), TimeToLoad));
+}
+
+blz::Routine MainMenuController::LoadingWait(std::string SceneName, float TimeToLoad) {
+  setActive(Loading, true);
+  SetLoadingText();
+  co_await blz::waitSeconds(2);
+  if (AdsManager::instance.get()) {
+    AdsManager::instance->showAd(adLocation::Loading);
+    AnalyticsReporter::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial,
+                                      "Loading");
+  }
+  co_await blz::waitSeconds(TimeToLoad);
+  engine().loadScene(SceneName);
+}
+
+void MainMenuController::SetLoadingText() {
+  if (!online() || !LoadingTitile) return;
+  LoadingTitile->sprite = LoadingAd;
+  LoadingTitile->setNativeSize();
+}
+
+void MainMenuController::RateUs() {
+  buttonClick();
+  openLink("gamePage");
+}
+
+void MainMenuController::MoreGames() {
+  buttonClick();
+  openLink("developerPage");
+}
+
+void MainMenuController::play(const blz::Ref<blz::SoundSource>& source) {
+  if (source) source->play();
+}
+
+void MainMenuController::setActive(const blz::Ref<blz::SceneObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void MainMenuController::refreshLevelButtons() {
+  if (auto* levels = object().component<levelManager>()) levels->OnLevelSelection();
+}
+
+void MainMenuController::openLink(const char* settingName) {
+  SceneLinks::open(engine(), settingName);
+}
+
+bool MainMenuController::online() const {
+  auto* device = engine().findService<blz::Device>();
+  return device && device->internetReachable();
+}
+
+}  // namespace game

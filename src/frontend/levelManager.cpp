@@ -1,0 +1,62 @@
+#include "frontend/levelManager.h"
+
+#include "frontend/MainMenuController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+std::string levelManager::unlockKey(int sceneNumber, int levelIndex) {
+  return "levels_" + std::to_string(sceneNumber) + "_" + std::to_string(levelIndex);
+}
+
+void levelManager::onFirstFrame() {
+  if (Interactable) Interactable->setActive(true);
+}
+
+void levelManager::OnLevelSelection() {
+  LevelsUnlocking();
+}
+
+void levelManager::LevelsUnlocking() {
+  auto& prefs = engine().service<blz::PreferenceStore>();
+  const int sceneNumber = prefs.readInt("SceneNumber");
+  prefs.writeInt(unlockKey(sceneNumber, 0), 1);
+  for (std::size_t i = 0; i < levelButton.size(); ++i) {
+    const std::string key = unlockKey(sceneNumber, static_cast<int>(i));
+    const bool unlocked = prefs.readInt(key) == 1;
+    blz::Log::info(unlocked ? "levels_____" + key : "levels__False___" + key);
+    if (!levelButton[i]) continue;
+    levelButton[i]->interactable = unlocked;
+    showChild(*levelButton[i], 0, !unlocked);
+  }
+}
+
+void levelManager::levelSetting(int levelNum) {
+  if (MainMenuController::instance.get()) MainMenuController::instance->levelselectionClick();
+  engine().service<blz::PreferenceStore>().writeInt("Level_Number", levelNum);
+  for (auto& button : levelButton)
+    if (button) showChild(*button, 1, false);
+  // A number without a button (a mis-bound scene) marks nothing rather than failing.
+  const bool known = levelNum >= 1 && static_cast<std::size_t>(levelNum) <= levelButton.size();
+  if (known && levelButton[levelNum - 1]) showChild(*levelButton[levelNum - 1], 1, true);
+  if (Interactable) Interactable->setActive(false);
+  if (NextBtn) {
+    NextBtn->interactable = true;
+    startNextButtonAnimation();
+  }
+}
+
+void levelManager::showChild(blz::Button& button, std::size_t child, bool shown) {
+  blz::SceneObject& o = button.object();
+  if (child < o.childCount()) o.child(child).setActive(shown);
+}
+
+void levelManager::startNextButtonAnimation() {
+  for (auto& c : NextBtn->object().allComponents())
+    if (c->typeName() == "Animator") c->setEnabled(true);
+}
+
+}  // namespace game
