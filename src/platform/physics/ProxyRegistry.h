@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/CollisionHandle.h"
+#include "platform/physics/ContactSide.h"
+
+class btCollisionObject;
+class btCompoundShape;
+class btRigidBody;
+class btSphereShape;
+
+namespace blz {
+
+class BulletWorld;
+class RigidBody;
+class SceneObject;
+
+// Keeps Bullet's collision objects in step with the scene: one object per fixed collider,
+// trigger and character mover, one rigid body per RigidBody holding a compound of the solid
+// colliders on its object and below it. Components register as they are enabled; the Bullet
+// side is built or rebuilt lazily by sync(), which also carries over poses set from code.
+class ProxyRegistry {
+ public:
+  explicit ProxyRegistry(BulletWorld& bullet);
+  ~ProxyRegistry();
+  ProxyRegistry(const ProxyRegistry&) = delete;
+  ProxyRegistry& operator=(const ProxyRegistry&) = delete;
+
+  void addCollider(Collider& collider);
+  // Takes the collider out at once; returns how contacts saw it, for its leave callbacks.
+  ContactSide removeCollider(Collider& collider);
+  void addBody(RigidBody& body);
+  void removeBody(RigidBody& body);
+
+  // Before a step or a query: new, changed and moved colliders, teleports, body settings.
+  void sync(float step);
+  // After a step: dynamic bodies move their objects.
+  void writeBack();
+
+  ContactSide side(std::uint32_t colliderId, const glm::vec3& point) const;
+  Collider* collider(std::uint32_t colliderId) const;
+  // The body or mover that carries the object's colliders (0 for none).
+  std::uint32_t ownerOf(const SceneObject& object) const;
+  std::size_t colliderCount() const { return colliderOrder_.size(); }
+  std::size_t bodyCount() const { return bodyOrder_.size(); }
+
+ private:
+  struct BodyRecord;
+  struct ColliderRecord;
+
+  std::uint32_t nextId() { return ++lastId_; }
+  void syncCollider(ColliderRecord& record);
+  void place(ColliderRecord& record);
+  void unplace(ColliderRecord& record);
+  void placeOwn(ColliderRecord& record);
+  void moveOwn(ColliderRecord& record);
+  void syncBody(BodyRecord& body, float step);
+  void rebuildCompound(BodyRecord& body);
+  void applyMass(BodyRecord& body);
+  void readdBody(BodyRecord& body);
+  void teleport(BodyRecord& body);
+  BodyRecord* bodyById(std::uint32_t id) const;
+
+  BulletWorld& bullet_;
+  std::uint32_t lastId_ = 0;
+  std::unordered_map<std::uint32_t, std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<ColliderRecord*> colliderOrder_;  // registration order, for fixed iteration
+  std::unordered_map<std::uint32_t, std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<BodyRecord*> bodyOrder_;
+  // Objects that carry a body or a mover, and its id.
+  std::unordered_map<const SceneObject*, std::uint32_t> owners_;
+  bool ownersChanged_ = false;
+  // Shapes a compound may still point at until its next rebuild.
+  std::vector<std::unique_ptr<ColliderShape>> retired_;
+};
+
+}  // namespace blz

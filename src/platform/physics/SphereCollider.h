@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace blz {
+
+// A sphere of `radius` metres, scaled by the largest axis of the object's scale.
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+
+  // Same as writing `radius`; takes effect at the next physics step.
+  void setRadius(float r) { radius = r; }
+
+  std::unique_ptr<ColliderShape> createShape(const glm::vec3& scale, bool moving) const override;
+  ShapeParams shapeParams() const override { return {radius, 0, 0, 0}; }
+};
+
+}  // namespace blz
