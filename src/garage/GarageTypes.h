@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the garage's components (vehicle selection, item store) and the truck record.
+void registerGarageTypes();

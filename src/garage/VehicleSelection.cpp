@@ -1,0 +1,230 @@
+#include "garage/VehicleSelection.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frontend/MainMenuController.h"
+#include "monetisation/MobAdsNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+std::string ownedKey(int index) {
+  return "BuyItem_" + std::to_string(index);
+}
+
+void setActive(const blz::Ref<blz::SceneObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
+  if (text) text->setText(value);
+}
+
+void setInteractable(const blz::Ref<blz::SceneObject>& object, bool interactable) {
+  if (!object) return;
+  if (auto* button = object->component<blz::Button>()) button->interactable = interactable;
+}
+
+}  // namespace
+
+void VehicleSelection::onEnable() {
+  if (const auto* truck = truckOnShow()) setText(NameText, truck->Name);
+  setText(totalCashText, std::to_string(cash()));
+  engine().time().setScale(1);
+  engine().service<blz::PreferenceStore>().writeInt(ownedKey(0), 1);
+  if (Play) Play->object().setActive(false);
+  if (owned(arrayIndex)) {
+    setActive(buyButton, false);
+    setActive(selectButton, true);
+  }
+  refreshBrowseButtons();
+}
+
+void VehicleSelection::onFrame() {
+  const float dt = time().delta();
+  fillRatingBars(std::min(dt, 1.0f));
+  glideCamera(std::min(kCameraSpeed * dt, 1.0f));
+}
+
+void VehicleSelection::Next() {
+  BtnSoundControl();
+  if (arrayIndex < truckCount() - 1) {
+    ++arrayIndex;
+    showTruck(false);
+  }
+  refreshBrowseButtons();
+}
+
+void VehicleSelection::Previous() {
+  BtnSoundControl();
+  if (arrayIndex > 0) {
+    --arrayIndex;
+    showTruck(true);
+  }
+  refreshBrowseButtons();
+}
+
+void VehicleSelection::Buy() {
+  BtnSoundControl();
+  if (const auto* truck = truckOnShow()) {
+    if (cash() >= truck->Price)
+      setActive(ConfirmBuy, true);
+    else
+      setActive(NECMessage, true);
+  }
+  setActive(hud, false);
+}
+
+void VehicleSelection::Yes() {
+  BtnSoundControl();
+  const auto* truck = truckOnShow();
+  // The confirmation is only offered when the cash covers the price; checking again here keeps
+  // a repeated confirmation from charging twice or driving the cash below zero.
+  if (truck && !owned(arrayIndex) && cash() >= truck->Price) {
+    auto& prefs = engine().service<blz::PreferenceStore>();
+    setText(PriceText, std::to_string(truck->Price));
+    prefs.writeInt("Cash", cash() - truck->Price);
+    setText(totalCashText, "$ " + std::to_string(cash()));
+    prefs.writeInt(ownedKey(arrayIndex), 1);
+    setActive(buyButton, false);
+    setActive(selectButton, true);
+  }
+  setActive(ConfirmBuy, false);
+  setActive(hud, true);
+}
+
+void VehicleSelection::No() {
+  BtnSoundControl();
+  setActive(hud, true);
+  setActive(ConfirmBuy, false);
+}
+
+void VehicleSelection::OKButton() {
+  BtnSoundControl();
+  setActive(NECMessage, false);
+  setActive(hud, true);
+}
+
+void VehicleSelection::Select() {
+  BtnSoundControl();
+  if (owned(arrayIndex))
+    engine().service<blz::PreferenceStore>().writeInt("EquipedItem", arrayIndex);
+}
+
+// The rewarded video itself is the ad network's: with an adapter in the run, the garage asks it
+// for a video as the gameplay scene does; without one, only the panels change.
+void VehicleSelection::WatchVideo() {
+  if (MobAdsNetwork::instance.get()) {
+    blz::Ref<VehicleSelection> self(this);
+    MobAdsNetwork::instance->ShowRewardedAd(
+        [self] {
+          if (self) self->RewardSuccessfull();
+        },
+        [self] {
+          if (self) self->RewardFailed();
+        },
+        CheckInternet, PermissionForAd);
+  }
+  setActive(PermissionForAd, true);
+}
+
+void VehicleSelection::WatchVideo_yes() {
+  auto* device = engine().findService<blz::Device>();
+  if (device && !device->internetReachable()) {
+    setActive(CheckInternet, true);
+    setActive(PermissionForAd, false);
+    return;
+  }
+  if (MobAdsNetwork::instance.get()) MobAdsNetwork::instance->ShowRewardedVideo();
+}
+
+void VehicleSelection::WatchVideo_No() {
+  setActive(PermissionForAd, false);
+  setActive(CheckInternet, false);
+}
+
+void VehicleSelection::RewardSuccessfull() {
+  setActive(PermissionForAd, false);
+  AdReward();
+}
+
+void VehicleSelection::RewardFailed() {
+  setActive(CheckInternet, true);
+}
+
+void VehicleSelection::AdReward() {
+  engine().service<blz::PreferenceStore>().writeInt("Cash", cash() + RewardedCoins);
+  setText(totalCashText, "$ " + std::to_string(cash()));
+  setActive(youAreRewarded, true);
+}
+
+void VehicleSelection::Ok_CheckInternet() {
+  setActive(CheckInternet, false);
+}
+
+void VehicleSelection::BtnSoundControl() {
+  if (MainMenuController::instance.get()) MainMenuController::instance->buttonClick();
+}
+
+int VehicleSelection::truckCount() const {
+  return std::min(Items, static_cast<int>(ModelSpecs.size()));
+}
+
+const SelectedModelCharacteristics* VehicleSelection::truckOnShow() const {
+  if (arrayIndex < 0 || arrayIndex >= truckCount()) return nullptr;
+  return &ModelSpecs[static_cast<std::size_t>(arrayIndex)];
+}
+
+bool VehicleSelection::owned(int index) const {
+  return engine().service<blz::PreferenceStore>().readInt(ownedKey(index)) == 1;
+}
+
+int VehicleSelection::cash() const {
+  return engine().service<blz::PreferenceStore>().readInt("Cash");
+}
+
+void VehicleSelection::showTruck(bool hidePlayWhenNotOwned) {
+  const auto* truck = truckOnShow();
+  if (!truck) return;
+  setText(PriceText, std::to_string(truck->Price));
+  setText(NameText, truck->Name);
+  const bool isOwned = owned(arrayIndex);
+  setActive(buyButton, !isOwned);
+  setActive(selectButton, isOwned);
+  if (!isOwned && hidePlayWhenNotOwned && Play) Play->object().setActive(false);
+}
+
+void VehicleSelection::refreshBrowseButtons() {
+  setInteractable(nextButton, arrayIndex + 1 != truckCount());
+  setInteractable(previousButton, arrayIndex != 0);
+}
+
+void VehicleSelection::fillRatingBars(float factor) {
+  const auto* truck = truckOnShow();
+  if (!truck) return;
+  const std::array<float, 3> ratings{truck->FireRate, truck->Damage, truck->Capacity};
+  for (std::size_t i = 0; i < ratings.size() && i < specsSlider.size(); ++i) {
+    if (!specsSlider[i]) continue;
+    float& fill = specsSlider[i]->fillAmount;
+    fill += (ratings[i] / 100.0f - fill) * factor;
+  }
+}
+
+void VehicleSelection::glideCamera(float factor) {
+  const auto* truck = truckOnShow();
+  if (!truck || !StoreCamera) return;
+  blz::SceneObject& camera = StoreCamera->object();
+  const glm::vec3 target = truck->itemPos - camera.forward() * kCameraDistance + cameraOffset;
+  const glm::vec3 position = camera.position();
+  camera.setPosition(position + (target - position) * factor);
+}
+
+}  // namespace game
