@@ -17,7 +17,7 @@ class Button;
 class Canvas;
 class Image;
 class SoundSource;
-class Sprite;
+struct Sprite;
 class Text;
 class Toggle;
 class VehicleController;
@@ -181,6 +181,7 @@ class gameManager : public blz::Behaviour {
   void setDialog(std::size_t slot, bool active);
   void setActive(const blz::Ref<blz::SceneObject>& object, bool active);
   void showControlMode(int mode);
+  void showSetting(const blz::Ref<blz::Toggle>& toggle, bool on);
   void retryBookkeeping();
   bool startNavigation();
   blz::VehicleController* playerVehicle() const;

@@ -1,0 +1,762 @@
+// The gameplay controller. Sections, in order: set-up and the per-frame step; the objective
+// panel and control modes; the mission clock and HUD counters; the level's outcome and
+// navigation; settings; the rewarded video; the truck reset; helpers.
+#include "gameplay/gameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gameplay/RateUs.h"
+#include "missions/CheckTriggers.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AnalyticsReporter.h"
+#include "monetisation/MobAdsNetwork.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Listener.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/joystick/TouchRotation.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLevelNumberKey = "Level_Number";
+constexpr float kResetButtonSpeedKmh = 3;
+constexpr float kResetLift = 3;
+constexpr float kWarningSeconds = 10;
+constexpr float kNavigationLoadSeconds = 5;
+constexpr int kModeButtons = 0;
+constexpr int kModeTilt = 1;
+constexpr int kModeSteeringWheel = 2;
+
+enum DialogSlot : std::size_t {
+  kPauseDialog = 0,
+  kLevelCompleteDialog = 1,
+  kLastLevelDialog = 2,
+  kLevelFailedDialog = 3,
+  kSettingsDialog = 4,
+};
+
+blz::PreferenceStore& prefs() {
+  return blz::Engine::current().service<blz::PreferenceStore>();
+}
+
+int storedLevelNumber() {
+  return prefs().readInt(kLevelNumberKey);
+}
+
+std::string unlockKey(int levelIndex) {
+  return "levels_" + std::to_string(prefs().readInt("SceneNumber")) + "_" +
+         std::to_string(levelIndex);
+}
+
+// A value in the clock's "00" format: at least two digits, rounded half away from zero.
+std::string twoDigits(float value) {
+  const long rounded = std::lround(value);
+  char text[24];
+  std::snprintf(text, sizeof text, "%s%02ld", rounded < 0 ? "-" : "", std::labs(rounded));
+  return text;
+}
+
+// A value with no format, as the time-out text shows it ("0").
+std::string plainNumber(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
+  if (text) text->setText(value);
+}
+
+// A button's look is its target graphic, or the first image on its object.
+void setSprite(const blz::Ref<blz::Button>& button, const blz::AssetRef<blz::Sprite>& sprite) {
+  if (!button) return;
+  blz::Image* image = button->targetGraphic.as<blz::Image>().get();
+  if (!image) image = button->object().component<blz::Image>();
+  if (image) image->sprite = sprite;
+}
+
+void showSpriteAtNativeSize(const blz::Ref<blz::Image>& image,
+                            const blz::AssetRef<blz::Sprite>& sprite) {
+  if (!image) return;
+  image->sprite = sprite;
+  image->setNativeSize();
+}
+
+void report(analyticsGameEvents event, const std::string& value) {
+  AnalyticsReporter::EventReport(analyticsScenes::GamePlay, event, value);
+}
+
+// A placement request and its advertising report, only when the ad manager exists.
+void requestAd(adLocation placement, const char* reportText = nullptr) {
+  if (!AdsManager::instance) return;
+  AdsManager::instance->showAd(placement);
+  if (reportText)
+    AnalyticsReporter::EventReportAds(analyticsScenes::GamePlay,
+                                      placement == adLocation::GamePlay
+                                          ? analyticsAdsEvents::Banner
+                                          : analyticsAdsEvents::Interstitial,
+                                      reportText);
+}
+
+}  // namespace
+
+// --- Set-up and the per-frame step -----------------------------------------------------------
+
+void gameManager::onCreate() {
+  gameStatus = GameStatus::Start;
+  if (prefs().readInt("FirstPlay") == 0) {
+    prefs().writeInt(kLevelNumberKey, 1);
+    prefs().writeInt("FirstPlay", 1);
+    Steer();
+  }
+  setTimeScale(1);
+  playLevelFromStore();
+  if (!instance) instance = blz::Ref<gameManager>(this);
+}
+
+// The stored level number counts from 1. One outside the ten levels plays the nearest level
+// and the store is put right, so that the progress written at the outcome stays in range; a
+// scene with a shorter table plays its last level.
+void gameManager::playLevelFromStore() {
+  const int stored = storedLevelNumber();
+  int level = std::clamp(stored, 1, kLevelCount);
+  if (level != stored) {
+    blz::Log::warning("Level_Number " + std::to_string(stored) + " is outside 1 to " +
+                      std::to_string(kLevelCount) + "; playing level " + std::to_string(level));
+    prefs().writeInt(kLevelNumberKey, level);
+  }
+  const int tableSize = static_cast<int>(AllLevelsData.size());
+  if (tableSize > 0 && level > tableSize) {
+    blz::Log::warning("this scene has " + std::to_string(tableSize) + " levels; playing level " +
+                      std::to_string(tableSize));
+    level = tableSize;
+  }
+  LevelNumber = level - 1;
+}
+
+void gameManager::onFirstFrame() {
+  if (BgmSFX) BgmSFX->ignoreListenerVolume = true;
+  setTimeScale(1);
+  IsCompleted = false;
+  for (std::size_t slot = 0; slot < Dialogs.size(); ++slot) setDialog(slot, false);
+  fillLevelRoots();
+  OnSetPlayerPosition();
+  IsGameStart = true;
+  setTimeScale(1);
+  OK_Objective();
+  MusicBehaviour();
+  SoundBehaviour();
+  const int mode = blz::VehicleController::mobileControlMode();
+  if (mode == kModeSteeringWheel)
+    Steer();
+  else if (mode == kModeTilt)
+    Tilt();
+  else
+    ControlBtn();
+  CannonSetting();
+  requestAd(adLocation::GamePlay, "Hide Banner");
+  report(analyticsGameEvents::GamePlayStartWithLevel,
+         "Level = " + std::to_string(storedLevelNumber()));
+}
+
+// Child i of each container belongs to level i.
+void gameManager::fillLevelRoots() {
+  for (std::size_t i = 0; i < AllLevelsData.size(); ++i) {
+    LevelsData& level = AllLevelsData[i];
+    if (LevelParent && i < LevelParent->childCount()) level.Levels = &LevelParent->child(i);
+    if (LevelPositionsParent && i < LevelPositionsParent->childCount())
+      level.LevelsPosition = &LevelPositionsParent->child(i);
+  }
+}
+
+void gameManager::onFrame() {
+  const LevelsData* level = levelEntry();
+  if (!level || !level->IfLevelConsistTime || !IsGameStart) return;
+  if (gameStatus != GameStatus::GamePlaying) return;
+  GameTimer();
+  if (blz::VehicleController* vehicle = playerVehicle())
+    setActive(ResetButtons, vehicle->speedKmh() < kResetButtonSpeedKmh);
+}
+
+const LevelsData* gameManager::levelEntry() const {
+  if (LevelNumber < 0 || LevelNumber >= static_cast<int>(AllLevelsData.size())) return nullptr;
+  return &AllLevelsData[static_cast<std::size_t>(LevelNumber)];
+}
+
+// --- The objective panel and control modes ---------------------------------------------------
+
+void gameManager::OnSetPlayerPosition() {
+  const LevelsData* level = levelEntry();
+  if (!level) return;
+  if (level->trucks == Trucks::Yellow_Truck)
+    Player = Yellow_Truck;
+  else if (level->trucks == Trucks::Green_Truck)
+    Player = Green_Truck;
+  if (!Player) return;
+  Player->setActive(true);
+  if (level->LevelsPosition) {
+    Player->setLocalPosition(level->LevelsPosition->position());
+    Player->setLocalRotation(level->LevelsPosition->rotation());
+  }
+}
+
+void gameManager::OK_Objective() {
+  const LevelsData* level = levelEntry();
+  if (level) gameTime = level->LevelsTime;
+  IsGameStart = true;
+  setActive(Story, false);
+  setActive(hud, true);
+  onControlsHud(true);
+  if (level) setActive(level->Levels, true);
+  gameStatus = GameStatus::GamePlaying;
+}
+
+void gameManager::OnInitialStory() {
+  onControlsHud(false);
+  const auto index = static_cast<std::size_t>(LevelNumber);
+  objective_text = LevelNumber >= 0 && index < StoryTxt.size() ? StoryTxt[index] : std::string();
+  setActive(Story, true);
+  setActive(hud, false);
+  startRoutine(TypeText());
+}
+
+blz::Routine gameManager::TypeText() {
+  co_await blz::waitSeconds(0.2);
+  message = objective_text;
+  setText(textComp, "");
+  for (std::size_t at = 0; at < message.size();) {
+    // One character at a time, whole UTF-8 sequences.
+    std::size_t end = at + 1;
+    while (end < message.size() && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) ++end;
+    if (textComp) textComp->setText(textComp->text() + message.substr(at, end - at));
+    play(sound);
+    at = end;
+    co_await blz::waitSeconds(letterPause);
+  }
+}
+
+void gameManager::StartObjective() {
+  setTimeScale(1);
+}
+
+void gameManager::onControlsHud(bool IsActive) {
+  for (const auto& canvas : ControlHuds)
+    if (canvas) canvas->setEnabled(IsActive);
+}
+
+void gameManager::Steer() {
+  showControlMode(kModeSteeringWheel);
+}
+void gameManager::Tilt() {
+  showControlMode(kModeTilt);
+}
+void gameManager::ControlBtn() {
+  showControlMode(kModeButtons);
+}
+
+void gameManager::showControlMode(int mode) {
+  setSprite(CarSteer, mode == kModeSteeringWheel ? H_CarSteer : N_CarSteer);
+  setSprite(CarTilt, mode == kModeTilt ? H_CarTilt : N_CarTilt);
+  setSprite(CarRL, mode == kModeButtons ? H_CarRL : N_CarRL);
+  blz::VehicleController::setMobileControlMode(mode);
+}
+
+void gameManager::CannonSetting() {
+  const LevelsData* level = levelEntry();
+  if (!level || !CannonGun) return;
+  if (auto* rotation = CannonGun->component<blz::TouchRotation>()) {
+    rotation->minimumAngle = level->MinimumAngle;
+    rotation->maximumAngle = level->MaximumAngle;
+  }
+}
+
+// --- Mission clock and HUD counters ----------------------------------------------------------
+
+void gameManager::GameTimer() {
+  if (!IsTimeStart) {
+    setActive(TimeUi, true);
+    IsTimeStart = true;
+  }
+  if (gameTime > 0) {
+    const float frame = time().delta();
+    gameTime -= frame;
+    minutes = std::floor(gameTime / 60);
+    seconds = std::floor(gameTime - minutes * 60);
+    miliseconds += frame * 100;
+    setText(gamePlayTime,
+            twoDigits(minutes) + ":" + twoDigits(seconds) + ":" + twoDigits(miliseconds));
+    if (miliseconds > 90) miliseconds = 0;
+  }
+  if (gameTime <= 0 && !isGameOver && !IsCompleted) {
+    seconds = minutes = miliseconds = 0;
+    IsTimeOver = true;
+    OnLevelFail();
+    setActive(timeAlarm, false);
+    AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::TimeOver);
+    isGameOver = true;
+    const std::string zero = plainNumber(minutes);
+    setText(gamePlayTime, zero + ":" + zero + ":" + zero);
+  }
+  if (gameTime <= kWarningSeconds && !IsTimeLess && !IsCompleted) {
+    setActive(timeAlarm, true);
+    if (gamePlayTime)
+      if (auto* animator = gamePlayTime->object().component<blz::Animator>())
+        animator->play("Timer Txt Anim");
+    IsTimeLess = true;
+  } else if (gameTime > kWarningSeconds) {
+    setActive(timeAlarm, false);
+  }
+  if (IsCompleted) setActive(timeAlarm, false);
+}
+
+void gameManager::OnCoinsCount(int Count) {
+  CoinsPicked += Count;
+  setText(CoinsCountTxt, std::to_string(CoinsPicked));
+}
+
+void gameManager::OnEnemyKill() {
+  KillCounterForAmmoReward += 1;
+  OnCoinsCount(10);
+  if (KillCounterForAmmoReward % 3 == 0) setActive(AmmoRewardIndication, true);
+}
+
+void gameManager::OnWaveEnemyKill(int WaveTotalEnemies, int killedEnemies) {
+  setText(WaveEnemyKilledTxt,
+          std::to_string(WaveTotalEnemies) + " / " + std::to_string(killedEnemies));
+}
+
+void gameManager::OnWaveCount() {
+  WaveRemaining -= 1;
+}
+
+void gameManager::SetWaveCount(int TotalWaves) {
+  WaveRemaining = TotalWaves;
+}
+
+void gameManager::OnTotalCoinsCount() {
+  setText(CoinsCountTxt, std::to_string(CoinsPicked));
+  prefs().writeInt("Cash", prefs().readInt("Cash") + CoinsPicked + 100);
+  TotalCoinsPicked = prefs().readInt("Cash");
+  setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));
+}
+
+// --- Level outcome and navigation ------------------------------------------------------------
+
+void gameManager::OnLevelComplete() {
+  if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
+  if (CannonGun)
+    if (auto* rotation = CannonGun->component<blz::TouchRotation>()) rotation->setEnabled(false);
+  setActive(WaterSound, false);
+  gameStatus = GameStatus::LevelComplete;
+  VibrationBehaviour();
+  startRoutine(MissionCompleted());
+  // A scene without the rating popup still completes its level.
+  if (RateUs::instance)
+    RateUs::instance->CheckForRateUs();
+  else
+    blz::Log::warning("no rating popup is registered in this scene");
+  IsCompleted = true;
+  report(analyticsGameEvents::LevelCompleted, "=" + std::to_string(storedLevelNumber()));
+}
+
+blz::Routine gameManager::MissionCompleted() {
+  vibrateWhenOn();
+  setActive(NextWaveIndication, false);
+  setActive(hud, false);
+  setActive(ControlButtons, false);
+  setTimeScale(1);
+  OnTotalCoinsCount();
+  co_await blz::waitSeconds(0.5);
+
+  play(LevelWinSFx);
+  if (LevelNumber >= kLevelCount - 1) {
+    if (ArrowIndicator) engine().destroy(*ArrowIndicator);
+    setDialog(kLastLevelDialog, true);
+    IsLastLevel = true;
+  } else {
+    setDialog(kLevelCompleteDialog, true);
+    if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
+      LevelNumber += 1;
+      prefs().writeInt(unlockKey(LevelNumber), 1);
+      prefs().writeInt(kLevelNumberKey, storedLevelNumber() + 1);
+    }
+  }
+  isLevelCompButRetry = true;
+  co_await blz::waitSeconds(1.5);
+
+  setListenerVolume(0);
+  requestAd(adLocation::LevelComplete, "Level Complete");
+}
+
+void gameManager::OnLevelFail() {
+  if (gameStatus != GameStatus::GamePlaying || IsCompleted || isGameOver) return;
+  setActive(NextWaveIndication, false);
+  VibrationBehaviour();
+  gameStatus = GameStatus::GameOver;
+  startRoutine(MissionFailed());
+  report(analyticsGameEvents::LevelFailed, "=" + std::to_string(storedLevelNumber()));
+}
+
+blz::Routine gameManager::MissionFailed() {
+  vibrateWhenOn();
+  setTimeScale(1);
+  if (IsTimeOver) showSpriteAtNativeSize(GameOverTitile, TimeOverSprite);
+  if (BgmSFX) BgmSFX->stop();
+  co_await blz::waitSeconds(0);
+
+  play(LevelFail);
+  isGameOver = true;
+  setActive(hud, false);
+  setActive(ControlButtons, false);
+  setDialog(kLevelFailedDialog, true);
+  co_await blz::waitSeconds(1);
+
+  setListenerPaused(true);
+  requestAd(adLocation::LevelFail, "Level_Failed");
+}
+
+blz::Routine gameManager::LoadingWait(std::string SceneName, float TimeToLoad) {
+  setActive(NextWaveIndication, false);
+  setActive(Loading, true);
+  SetLoadingText();
+  if (BgmSFX) BgmSFX->volume = 0;
+  setListenerVolume(0);
+  co_await blz::waitSeconds(2);
+
+  requestAd(adLocation::Loading, "Loading");
+  co_await blz::waitSeconds(TimeToLoad);
+
+  // Until the front end exists the menu is this same scene.
+  if (!engine().hasScene(SceneName)) {
+    blz::Log::warning("there is no scene \"" + SceneName + "\" in the build list; reloading \"" +
+                      engine().activeSceneName() + "\"");
+    SceneName = engine().activeSceneName();
+  }
+  engine().loadScene(SceneName);
+}
+
+void gameManager::SetLoadingText() {
+  if (internetReachable()) showSpriteAtNativeSize(LoadingTitile, LoadingAd);
+}
+
+// One way out per scene load: a second press while loading would move the progress keys twice.
+bool gameManager::startNavigation() {
+  if (navigationStarted_) return false;
+  navigationStarted_ = true;
+  return true;
+}
+
+void gameManager::LoadingScreen(std::string SceneName, float TimeToLoad) {
+  if (!startNavigation()) return;
+  startRoutine(LoadingWait(std::move(SceneName), TimeToLoad));
+}
+
+void gameManager::Next() {
+  if (!startNavigation()) return;
+  play(BtnSFX);
+  setListenerPaused(false);
+  startRoutine(LoadingWait(engine().activeSceneName(), kNavigationLoadSeconds));
+  setTimeScale(1);
+}
+
+void gameManager::Retry() {
+  if (!startNavigation()) return;
+  setListenerPaused(false);
+  retryBookkeeping();
+  play(BtnSFX);
+  setTimeScale(1);
+  startRoutine(LoadingWait(engine().activeSceneName(), kNavigationLoadSeconds));
+  report(analyticsGameEvents::LevelRestarted, "=" + std::to_string(storedLevelNumber()));
+}
+
+// Retry replays the level just played: a completion's raise of the level number is taken
+// back, while the level it unlocked stays unlocked.
+void gameManager::retryBookkeeping() {
+  if (IsLastLevel) {
+    prefs().writeInt(kLevelNumberKey, kLevelCount);
+  } else if (isLevelCompButRetry) {
+    if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
+      LevelNumber -= 1;
+      prefs().writeInt(unlockKey(LevelNumber), 1);
+      prefs().writeInt(kLevelNumberKey, storedLevelNumber() - 1);
+    }
+    setTimeScale(1);
+  }
+}
+
+void gameManager::Menu() {
+  if (!startNavigation()) return;
+  setListenerPaused(false);
+  play(BtnSFX);
+  setTimeScale(1);
+  startRoutine(LoadingWait("MainMenu", kNavigationLoadSeconds));
+  if (BtnSFX && BtnSFX->isPlaying()) blz::Log::info("Sound is Playing");
+}
+
+void gameManager::Pause() {
+  if (gameStatus != GameStatus::Start && gameStatus != GameStatus::GamePlaying) return;
+  if (BgmSFX) BgmSFX->volume = 0;
+  play(BtnSFX);
+  setActive(ControlButtons, false);
+  setActive(NextWaveIndication, false);
+  gameStatus = GameStatus::Pause;
+  setListenerPaused(true);
+  setTimeScale(0);
+  IsGameStart = false;
+  setDialog(kPauseDialog, true);
+  setActive(hud, false);
+  requestAd(adLocation::Pause, "Pause");
+}
+
+void gameManager::Resume() {
+  if (gameStatus != GameStatus::Pause) return;
+  const int music = prefs().readInt("Music");
+  if (BgmSFX && (music == 0 || music == 1)) BgmSFX->volume = static_cast<float>(music);
+  SoundBehaviour();
+  setActive(ControlButtons, true);
+  gameStatus = GameStatus::GamePlaying;
+  play(BtnSFX);
+  setTimeScale(1);
+  setDialog(kPauseDialog, false);
+  setActive(hud, true);
+  IsGameStart = true;
+  setListenerPaused(false);
+  requestAd(adLocation::Resume);
+}
+
+void gameManager::buttonClick() {
+  play(BtnSFX);
+}
+
+void gameManager::OpenUrl(std::string UrlToBeLoaded) {
+  engine().service<blz::Device>().openLink(UrlToBeLoaded);
+}
+
+// --- Settings --------------------------------------------------------------------------------
+
+void gameManager::Setting() {
+  play(BtnSFX);
+  setTimeScale(0);
+  IsGameStart = false;
+  setDialog(kSettingsDialog, true);
+  setActive(hud, false);
+}
+
+void gameManager::Oka_Settings() {
+  play(BtnSFX);
+  setTimeScale(1);
+  setDialog(kSettingsDialog, false);
+  setActive(hud, true);
+  setListenerPaused(false);
+  IsGameStart = true;
+}
+
+void gameManager::MusicController() {
+  if (!MusicToggle) return;
+  const bool on = MusicToggle->isOn();
+  setListenerPaused(false);
+  play(BtnSFX);
+  if (on)
+    play(BgmSFX);
+  else if (BgmSFX)
+    BgmSFX->stop();
+  prefs().writeInt("Music", on ? 1 : 0);
+}
+
+void gameManager::SoundController() {
+  if (!SoundToggle) return;
+  const bool on = SoundToggle->isOn();
+  play(BtnSFX);
+  setListenerVolume(on ? 1 : 0);
+  prefs().writeInt("Sound", on ? 1 : 0);
+}
+
+void gameManager::VibrationController() {
+  if (!VibrationToggle) return;
+  play(BtnSFX);
+  if (VibrationToggle->isOn()) {
+    engine().service<blz::Device>().vibrate();
+    prefs().writeInt("Vibration", 1);
+  } else {
+    prefs().writeInt("Vibration", 0);
+  }
+}
+
+// Showing a stored setting on its toggle is not the player changing it: the toggle's handler
+// would click and restart the music.
+void gameManager::showSetting(const blz::Ref<blz::Toggle>& toggle, bool on) {
+  if (toggle) toggle->setIsOnWithoutNotify(on);
+}
+
+void gameManager::MusicBehaviour() {
+  const int music = prefs().readInt("Music");
+  if (music == 1) {
+    if (BgmSFX) BgmSFX->volume = 1;
+    showSetting(MusicToggle, true);
+  } else if (music == 0) {
+    if (BgmSFX) BgmSFX->stop();
+    showSetting(MusicToggle, false);
+  }
+}
+
+void gameManager::SoundBehaviour() {
+  const int sounds = prefs().readInt("Sound");
+  if (sounds == 1) {
+    setListenerVolume(1);
+    showSetting(SoundToggle, true);
+  } else if (sounds == 0) {
+    setListenerVolume(0);
+    showSetting(SoundToggle, false);
+  }
+}
+
+void gameManager::VibrationBehaviour() {
+  vibrateWhenOn();
+}
+
+// --- Rewarded video --------------------------------------------------------------------------
+
+void gameManager::WatchVideo() {
+  setListenerPaused(true);
+  blz::Ref<gameManager> self(this);
+  if (MobAdsNetwork::instance) {
+    // The adapter may answer after this scene is gone; the callbacks then do nothing.
+    MobAdsNetwork::instance->ShowRewardedAd(
+        [self] {
+          if (self) self->RewardSuccessfull();
+        },
+        [self] {
+          if (self) self->RewardFailed();
+        },
+        CheckInternet, PermissionForAd);
+  } else {
+    // Without the ad network no rewarded ad is ever ready.
+    setActive(CheckInternet, true);
+    RewardFailed();
+  }
+  setActive(PermissionForAd, true);
+  setTimeScale(0);
+}
+
+void gameManager::WatchVideo_yes() {
+  if (internetReachable()) {
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowRewardedVideo();
+    return;
+  }
+  setActive(CheckInternet, true);
+  setActive(PermissionForAd, false);
+}
+
+void gameManager::WatchVideo_No() {
+  setListenerPaused(false);
+  setActive(PermissionForAd, false);
+  setActive(CheckInternet, false);
+  setTimeScale(1);
+}
+
+void gameManager::RewardSuccessfull() {
+  setActive(PermissionForAd, false);
+  AdReward();
+  setTimeScale(1);
+}
+
+void gameManager::AdReward() {
+  if (CheckTriggers::instance) {
+    CheckTriggers& health = *CheckTriggers::instance.get();
+    for (std::size_t heart : {std::size_t{1}, std::size_t{0}})
+      if (heart < health.Hearts.size()) setActive(health.Hearts[heart], true);
+    health.HealthCounter = 3;
+  }
+  setActive(youAreRewarded, true);
+  setListenerPaused(true);
+  setActive(WatchVideoBtn, false);
+}
+
+void gameManager::ok_RewardedPannel() {
+  setListenerPaused(false);
+  setActive(youAreRewarded, false);
+}
+
+void gameManager::RewardFailed() {
+  setActive(CheckInternet, true);
+  setTimeScale(0);
+}
+
+void gameManager::Ok_CheckInternet() {
+  setListenerPaused(false);
+  setActive(CheckInternet, false);
+  setTimeScale(1);
+}
+
+// --- Truck reset -----------------------------------------------------------------------------
+
+void gameManager::ResetButton() {
+  if (!Player) return;
+  if (auto* body = Player->component<blz::RigidBody>()) body->setFreezeRotation(true);
+  const float heading = object().localEulerAngles().y;
+  Player->setRotation(blz::quatFromEuler({0, heading, 0}));
+  Player->setPosition(object().position() + glm::vec3(0, kResetLift, 0));
+  // A second reset within the second keeps the truck upright for a full second again.
+  cancelCall("wait");
+  callLater("wait", 1);
+}
+
+void gameManager::wait() {
+  blz::Log::info("Invoke after 2 seconds");
+  if (!Player) return;
+  if (auto* body = Player->component<blz::RigidBody>()) body->setFreezeRotation(false);
+}
+
+// --- Helpers ---------------------------------------------------------------------------------
+
+void gameManager::setDialog(std::size_t slot, bool active) {
+  if (slot < Dialogs.size()) setActive(Dialogs[slot], active);
+}
+
+void gameManager::setActive(const blz::Ref<blz::SceneObject>& target, bool active) {
+  if (target) target->setActive(active);
+}
+
+blz::VehicleController* gameManager::playerVehicle() const {
+  return Player ? Player->component<blz::VehicleController>() : nullptr;
+}
+
+void gameManager::vibrateWhenOn() {
+  if (prefs().readInt("Vibration") == 1) engine().service<blz::Device>().vibrate();
+}
+
+void gameManager::setTimeScale(float scale) {
+  engine().time().setScale(scale);
+}
+
+void gameManager::setListenerVolume(float volume) {
+  if (auto* listener = engine().findService<blz::Listener>()) listener->setVolume(volume);
+}
+
+void gameManager::setListenerPaused(bool paused) {
+  if (auto* listener = engine().findService<blz::Listener>()) listener->setPaused(paused);
+}
+
+void gameManager::play(const blz::Ref<blz::SoundSource>& source) {
+  if (source) source->play();
+}
+
+bool gameManager::internetReachable() const {
+  return engine().service<blz::Device>().internetReachable();
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "GameplayHarness.h"
+#include "monetisation/AdsManager.h"
+#include "platform/audio/Listener.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/joystick/TouchRotation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/vehicle/VehicleController.h"
+
+using game::GameStatus;
+
+namespace {
+
+class GameplayStartTest : public ::testing::Test {
+ protected:
+  const std::string& spriteOf(const blz::Ref<blz::Button>& button) const {
+    return button->object().component<blz::Image>()->sprite.name;
+  }
+  GameplayHarness game;
+};
+
+TEST_F(GameplayStartTest, AFreshInstallationPlaysTheFirstLevelWithTheSteeringWheel) {
+  blz::VehicleController::setMobileControlMode(0);
+  game.engine.loadSceneNow("GamePlay");
+  game.gm().H_CarSteer = GameplayHarness::sprite("wheel_on");
+  game.gm().N_CarTilt = GameplayHarness::sprite("tilt_off");
+  game.engine.runFrame();
+  EXPECT_EQ(game.prefs.readInt("Level_Number"), 1);
+  EXPECT_EQ(game.prefs.readInt("FirstPlay"), 1);
+  EXPECT_EQ(game.gm().LevelNumber, 0);
+  EXPECT_EQ(blz::VehicleController::mobileControlMode(), 2);
+  EXPECT_EQ(spriteOf(game.gm().CarSteer), "wheel_on");
+  EXPECT_EQ(spriteOf(game.gm().CarTilt), "tilt_off");
+}
+
+TEST_F(GameplayStartTest, AStoredLevelOutsideOneToTenPlaysTheNearestAndPutsTheStoreRight) {
+  struct Case {
+    int stored;
+    int index;
+    int corrected;
+  };
+  for (const Case c : {Case{14, 9, 10}, Case{0, 0, 1}, Case{-3, 0, 1}, Case{10, 9, 10}}) {
+    SCOPED_TRACE(c.stored);
+    GameplayHarness run;
+    run.start(c.stored);
+    EXPECT_EQ(run.gm().LevelNumber, c.index);
+    EXPECT_EQ(run.prefs.readInt("Level_Number"), c.corrected);
+    EXPECT_EQ(
+        blz::Log::contains("Level_Number " + std::to_string(c.stored) +
+                           " is outside 1 to 10; playing level " + std::to_string(c.corrected)),
+        c.stored != c.corrected);
+    EXPECT_TRUE(run.gm().AllLevelsData[c.index].Levels->activeSelf());
+  }
+}
+
+TEST_F(GameplayStartTest, TheLevelsEntryChoosesAndPlacesTheTruckAndLimitsTheCannon) {
+  game.prefs.writeInt("FirstPlay", 1);
+  game.prefs.writeInt("Level_Number", 2);
+  game.engine.loadSceneNow("GamePlay");
+  auto& cannon = game.object("Cannon").addComponent<blz::TouchRotation>();
+  game.engine.runFrame();
+  game::gameManager& gm = game.gm();
+  EXPECT_EQ(gm.Player, gm.Green_Truck);
+  EXPECT_TRUE(gm.Green_Truck->activeSelf());
+  EXPECT_FALSE(gm.Yellow_Truck->activeSelf()) << "the other truck keeps its scene state";
+  const glm::vec3 position = gm.Green_Truck->localPosition();
+  EXPECT_FLOAT_EQ(position.x, 100);
+  EXPECT_FLOAT_EQ(position.z, 5);
+  EXPECT_NEAR(gm.Green_Truck->localEulerAngles().y, 10, 1e-3);
+  EXPECT_FLOAT_EQ(cannon.minimumAngle, -31);
+  EXPECT_FLOAT_EQ(cannon.maximumAngle, 31);
+  EXPECT_FLOAT_EQ(gm.gameTime, 90 - 1.0f / 60);
+  for (std::size_t slot = 0; slot < gm.Dialogs.size(); ++slot)
+    EXPECT_FALSE(game.dialog(slot).activeSelf()) << slot;
+}
+
+TEST_F(GameplayStartTest, TheStartIsReportedAndTheBannerOnlyWithAnAdManager) {
+  game.start(3);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/GamePlayStartWithLevel/Level = 3"}));
+
+  GameplayHarness withAds;
+  blz::SceneObject& adsObject = withAds.engine.createObject("Ads");
+  withAds.engine.keepAcrossLoads(adsObject);
+  auto& ads = adsObject.addComponent<game::AdsManager>();
+  game::AdsManager::instance = blz::Ref<game::AdsManager>(&ads);
+  withAds.start(3);
+  withAds.gm().Pause();
+  withAds.gm().Resume();
+  EXPECT_EQ(withAds.events(), (std::vector<std::string>{"GamePlay/Banner/Hide Banner",
+                                                        "GamePlay/GamePlayStartWithLevel/Level = 3",
+                                                        "GamePlay/Interstitial/Pause"}));
+}
+
+TEST_F(GameplayStartTest, StoredSettingsAreShownWithoutRunningTheToggles) {
+  game.prefs.writeInt("Music", 1);
+  game.prefs.writeInt("Sound", 0);
+  game.prefs.writeInt("Vibration", 5);
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  EXPECT_TRUE(gm.MusicToggle->isOn());
+  EXPECT_FALSE(gm.SoundToggle->isOn());
+  EXPECT_TRUE(gm.BgmSFX->ignoreListenerVolume);
+  EXPECT_EQ(gm.BgmSFX->volume, 1);
+  EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0);
+  EXPECT_EQ(game.prefs.readInt("Vibration"), 5) << "a value that is neither 0 nor 1 stays";
+  EXPECT_FALSE(blz::Log::contains("Vibrate (no gamepad to rumble)"));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "GameplayHarness.h"
+#include "platform/audio/Listener.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using game::GameStatus;
+
+namespace {
+
+class LevelOutcomeTest : public ::testing::Test {
+ protected:
+  int stored(const char* key) const { return game.prefs.readInt(key); }
+  // Completes the level and waits out the completion routine's 0.5 s and 1.5 s.
+  void complete() {
+    game.gm().OnLevelComplete();
+    game.engine.runFor(2.1);
+  }
+  GameplayHarness game;
+};
+
+TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIgnored) {
+  game.prefs.writeInt("Cash", 400);
+  game.start(1);
+  game.gm().OnCoinsCount(25);
+  game.analytics.clearRecorded();
+
+  game.gm().OnLevelComplete();
+  game.gm().OnLevelComplete();
+  game.gm().OnLevelFail();
+  EXPECT_EQ(stored("Cash"), 525);
+  EXPECT_EQ(game.gm().TotalCoinsPicked, 525);
+  EXPECT_EQ(game.gm().TotalCoinsCountTxt->text(), "525");
+  EXPECT_EQ(game.gm().gameStatus, GameStatus::LevelComplete);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/LevelCompleted/=1"}));
+  EXPECT_FALSE(game.gm().hud->activeSelf());
+
+  game.engine.runFor(2.1);
+  EXPECT_TRUE(game.dialog(1).activeSelf());
+  EXPECT_FALSE(game.dialog(3).activeSelf());
+  EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0) << "sounds muted after 2 s";
+}
+
+TEST_F(LevelOutcomeTest, ACompletionWithoutCoinsIsWorthExactlyOneHundred) {
+  game.start(1);
+  complete();
+  EXPECT_EQ(stored("Cash"), 100);
+}
+
+TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {
+  game.start(4);
+  complete();
+  EXPECT_EQ(stored("levels_0_4"), 1);
+  EXPECT_EQ(stored("Level_Number"), 5);
+
+  game.gm().Next();
+  EXPECT_TRUE(game.gm().Loading->activeSelf());
+  game.finishLoading();
+  EXPECT_EQ(game.gm().LevelNumber, 4);
+  EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_TRUE(game.gm().AllLevelsData[4].Levels->activeSelf());
+}
+
+TEST_F(LevelOutcomeTest, RetryAfterACompletionReplaysItAndKeepsTheNextUnlocked) {
+  game.start(4);
+  complete();
+  game.analytics.clearRecorded();
+  game.gm().Retry();
+  game.gm().Retry();  // a second press while loading changes nothing more
+  EXPECT_EQ(stored("Level_Number"), 4);
+  EXPECT_EQ(stored("levels_0_4"), 1);
+  EXPECT_EQ(stored("levels_0_3"), 1);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/LevelRestarted/=4"}));
+
+  game.finishLoading();
+  EXPECT_EQ(game.gm().LevelNumber, 3);
+}
+
+TEST_F(LevelOutcomeTest, RetryAfterAFailureChangesNoKey) {
+  game.start(4);
+  game.gm().TimeOverSprite = GameplayHarness::sprite("time_over");
+  game.gm().OnLevelFail();
+  game.engine.runFor(1.1);
+  EXPECT_TRUE(game.dialog(3).activeSelf());
+  EXPECT_EQ(game.gm().GameOverTitile->sprite.name, "") << "a hazard keeps the scene's title";
+
+  game.gm().Retry();
+  EXPECT_EQ(stored("Level_Number"), 4);
+  EXPECT_EQ(stored("levels_0_4"), 0);
+  game.finishLoading();
+  EXPECT_EQ(game.gm().LevelNumber, 3);
+}
+
+TEST_F(LevelOutcomeTest, TheLastLevelUnlocksNothingAndItsRetryStoresTen) {
+  game.start(10);
+  auto arrow = game.gm().ArrowIndicator;
+  complete();
+  EXPECT_TRUE(game.dialog(2).activeSelf());
+  EXPECT_FALSE(game.dialog(1).activeSelf());
+  EXPECT_FALSE(arrow);
+  EXPECT_EQ(stored("Level_Number"), 10);
+  EXPECT_FALSE(game.prefs.hasKey("levels_0_10"));
+
+  game.prefs.writeInt("Level_Number", 3);
+  game.gm().Retry();
+  EXPECT_EQ(stored("Level_Number"), 10);
+}
+
+TEST_F(LevelOutcomeTest, MenuWithoutAMainMenuSceneReloadsThisOneAndSaysSo) {
+  game.start(2);
+  game.gm().Menu();
+  game.finishLoading();
+  EXPECT_TRUE(blz::Log::contains(
+      "there is no scene \"MainMenu\" in the build list; reloading \"GamePlay\""));
+  EXPECT_EQ(game.gm().LevelNumber, 1);
+}
+
+TEST_F(LevelOutcomeTest, PauseFreezesTheLevelAndResumeGivesItBack) {
+  game.start(1);
+  const float before = game.gm().gameTime;
+  game.gm().Pause();
+  EXPECT_EQ(game.gm().gameStatus, GameStatus::Pause);
+  EXPECT_TRUE(game.dialog(0).activeSelf());
+  EXPECT_FALSE(game.gm().hud->activeSelf());
+  EXPECT_TRUE(game.engine.service<blz::Listener>().paused());
+  game.engine.runFrames(30);
+  EXPECT_EQ(game.gm().gameTime, before);
+
+  game.gm().Resume();
+  EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_FALSE(game.dialog(0).activeSelf());
+  EXPECT_TRUE(game.gm().hud->activeSelf());
+  EXPECT_FALSE(game.engine.service<blz::Listener>().paused());
+  game.engine.runFrames(2);
+  EXPECT_LT(game.gm().gameTime, before);
+}
+
+TEST_F(LevelOutcomeTest, PauseDuringAPendingCallAndResumeWhilePlayingDoNothing) {
+  game.start(1);
+  game.gm().Resume();
+  EXPECT_EQ(game.engine.time().scale(), 1);
+  game.gm().gameStatus = GameStatus::Pause;  // as while an emergency call is pending
+  game.gm().Pause();
+  EXPECT_FALSE(game.dialog(0).activeSelf());
+  EXPECT_EQ(game.engine.time().scale(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "GameplayHarness.h"
+#include "platform/audio/Listener.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+
+class SettingsAndResetTest : public ::testing::Test {
+ protected:
+  blz::Listener& listener() { return game.engine.service<blz::Listener>(); }
+  GameplayHarness game;
+};
+
+TEST_F(SettingsAndResetTest, TheSettingsPanelFreezesTheClockUntilItCloses) {
+  game.start(1);
+  const float before = game.gm().gameTime;
+  game.gm().Setting();
+  EXPECT_TRUE(game.dialog(4).activeSelf());
+  EXPECT_FALSE(game.gm().hud->activeSelf());
+  game.engine.runFrames(20);
+  EXPECT_EQ(game.gm().gameTime, before);
+
+  game.gm().Oka_Settings();
+  EXPECT_FALSE(game.dialog(4).activeSelf());
+  EXPECT_TRUE(game.gm().hud->activeSelf());
+  game.engine.runFrames(2);
+  EXPECT_LT(game.gm().gameTime, before);
+}
+
+TEST_F(SettingsAndResetTest, TheTogglesStoreAndApplyTheirSettings) {
+  game.prefs.writeInt("Music", 1);
+  game.prefs.writeInt("Sound", 1);
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  gm.BgmSFX->clip = {
+      "music", std::make_shared<blz::SoundClip>("music", std::vector<float>(44100, 0.f), 1, 44100)};
+  gm.BgmSFX->play();
+  ASSERT_TRUE(gm.BgmSFX->isPlaying());
+
+  gm.MusicToggle->setIsOn(false);
+  EXPECT_EQ(game.prefs.readInt("Music"), 0);
+  EXPECT_FALSE(gm.BgmSFX->isPlaying());
+
+  gm.SoundToggle->setIsOn(false);
+  EXPECT_EQ(game.prefs.readInt("Sound"), 0);
+  EXPECT_EQ(listener().volume(), 0);
+
+  gm.VibrationToggle->setIsOn(true);
+  EXPECT_EQ(game.prefs.readInt("Vibration"), 1);
+  EXPECT_TRUE(blz::Log::contains("Vibrate (no gamepad to rumble)"));
+  gm.VibrationToggle->setIsOn(false);
+  EXPECT_EQ(game.prefs.readInt("Vibration"), 0);
+}
+
+TEST_F(SettingsAndResetTest, ResetPutsTheTruckUprightAboveTheResetPointForOneSecond) {
+  game.start(1);
+  blz::SceneObject& truck = *game.gm().Player;
+  auto& body = truck.addComponent<blz::RigidBody>();
+  truck.setEulerAngles({20, 45, 170});
+
+  game.gm().ResetButton();
+  const glm::vec3 position = truck.position();
+  EXPECT_FLOAT_EQ(position.x, 10);
+  EXPECT_FLOAT_EQ(position.y, 3);
+  EXPECT_FLOAT_EQ(position.z, -20);
+  const glm::vec3 angles = truck.eulerAngles();
+  EXPECT_NEAR(angles.x, 0, 1e-3);
+  EXPECT_NEAR(angles.y, 90, 1e-3);
+  EXPECT_NEAR(angles.z, 0, 1e-3);
+  EXPECT_TRUE(body.frozen);
+
+  game.engine.runFor(0.9);
+  EXPECT_TRUE(body.frozen);
+  game.engine.runFor(0.2);
+  EXPECT_FALSE(body.frozen);
+  EXPECT_TRUE(blz::Log::contains("Invoke after 2 seconds"));
+}
+
+TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndTheirButtonsCloseThem) {
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  gm.WatchVideo();
+  EXPECT_TRUE(gm.CheckInternet->activeSelf());
+  EXPECT_TRUE(gm.PermissionForAd->activeSelf());
+  EXPECT_EQ(game.engine.time().scale(), 0);
+  EXPECT_TRUE(listener().paused());
+
+  gm.WatchVideo_yes();  // online, but there is no ad to show
+  EXPECT_TRUE(gm.PermissionForAd->activeSelf());
+  gm.Ok_CheckInternet();
+  EXPECT_FALSE(gm.CheckInternet->activeSelf());
+  gm.WatchVideo_No();
+  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+  EXPECT_EQ(game.engine.time().scale(), 1);
+  EXPECT_FALSE(listener().paused());
+
+  game.device->setReachability(blz::Reachability::None);
+  gm.WatchVideo();
+  gm.Ok_CheckInternet();
+  gm.WatchVideo_yes();
+  EXPECT_TRUE(gm.CheckInternet->activeSelf()) << "offline, yes says check the internet";
+  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+}
+
+}  // namespace
