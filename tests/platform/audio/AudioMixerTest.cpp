@@ -8,11 +8,7 @@ namespace blz {
 namespace {
 
 TEST_F(AudioTest, MixerParametersSetGroupVolumesInDecibels) {
-  AudioMixer& mixer = engine.service<AudioMixer>();
-  mixer.addGroup("Music");
-  mixer.addGroup("Effects");
-  mixer.exposeParameter("Music", "Music");
-  mixer.exposeParameter("BG_Sound", "Effects");
+  AudioMixer& mixer = engine.service<AudioMixer>();  // the game's, from content/sounds
   auto& music = addSource(constantClip(3.0));
   music.output = "Music";
   music.play();

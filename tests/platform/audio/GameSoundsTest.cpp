@@ -1,0 +1,84 @@
+#include "AudioTestFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/Errors.h"
+#include "platform/core/SceneObject.h"
+
+namespace blz {
+namespace {
+
+struct Expected {
+  const char* name;
+  double minSeconds, maxSeconds;
+};
+
+// Every sound the game uses is rendered at build time from its recipe.
+TEST_F(AudioTest, EveryGameSoundIsGeneratedAudibleAndUnclipped) {
+  for (auto e :
+       {Expected{"phone_ring", 2, 5}, Expected{"siren", 2, 6}, Expected{"button_click", 0.02, 0.2},
+        Expected{"typing_click", 0.02, 0.2}, Expected{"water_spray", 1, 5},
+        Expected{"fire_crackle", 1, 6}, Expected{"tyre_skid", 0.5, 2},
+        Expected{"crash_hit", 0.3, 2}, Expected{"explosion", 1, 5}, Expected{"win_jingle", 1, 4},
+        Expected{"fail_jingle", 1, 4}, Expected{"menu_music", 8, 40},
+        Expected{"gameplay_music", 8, 40}}) {
+    SCOPED_TRACE(e.name);
+    auto clip = engine.assets().get<SoundClip>(e.name);
+    ASSERT_TRUE(clip);
+    EXPECT_GE(clip->length(), e.minSeconds);
+    EXPECT_LE(clip->length(), e.maxSeconds);
+    float peak = 0;
+    for (std::int64_t i = 0; i < clip->frames(); ++i)
+      peak = std::max(peak, std::abs(clip->sample(i, 0)));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 0.99f);
+  }
+  EXPECT_EQ(engine.assets().get<SoundClip>("button_click"),
+            engine.assets().get<SoundClip>("button_click"))
+      << "loaded once and shared";
+}
+
+TEST_F(AudioTest, ScenesPlaceSourcesWithClipsAndMixerGroups) {
+  registerAudioTypes();
+  engine.loadSceneNow("tests/platform/audio/fixtures/Sounds.json");
+  auto* music = engine.find("Music")->component<SoundSource>();
+  auto* click = engine.find("Click")->component<SoundSource>();
+  ASSERT_TRUE(music && click);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(click->isPlaying());
+  ASSERT_TRUE(click->invoke("Play"));
+  EXPECT_TRUE(click->isPlaying());
+
+  // The game's mixer (content/sounds/mixer.json) has the two levels its settings set.
+  AudioMixer& mixer = engine.service<AudioMixer>();
+  EXPECT_TRUE(mixer.setParameter("BG_Sound", -80));
+  EXPECT_TRUE(mixer.setParameter("Music", 0));
+  auto loudest = [&] {
+    float peak = 0;
+    for (float s : audio.output().lastBlock()) peak = std::max(peak, std::abs(s));
+    return peak;
+  };
+  engine.service<Listener>().setVolume(0);
+  engine.runFrames(3);
+  EXPECT_GT(loudest(), 0.0f) << "the music ignores the listener volume";
+  music->stop();
+  click->play();
+  engine.runFrames(2);
+  EXPECT_TRUE(click->isPlaying());
+  EXPECT_EQ(loudest(), 0.0f);
+}
+
+TEST_F(AudioTest, ASceneNamingAMissingClipFailsToLoad) {
+  registerAudioTypes();
+  try {
+    engine.loadSceneNow("tests/platform/audio/fixtures/MissingClip.json");
+    FAIL() << "the load should fail";
+  } catch (const SceneLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("no_such_sound"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace blz
