@@ -706,7 +706,7 @@ void gameManager::Ok_CheckInternet() {
 
 void gameManager::ResetButton() {
   if (!Player) return;
-  if (auto* body = Player->component<blz::RigidBody>()) body->setFreezeRotation(true);
+  if (auto* body = Player->component<blz::RigidBody>()) body->freezeRotation = true;
   const float heading = object().localEulerAngles().y;
   Player->setRotation(blz::quatFromEuler({0, heading, 0}));
   Player->setPosition(object().position() + glm::vec3(0, kResetLift, 0));
@@ -718,7 +718,7 @@ void gameManager::ResetButton() {
 void gameManager::wait() {
   blz::Log::info("Invoke after 2 seconds");
   if (!Player) return;
-  if (auto* body = Player->component<blz::RigidBody>()) body->setFreezeRotation(false);
+  if (auto* body = Player->component<blz::RigidBody>()) body->freezeRotation = false;
 }
 
 // --- Helpers ---------------------------------------------------------------------------------

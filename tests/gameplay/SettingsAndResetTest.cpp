@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameplayHarness.h"
+#include "missions/CheckTriggers.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/RigidBody.h"
@@ -70,12 +71,12 @@ TEST_F(SettingsAndResetTest, ResetPutsTheTruckUprightAboveTheResetPointForOneSec
   EXPECT_NEAR(angles.x, 0, 1e-3);
   EXPECT_NEAR(angles.y, 90, 1e-3);
   EXPECT_NEAR(angles.z, 0, 1e-3);
-  EXPECT_TRUE(body.frozen);
+  EXPECT_TRUE(body.freezeRotation);
 
   game.engine.runFor(0.9);
-  EXPECT_TRUE(body.frozen);
+  EXPECT_TRUE(body.freezeRotation);
   game.engine.runFor(0.2);
-  EXPECT_FALSE(body.frozen);
+  EXPECT_FALSE(body.freezeRotation);
   EXPECT_TRUE(blz::Log::contains("Invoke after 2 seconds"));
 }
 
@@ -103,6 +104,35 @@ TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndThei
   gm.WatchVideo_yes();
   EXPECT_TRUE(gm.CheckInternet->activeSelf()) << "offline, yes says check the internet";
   EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+}
+
+TEST_F(SettingsAndResetTest, TheRewardRefillsTheHeartsOncePerLevel) {
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  auto& health = game.engine.createObject("Health").addComponent<game::CheckTriggers>();
+  health.Camera = &game.engine.createObject("Camera");
+  health.GetLife = &game.engine.createObject("GetLife");
+  for (const char* name : {"Heart1", "Heart2"}) {
+    blz::SceneObject& heart = game.engine.createObject(name);
+    heart.setActive(false);
+    health.Hearts.emplace_back(&heart);
+  }
+  health.HealthCounter = 1;
+  gm.WatchVideo();
+
+  gm.RewardSuccessfull();  // as the ad network reports the earned reward
+  EXPECT_EQ(health.HealthCounter, 3);
+  EXPECT_TRUE(health.Hearts[0]->activeSelf());
+  EXPECT_TRUE(health.Hearts[1]->activeSelf());
+  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+  EXPECT_TRUE(gm.youAreRewarded->activeSelf());
+  EXPECT_FALSE(gm.WatchVideoBtn->activeSelf());
+  EXPECT_TRUE(listener().paused());
+  EXPECT_EQ(game.engine.time().scale(), 1);
+
+  gm.ok_RewardedPannel();
+  EXPECT_FALSE(gm.youAreRewarded->activeSelf());
+  EXPECT_FALSE(listener().paused());
 }
 
 }  // namespace
