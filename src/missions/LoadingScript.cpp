@@ -8,7 +8,8 @@
 #include "missions/TruckHold.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/UiImage.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void LoadingScript::onFirstFrame() {
 void LoadingScript::onFrame() {
   if (currentValue >= kFull) return;
   currentValue = std::min(kFull, currentValue + speed * time().delta());
-  LoadingBar->setFillAmount(currentValue / kFull);
+  LoadingBar->fillAmount = currentValue / kFull;
   if (currentValue >= kFull) parkingDone();
 }
 

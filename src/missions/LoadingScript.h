@@ -7,7 +7,7 @@
 
 namespace blz {
 class SceneObject;
-class UiImage;
+class Image;
 }  // namespace blz
 
 namespace game {
@@ -16,7 +16,7 @@ namespace game {
 // the zone and keeps its progress when the truck leaves.
 class LoadingScript : public blz::Behaviour {
  public:
-  blz::Ref<blz::UiImage> LoadingBar;
+  blz::Ref<blz::Image> LoadingBar;
   float speed = 0;  // progress units (of 100) per second
   blz::Ref<blz::SceneObject> Loading;
   blz::Ref<blz::SceneObject> ParkingPanel;

@@ -9,6 +9,7 @@
 #include "missions/TruckHold.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace game {

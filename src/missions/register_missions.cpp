@@ -1,0 +1,177 @@
+#include "missions/AnswerCall.h"
+#include "missions/CallingSoundActivation.h"
+#include "missions/CheckTriggers.h"
+#include "missions/DetectWaterCollision.h"
+#include "missions/ExplosionOccurance.h"
+#include "missions/LevelComplete.h"
+#include "missions/LoadingScript.h"
+#include "missions/MissionsTypes.h"
+#include "missions/ParticleCollision.h"
+#include "missions/StairController.h"
+#include "missions/StartMissionScript.h"
+#include "missions/Stop_Truck.h"
+#include "missions/TaskComplete.h"
+#include "missions/TellAboutPlayerCar.h"
+#include "missions/TrashBin.h"
+#include "missions/TurnAlert.h"
+#include "missions/TyreBrust.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+void registerSequencing(blz::TypeRegistry& r) {
+  r.component<StartMissionScript>("StartMissionScript")
+      .field("gamePlayTime", &StartMissionScript::gamePlayTime)
+      .field("Timer", &StartMissionScript::Timer)
+      .field("gameTime", &StartMissionScript::gameTime)
+      .field("CallingPanel", &StartMissionScript::CallingPanel)
+      .field("MissionPanel", &StartMissionScript::MissionPanel)
+      .field("DriveCanvas", &StartMissionScript::DriveCanvas)
+      .field("DriveCamera", &StartMissionScript::DriveCamera)
+      .field("IncidentCamera", &StartMissionScript::IncidentCamera)
+      .field("Incident", &StartMissionScript::Incident)
+      .field("ParkingPoint", &StartMissionScript::ParkingPoint)
+      .field("FireTuck", &StartMissionScript::FireTuck)
+      .field("Map", &StartMissionScript::Map)
+      .field("Hud", &StartMissionScript::Hud)
+      .field("TimerBG", &StartMissionScript::TimerBG)
+      .field("CallingSound", &StartMissionScript::CallingSound)
+      .field("CarSkidSound", &StartMissionScript::CarSkidSound)
+      .field("SirenSound", &StartMissionScript::SirenSound)
+      .op("GameTimer", &StartMissionScript::GameTimer)
+      .op("CallingCoroutine", &StartMissionScript::CallingCoroutine);
+
+  r.component<AnswerCall>("AnswerCall")
+      .field("CallingPanel", &AnswerCall::CallingPanel)
+      .field("Missions", &AnswerCall::Missions)
+      .field("CallingSound", &AnswerCall::CallingSound)
+      .field("SirenSound", &AnswerCall::SirenSound)
+      .op("AnswerEmergencyCall", &AnswerCall::AnswerEmergencyCall)
+      .op("Mission_Ok", &AnswerCall::Mission_Ok);
+
+  r.component<CallingSoundActivation>("CallingSoundActivation");
+
+  r.component<TaskComplete>("TaskComplete")
+      .field("Stair", &TaskComplete::Stair)
+      .field("Levels", &TaskComplete::Levels)
+      .field("IncidentCamera1", &TaskComplete::IncidentCamera1)
+      .field("Incident1", &TaskComplete::Incident1)
+      .field("ParkingPoint1", &TaskComplete::ParkingPoint1)
+      .field("IncidentCamera2", &TaskComplete::IncidentCamera2)
+      .field("Incident2", &TaskComplete::Incident2)
+      .field("ParkingPoint2", &TaskComplete::ParkingPoint2)
+      .field("IncidentCamera", &TaskComplete::IncidentCamera)
+      .field("Incident", &TaskComplete::Incident)
+      .field("ParkingPoint", &TaskComplete::ParkingPoint)
+      .field("Hud", &TaskComplete::Hud)
+      .field("DriveCamera", &TaskComplete::DriveCamera)
+      .field("DriveCanvas", &TaskComplete::DriveCanvas)
+      .field("MissionPanel", &TaskComplete::MissionPanel)
+      .field("ControllerButtons", &TaskComplete::ControllerButtons)
+      .field("MissionDetails", &TaskComplete::MissionDetails)
+      .field("count", &TaskComplete::count)
+      .field("WaterSound", &TaskComplete::WaterSound)
+      .field("ResetButton", &TaskComplete::ResetButton)
+      .field("CallingPanel", &TaskComplete::CallingPanel)
+      .field("TimerBG", &TaskComplete::TimerBG)
+      .field("Map", &TaskComplete::Map)
+      .field("StartPoints", &TaskComplete::StartPoints)
+      .op("LevelSwitcher", &TaskComplete::LevelSwitcher)
+      .op("CallingCoroutine", &TaskComplete::CallingCoroutine)
+      .op("Destination", &TaskComplete::Destination)
+      .op("NextLevelActivate", &TaskComplete::NextLevelActivate);
+}
+
+void registerFirefighting(blz::TypeRegistry& r) {
+  r.component<TrashBin>("TrashBin")
+      .field("ParkingPanel", &TrashBin::ParkingPanel)
+      .field("OriginalTruck", &TrashBin::OriginalTruck)
+      .field("Particles", &TrashBin::Particles)
+      .field("StairMovement", &TrashBin::StairMovement)
+      .field("InsideCheck", &TrashBin::InsideCheck)
+      .field("WaterPaticles", &TrashBin::WaterPaticles)
+      .field("Camera", &TrashBin::Camera)
+      .field("MoveUpButton", &TrashBin::MoveUpButton)
+      .field("MoveDownButton", &TrashBin::MoveDownButton)
+      .field("SafeLayer", &TrashBin::SafeLayer)
+      .field("ParkingArea", &TrashBin::ParkingArea)
+      .field("ResetButton", &TrashBin::ResetButton)
+      .field("WaterHose", &TrashBin::WaterHose)
+      .op("waiting", &TrashBin::waiting)
+      .op("wait", &TrashBin::wait);
+
+  r.component<LoadingScript>("LoadingScript")
+      .field("LoadingBar", &LoadingScript::LoadingBar)
+      .field("speed", &LoadingScript::speed)
+      .field("Loading", &LoadingScript::Loading)
+      .field("ParkingPanel", &LoadingScript::ParkingPanel)
+      .field("FadePanel", &LoadingScript::FadePanel)
+      .field("ControllerButton", &LoadingScript::ControllerButton)
+      .field("OriginalTruck", &LoadingScript::OriginalTruck)
+      .op("wait", &LoadingScript::wait);
+
+  r.component<StairController>("StairController")
+      .field("Stair", &StairController::Stair)
+      .field("StairAnimator", &StairController::StairAnimator)
+      .field("SetHeight", &StairController::SetHeight)
+      .op("StairUPControll", &StairController::StairUPControll)
+      .op("StairDownControll", &StairController::StairDownControll);
+
+  r.component<ParticleCollision>("ParticleCollision")
+      .field("ConvertedPHB", &ParticleCollision::ConvertedPHB)
+      .field("sendDamage", &ParticleCollision::sendDamage);
+
+  r.component<LevelComplete>("LevelComplete")
+      .field("Particles", &LevelComplete::Particles)
+      .field("LastLevel", &LevelComplete::LastLevel)
+      .field("CompletionStarted", &LevelComplete::CompletionStarted)
+      .field("FireParticlesSound", &LevelComplete::FireParticlesSound)
+      .op("CheckNull", &LevelComplete::CheckNull);
+
+  r.component<ExplosionOccurance>("ExplosionOccurance")
+      .field("ExplosionParticles", &ExplosionOccurance::ExplosionParticles)
+      .field("FireParticle", &ExplosionOccurance::FireParticle)
+      .field("HitSound", &ExplosionOccurance::HitSound);
+
+  r.component<DetectWaterCollision>("DetectWaterCollision");
+}
+
+void registerHazards(blz::TypeRegistry& r) {
+  r.component<CheckTriggers>("CheckTriggers")
+      .field("OriginalTruck", &CheckTriggers::OriginalTruck)
+      .field("Camera", &CheckTriggers::Camera)
+      .field("GetLife", &CheckTriggers::GetLife)
+      .field("HealthCounter", &CheckTriggers::HealthCounter)
+      .field("Hearts", &CheckTriggers::Hearts);
+
+  r.component<Stop_Truck>("Stop_Truck")
+      .field("GreenOrginalTruck", &Stop_Truck::GreenOrginalTruck)
+      .field("YellowOrginalTruck", &Stop_Truck::YellowOrginalTruck);
+
+  r.component<TyreBrust>("TyreBrust")
+      .field("RigidBodyHeliCopter", &TyreBrust::RigidBodyHeliCopter)
+      .field("FireParticles", &TyreBrust::FireParticles);
+
+  r.component<TellAboutPlayerCar>("TellAboutPlayerCar")
+      .field("Player", &TellAboutPlayerCar::Player);
+
+  r.component<TurnAlert>("TurnAlert").field("TurnCarrier", &TurnAlert::TurnCarrier);
+}
+
+}  // namespace
+
+void registerMissionsTypes() {
+  blz::TypeRegistry& registry = blz::TypeRegistry::global();
+  registerSequencing(registry);
+  registerFirefighting(registry);
+  registerHazards(registry);
+}
+
+}  // namespace game

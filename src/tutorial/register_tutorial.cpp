@@ -1,0 +1,38 @@
+#include "platform/audio/SoundSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "tutorial/ArrowFocus.h"
+#include "tutorial/CarTutorial.h"
+#include "tutorial/RobotTutorial.h"
+#include "tutorial/TextTyper.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialTypes.h"
+
+namespace game {
+
+namespace {
+using ObjectRef = blz::Ref<blz::SceneObject>;
+}
+
+void registerTutorialTypes() {
+  blz::TypeRegistry& r = blz::TypeRegistry::global();
+  r.component<CarTutorial>("CarTutorial").field<ObjectRef>("Tutorial", &CarTutorial::Tutorial);
+  r.component<RobotTutorial>("RobotTutorial")
+      .field<ObjectRef>("Tutorial", &RobotTutorial::Tutorial);
+
+  r.component<ArrowFocus>("ArrowFocus")
+      .field("target", &ArrowFocus::target)
+      .field("Incident", &ArrowFocus::Incident);
+
+  r.component<TextTyper>("TextTyper")
+      .field("letterPause", &TextTyper::letterPause)
+      .field("sound", &TextTyper::sound)
+      .field("objective_text", &TextTyper::objective_text);
+
+  r.component<Tutorial>("Tutorial")
+      .field("tapToRace", &Tutorial::tapToRace)
+      .field("ReleaseToStop", &Tutorial::ReleaseToStop)
+      .field("HereYouGo", &Tutorial::HereYouGo);
+}
+
+}  // namespace game

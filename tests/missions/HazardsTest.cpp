@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "MissionRig.h"
+#include "missions/CheckTriggers.h"
+#include "missions/Stop_Truck.h"
+
+namespace game::testing {
+namespace {
+
+using blz::SceneObject;
+
+struct Hearts {
+  explicit Hearts(MissionRig& rig) {
+    checks = &rig.truck->addComponent<CheckTriggers>();
+    checks->Camera = &rig.object("TruckCamera", false);
+    checks->GetLife = &rig.object("GetLife");
+    for (int i = 0; i < 3; ++i) checks->Hearts.push_back(&rig.object("Heart " + std::to_string(i)));
+    hazard = &rig.object("Barrier");
+    hazard->setTag("LevelFail");
+    rig.engine.runFrame();
+    rig.manager->gameStatus = GameStatus::GamePlaying;
+  }
+  void crash() { checks->onCollisionEnter(touching(*hazard)); }
+  bool heartShown(int i) const { return checks->Hearts[static_cast<std::size_t>(i)]->activeSelf(); }
+
+  CheckTriggers* checks;
+  SceneObject* hazard;
+};
+
+TEST(Hazards, EachHeartLossOpensAThreeSecondWindow) {
+  MissionRig rig;
+  Hearts hearts(rig);
+  EXPECT_TRUE(hearts.checks->Camera->activeSelf());
+  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+
+  SceneObject& kerb = rig.object("Kerb");
+  hearts.checks->onCollisionEnter(touching(kerb));
+  EXPECT_EQ(hearts.checks->HealthCounter, 3);  // only "LevelFail" objects cost hearts
+
+  hearts.crash();
+  EXPECT_EQ(hearts.checks->HealthCounter, 2);
+  EXPECT_FALSE(hearts.heartShown(0));
+  EXPECT_TRUE(blz::Log::contains("2"));
+  rig.engine.runFor(2.9);
+  hearts.crash();  // inside the window: ignored
+  EXPECT_EQ(hearts.checks->HealthCounter, 2);
+
+  rig.engine.runFor(0.2);
+  hearts.crash();
+  EXPECT_EQ(hearts.checks->HealthCounter, 1);
+  EXPECT_FALSE(hearts.heartShown(1));
+  EXPECT_TRUE(hearts.checks->GetLife->activeSelf());
+
+  rig.engine.runFor(3.1);
+  hearts.crash();
+  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+  EXPECT_EQ(rig.manager->gameStatus, GameStatus::GameOver);
+}
+
+TEST(Hazards, LastHeartOutsidePlayIsIgnoredByTheController) {
+  MissionRig rig;
+  Hearts hearts(rig);
+  hearts.checks->HealthCounter = 1;
+  rig.manager->gameStatus = GameStatus::Pause;  // the truck held during an incident view
+  hearts.crash();
+  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+  EXPECT_EQ(hearts.checks->HealthCounter, 1);
+  EXPECT_EQ(rig.manager->gameStatus, GameStatus::Pause);
+
+  hearts.checks->HealthCounter = 5;  // outside 1 to 3: nothing happens
+  hearts.crash();
+  EXPECT_EQ(hearts.checks->HealthCounter, 5);
+}
+
+TEST(Hazards, FailZoneFailsAtOnceWithAllHearts) {
+  MissionRig rig;
+  Hearts hearts(rig);
+  SceneObject& zone = rig.object("FailZone");
+  zone.setTag("LevelFail");
+  hearts.checks->onTriggerEnter(touching(zone));
+  EXPECT_EQ(hearts.checks->HealthCounter, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(hearts.heartShown(i));
+  EXPECT_EQ(rig.body->drag, 100);
+  EXPECT_EQ(rig.manager->gameStatus, GameStatus::GameOver);
+}
+
+TEST(Hazards, CompletionZoneCompletesTheLevel) {
+  MissionRig rig;
+  Hearts hearts(rig);
+  SceneObject& finish = rig.object("Finish");
+  finish.setTag("LevelComplete");
+  hearts.checks->onTriggerEnter(touching(finish));
+  EXPECT_EQ(rig.manager->gameStatus, GameStatus::LevelComplete);
+}
+
+TEST(Hazards, BrakingZoneBrakesBothTrucks) {
+  MissionRig rig;
+  SceneObject& green = rig.object("Green");
+  green.addComponent<blz::RigidBody>();
+  auto& brake = rig.object("Brake").addComponent<Stop_Truck>();
+  brake.GreenOrginalTruck = &green;
+  brake.YellowOrginalTruck = rig.truck;
+  brake.onTriggerEnter(touching(rig.object("Bin")));
+  EXPECT_EQ(rig.body->drag, 0);  // only the truck brakes the trucks
+  brake.onTriggerEnter(touching(*rig.truck));
+  EXPECT_EQ(rig.body->drag, 20);
+  EXPECT_EQ(green.component<blz::RigidBody>()->drag, 20);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "enemies/EnemiesTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/gameManager.h"
+#include "missions/MissionsTypes.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicle/VehicleController.h"
+#include "tutorial/TutorialTypes.h"
+
+namespace game::testing {
+
+// What a contact callback hears when `other` (a collider's object) touches.
+inline blz::Contact touching(blz::SceneObject& other) {
+  blz::Contact contact;
+  contact.other = &other;
+  contact.otherBody = &other;
+  return contact;
+}
+
+// A headless run with an in-memory store, a gameplay controller playing `levelIndex` (with no
+// level table, so its clock stays out of the way) and the player's truck.
+class MissionRig {
+ public:
+  explicit MissionRig(int levelIndex = 0, blz::EngineConfig config = {})
+      : engine(std::move(config)) {
+    blz::Log::setEcho(false);
+    blz::Log::clear();
+    registerGameplayTypes();
+    registerMissionsTypes();
+    registerEnemiesTypes();
+    registerTutorialTypes();
+    engine.setService(&prefs);
+    engine.setService(&analytics);
+    prefs.writeInt("FirstPlay", 1);
+    prefs.writeInt("Level_Number", levelIndex + 1);
+
+    blz::SceneObject& controller = engine.createObject("GameManager");
+    manager = &controller.addComponent<gameManager>();
+    truck = &engine.createObject("Truck");
+    truck->setTag("Player");
+    body = &truck->addComponent<blz::RigidBody>();
+    vehicle = &truck->addComponent<blz::VehicleController>();
+    manager->Player = truck;
+    manager->hud = &object("Hud");
+    manager->ResetButtons = &object("ResetButtons");
+  }
+
+  // A plain object, active unless told otherwise.
+  blz::SceneObject& object(const std::string& name, bool active = true,
+                           blz::SceneObject* parent = nullptr) {
+    blz::SceneObject& o = engine.createObject(name, parent);
+    o.setActive(active);
+    return o;
+  }
+
+  // Runs frames until `done` holds (at most `limit` frames); the number of frames run.
+  template <class Done>
+  int runUntil(Done done, int limit = 6000) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+      engine.runFrame();
+      ++frames;
+    }
+    return frames;
+  }
+
+  bool engineOn() const { return vehicle->engineOn; }
+
+  // Declared before the engine: objects' destroy hooks may still use them.
+  blz::PreferenceStore prefs;
+  blz::AnalyticsService analytics;
+  blz::Engine engine;
+  gameManager* manager = nullptr;
+  blz::SceneObject* truck = nullptr;
+  blz::RigidBody* body = nullptr;
+  blz::VehicleController* vehicle = nullptr;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "missions/MissionRig.h"
+#include "missions/TaskComplete.h"
+#include "platform/ui/Text.h"
+#include "tutorial/ArrowFocus.h"
+#include "tutorial/CarTutorial.h"
+#include "tutorial/RobotTutorial.h"
+#include "tutorial/TextTyper.h"
+
+namespace game::testing {
+namespace {
+
+using blz::SceneObject;
+
+template <class Prompt>
+Prompt& addPrompt(MissionRig& rig) {
+  auto& prompt = rig.object("PromptHolder").addComponent<Prompt>();
+  prompt.Tutorial = &rig.object("Prompt", false);
+  return prompt;
+}
+
+template <class Prompt>
+void checkShownOnceForTenSeconds(const char* key) {
+  {
+    MissionRig rig;
+    Prompt& prompt = addPrompt<Prompt>(rig);
+    rig.engine.runFrame();
+    EXPECT_TRUE(prompt.Tutorial->activeSelf()) << key;
+    rig.engine.time().setScale(0);  // a pause stretches the showing
+    rig.engine.runFrames(120);
+    rig.engine.time().setScale(1);
+    rig.engine.runFor(9.9);
+    EXPECT_TRUE(prompt.Tutorial->activeSelf()) << key;
+    EXPECT_EQ(rig.prefs.readInt(key), 0);
+    rig.engine.runFor(0.2);
+    EXPECT_FALSE(prompt.Tutorial->activeSelf()) << key;
+    EXPECT_EQ(rig.prefs.readInt(key), 1);
+  }
+  MissionRig next;  // the next start of the scene
+  next.prefs.writeInt(key, 1);
+  Prompt& prompt = addPrompt<Prompt>(next);
+  prompt.Tutorial->setActive(true);
+  next.engine.runFrame();
+  EXPECT_FALSE(prompt.Tutorial->activeSelf()) << key;
+}
+
+TEST(Tutorial, FirstPlayPromptsShowOnceForTenSecondsOfPlay) {
+  checkShownOnceForTenSeconds<CarTutorial>("CarTutorial");
+  checkShownOnceForTenSeconds<RobotTutorial>("RoboTutorial");
+}
+
+// An arrow, and a task chain whose current task has a destination marker.
+struct Arrow {
+  explicit Arrow(MissionRig& rig) {
+    SceneObject& tasks = rig.object("Tasks");
+    SceneObject& task = rig.object("Level 1", true, &tasks);
+    destination = &rig.object("Destination", true, &task);
+    destination->setPosition({0, 0, 50});
+    tasks.addComponent<TaskComplete>().Levels.push_back(&task);
+    arrow = &rig.object("Arrow").addComponent<ArrowFocus>();
+  }
+  glm::vec3 forward() const { return arrow->object().forward(); }
+
+  SceneObject* destination;
+  ArrowFocus* arrow;
+};
+
+TEST(Tutorial, ArrowPointsAtTheLevelsIncidentThenAtTheTaskDestination) {
+  MissionRig rig(1);
+  Arrow arrow(rig);
+  SceneObject& incident = rig.object("Incident 1");
+  incident.setPosition({30, 0, 0});
+  arrow.arrow->Incident = {&rig.object("Incident 0"), &incident};
+  rig.engine.runFrames(2);
+  EXPECT_EQ(arrow.arrow->target.get(), &incident);
+  EXPECT_NEAR(arrow.forward().x, 1, 1e-4);
+
+  rig.engine.destroy(incident);  // gone: the next frame asks the task chain
+  rig.engine.runFrames(2);
+  EXPECT_EQ(arrow.arrow->target.get(), arrow.destination);
+  EXPECT_TRUE(blz::Log::contains("Destination Is Missing"));
+  rig.engine.runFrame();
+  EXPECT_NEAR(arrow.forward().z, 1, 1e-4);
+}
+
+TEST(Tutorial, ArrowWithoutAnEntryForTheLevelTakesTheTaskDestination) {
+  MissionRig rig(5);
+  Arrow arrow(rig);
+  arrow.arrow->Incident = {&rig.object("Incident 0")};
+  rig.engine.runFrames(2);
+  EXPECT_EQ(arrow.arrow->target.get(), arrow.destination);
+}
+
+TEST(Tutorial, TextTyperTypesOneCharacterPerPause) {
+  MissionRig rig;
+  SceneObject& label = rig.object("Label", false);
+  auto& text = label.addComponent<blz::Text>();
+  text.setText("placeholder");
+  auto& typer = label.addComponent<TextTyper>();
+  typer.objective_text = "Go\u00e9!";
+  typer.letterPause = 0.5f;
+  label.setActive(true);
+  rig.engine.runFrame();
+  EXPECT_EQ(text.text(), "G");
+  rig.engine.runFor(0.45);
+  EXPECT_EQ(text.text(), "G");
+  rig.engine.runFor(0.1);
+  EXPECT_EQ(text.text(), "Go");
+  rig.engine.runFor(0.5);
+  EXPECT_EQ(text.text(), "Go\u00e9");  // a two-byte letter arrives whole
+  rig.engine.runFor(0.5);
+  EXPECT_EQ(text.text(), "Go\u00e9!");
+
+  SceneObject& blank = rig.object("Blank", false);
+  blank.addComponent<blz::Text>().setText("placeholder");
+  blank.addComponent<TextTyper>();
+  blank.setActive(true);
+  rig.engine.runFrame();
+  EXPECT_EQ(blank.component<blz::Text>()->text(), "");  // nothing to type: only cleared
+}
+
+}  // namespace
+}  // namespace game::testing
