@@ -38,8 +38,9 @@ class PhysicsWorld : public EngineSystem {
  public:
   // Rays without a length stop here: further than any level reaches.
   static constexpr float kMaxRayDistance = 10000;
-  // Solid contacts count as touching up to this gap, metres; triggers need a real overlap.
-  static constexpr float kContactGap = 0.01f;
+  // Solid colliders touch from this gap on (metres), as soon as Bullet starts to act on the
+  // contact, so an enter still carries the speed of the impact. Triggers need a real overlap.
+  static constexpr float kContactGap = 0.05f;
 
   PhysicsWorld();
   ~PhysicsWorld() override;

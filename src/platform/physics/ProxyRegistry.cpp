@@ -39,6 +39,17 @@ float bulletDamping(float drag, float step) {
   return keep <= 0 ? 1.0f : 1.0f - std::pow(keep, 1.0f / step);
 }
 
+// A fast body is swept between steps instead of jumping, so a truck at full speed (half a
+// metre per step) cannot pass through a thin wall.
+void enableSweeps(btRigidBody& rb) {
+  btVector3 low, high;
+  rb.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 size = high - low;
+  const float smallest = std::max(0.05f, std::min({size.x(), size.y(), size.z()}));
+  rb.setCcdMotionThreshold(smallest * 0.5f);
+  rb.setCcdSweptSphereRadius(smallest * 0.4f);
+}
+
 }  // namespace
 
 struct ProxyRegistry::ColliderRecord {
@@ -77,6 +88,9 @@ struct ProxyRegistry::BodyRecord {
   bool gravity = true;
   bool empty = true;
   glm::vec3 com{0};
+  // Velocities going into the step: contacts report how fast things met, not the rebound.
+  btVector3 linearBefore{0, 0, 0};
+  btVector3 angularBefore{0, 0, 0};
 };
 
 ProxyRegistry::ProxyRegistry(BulletWorld& bullet) : bullet_(bullet) {}
@@ -331,6 +345,8 @@ void ProxyRegistry::syncBody(BodyRecord& b, float step) {
   if (body.freezeRotation) b.rb->setAngularVelocity(btVector3(0, 0, 0));
   b.rb->setDamping(bulletDamping(body.drag, step), bulletDamping(body.angularDrag, step));
   if (moved) teleport(b);
+  b.linearBefore = b.rb->getLinearVelocity();
+  b.angularBefore = b.rb->getAngularVelocity();
 }
 
 void ProxyRegistry::rebuildCompound(BodyRecord& b) {
@@ -354,6 +370,7 @@ void ProxyRegistry::rebuildCompound(BodyRecord& b) {
   const Collider* first = empty ? nullptr : colliders_.at(b.children.front())->collider;
   b.rb->setFriction(first ? first->friction : 0.5f);
   b.rb->setRestitution(first ? first->bounciness : 0);
+  enableSweeps(*b.rb);
   if (empty != b.empty) {
     b.empty = empty;
     readdBody(b);
@@ -432,8 +449,8 @@ ContactSide ProxyRegistry::side(std::uint32_t colliderId, const glm::vec3& point
     s.velocity = static_cast<CharacterMover&>(c).velocity();
   } else if (BodyRecord* b = bodyById(r.ownerId)) {
     s.body = &b->body->object();
-    s.velocity =
-        toGlm(b->rb->getVelocityInLocalPoint(toBt(point) - b->rb->getCenterOfMassPosition()));
+    const btVector3 arm = toBt(point) - b->rb->getCenterOfMassPosition();
+    s.velocity = toGlm(b->linearBefore + b->angularBefore.cross(arm));
   } else if (r.ownerId) {
     if (auto m = colliders_.find(r.ownerId); m != colliders_.end())
       s.body = &m->second->collider->object();
