@@ -4,14 +4,23 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceTypes.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTypes.h"
 
 namespace blz {
 
 void GameServices::registerAllTypes() {
   static const bool registered = [] {
     registerAudioTypes();
+    registerDeviceTypes();
+    registerPhysicsTypes();
+    registerUiTypes();
     return true;
   }();
   (void)registered;
@@ -29,6 +38,11 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
   // Systems are stepped in the order they are added: input first, so that the UI and the
   // world see this frame's pointer.
   InputSystem::install(engine, settings.headless);
+  Device::install(
+      engine, {.headless = settings.headless,
+               .reachability = settings.offline ? Reachability::None : Reachability::LocalNetwork});
+  UiSystem::install(engine);
+  PhysicsWorld::of(engine);
   AudioSystem::install(engine, settings.headless);
 }
 
