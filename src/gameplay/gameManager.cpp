@@ -605,7 +605,11 @@ void gameManager::showSetting(const blz::Ref<blz::Toggle>& toggle, bool on) {
 void gameManager::MusicBehaviour() {
   const int music = prefs().readInt("Music");
   if (music == 1) {
-    if (BgmSFX) BgmSFX->volume = 1;
+    if (BgmSFX) {
+      BgmSFX->volume = 1;
+      // A failure stops the track; with music on it plays again in the next level.
+      if (!BgmSFX->isPlaying()) BgmSFX->play();
+    }
     showSetting(MusicToggle, true);
   } else if (music == 0) {
     if (BgmSFX) BgmSFX->stop();

@@ -56,6 +56,19 @@ TEST_F(SettingsAndResetTest, TheTogglesStoreAndApplyTheirSettings) {
   EXPECT_EQ(game.prefs.readInt("Vibration"), 0);
 }
 
+TEST_F(SettingsAndResetTest, MusicOnStartsTheTrackAgainAfterAFailureStoppedIt) {
+  game.prefs.writeInt("Music", 1);
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  gm.BgmSFX->clip = {
+      "music", std::make_shared<blz::SoundClip>("music", std::vector<float>(44100, 0.f), 1, 44100)};
+  gm.BgmSFX->play();
+  gm.OnLevelFail();
+  EXPECT_FALSE(gm.BgmSFX->isPlaying());
+  gm.MusicBehaviour();  // as the next scene load applies the stored settings
+  EXPECT_TRUE(gm.BgmSFX->isPlaying());
+}
+
 TEST_F(SettingsAndResetTest, ResetPutsTheTruckUprightAboveTheResetPointForOneSecond) {
   game.start(1);
   blz::SceneObject& truck = *game.gm().Player;
