@@ -2,6 +2,8 @@
 
 #include "missions/MissionRig.h"
 #include "missions/TaskComplete.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/Text.h"
 #include "tutorial/ArrowFocus.h"
 #include "tutorial/CarTutorial.h"
@@ -90,6 +92,16 @@ TEST(Tutorial, ArrowWithoutAnEntryForTheLevelTakesTheTaskDestination) {
   arrow.arrow->Incident = {&rig.object("Incident 0")};
   rig.engine.runFrames(2);
   EXPECT_EQ(arrow.arrow->target.get(), arrow.destination);
+}
+
+TEST(Tutorial, DirectionArrowTemplateIsAPointerThatFocuses) {
+  MissionRig rig;
+  blz::registerRenderTypes();
+  SceneObject& arrow =
+      rig.engine.instantiate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_NE(arrow.component<ArrowFocus>(), nullptr);
+  EXPECT_EQ(arrow.componentsInChildren<blz::MeshRenderer>().size(), 2u);
+  EXPECT_LT(arrow.findChild("Head")->localPosition().z, 0);  // the tip leads, along forward
 }
 
 TEST(Tutorial, TextTyperTypesOneCharacterPerPause) {
