@@ -6,7 +6,9 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/joystick/TouchRotation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -107,6 +109,28 @@ TEST_F(GameplayStartTest, StoredSettingsAreShownWithoutRunningTheToggles) {
   EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0);
   EXPECT_EQ(game.prefs.readInt("Vibration"), 5) << "a value that is neither 0 nor 1 stays";
   EXPECT_FALSE(blz::Log::contains("Vibrate (no gamepad to rumble)"));
+}
+
+TEST_F(GameplayStartTest, TheObjectivePanelTypesTheLevelsTextLetterByLetter) {
+  game.start(1);
+  game::gameManager& gm = game.gm();
+  auto* controls = game.object("Controls").component<blz::Canvas>();
+  gm.textComp->setText("old");
+  gm.OnInitialStory();
+  EXPECT_TRUE(gm.Story->activeSelf());
+  EXPECT_FALSE(gm.hud->activeSelf());
+  EXPECT_FALSE(controls->enabled());
+  EXPECT_EQ(gm.textComp->text(), "old") << "typing starts after 0.2 s";
+
+  game.engine.runFor(0.25);
+  EXPECT_EQ(gm.textComp->text(), "D");
+  game.engine.runFor(2);
+  EXPECT_EQ(gm.textComp->text(), "Drive to the school");
+
+  gm.OK_Objective();
+  EXPECT_FALSE(gm.Story->activeSelf());
+  EXPECT_TRUE(gm.hud->activeSelf());
+  EXPECT_TRUE(controls->enabled());
 }
 
 }  // namespace
