@@ -72,7 +72,9 @@ void SoundSource::onDestroy() {
 std::shared_ptr<Voice> SoundSource::startVoice(const std::shared_ptr<SoundClip>& sound,
                                                bool looping, float volumeScale) {
   AudioSystem* system = audio();
-  if (!system || !sound) return nullptr;
+  // Like a speaker that is switched off: a disabled source, or one on an inactive object,
+  // does not play (and so never joins the system before its creation hook).
+  if (!system || !sound || !activeAndEnabled()) return nullptr;
   system->attach(*this);
   auto voice = std::make_shared<Voice>();
   voice->clip = sound;

@@ -19,7 +19,8 @@ class AudioSystem;
 //
 // Playing means started and not yet at the clip's end (never, when looping), and not paused by
 // this source; the listener's global pause holds it still without changing that. A clip lasts
-// its length divided by the pitch. Disabling the component or its object stops it.
+// its length divided by the pitch. Disabling the component or its object stops it, and a
+// disabled source, or one on an inactive object, does not start.
 class SoundSource : public Behaviour {
  public:
   AssetRef<SoundClip> clip;

@@ -85,7 +85,8 @@ TEST_F(AudioTest, PlayOnEnableAndDisableStops) {
   auto& source = object.addComponent<SoundSource>();
   source.clip.asset = constantClip(1.0);
   source.playOnEnable = true;
-  EXPECT_FALSE(source.isPlaying());
+  source.play();
+  EXPECT_FALSE(source.isPlaying()) << "an inactive object's source does not play";
   object.setActive(true);
   EXPECT_TRUE(source.isPlaying());
   object.setActive(false);
