@@ -8,6 +8,7 @@
 namespace blz {
 
 class SceneObject;
+class Widget;
 
 // One visible UI element of this frame as the layout pass placed it: its rectangle in its own
 // layout space (pixels, before its scale and rotation) and the transform from that space to the
@@ -23,6 +24,8 @@ struct PlacedElement {
   bool blocksHits = true;       // no canvas group above lets the pointer through
   bool hitTarget = false;       // has a graphic that is a hit target, or a widget
   std::size_t canvasIndex = 0;  // which canvas of the frame, in draw order
+  Widget* widget = nullptr;     // the first enabled widget of the object
+  std::size_t firstGraphic = 0, graphicCount = 0;  // see UiLayoutPass::graphicsOf
 
   glm::vec2 toScreenPoint(glm::vec2 local) const {
     const glm::vec3 p = toScreen * glm::vec3(local, 1);

@@ -8,12 +8,11 @@
 
 namespace blz {
 
-void UiDrawBuilder::add(const PlacedElement& element) {
-  for (auto& component : element.object->allComponents()) {
-    if (!component->activeAndEnabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(component.get()))
+void UiDrawBuilder::add(const PlacedElement& element, std::span<Graphic* const> graphics) {
+  for (Graphic* graphic : graphics) {
+    if (auto* image = dynamic_cast<const Image*>(graphic))
       addImage(element, *image);
-    else if (auto* text = dynamic_cast<Text*>(component.get()))
+    else if (auto* text = dynamic_cast<Text*>(graphic))
       addText(element, *text);
   }
 }

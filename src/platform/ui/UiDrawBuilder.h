@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/ui/ImageMesher.h"
@@ -9,6 +10,7 @@
 namespace blz {
 
 class GlyphAtlas;
+class Graphic;
 class Image;
 class Text;
 
@@ -18,7 +20,7 @@ class UiDrawBuilder {
  public:
   UiDrawBuilder(GlyphAtlas& atlas, UiDrawList& list) : atlas_(atlas), list_(list) {}
 
-  void add(const PlacedElement& element);
+  void add(const PlacedElement& element, std::span<Graphic* const> graphics);
 
  private:
   void addImage(const PlacedElement& element, const Image& image);

@@ -38,7 +38,7 @@ struct UiQuad {
 // order, parents before children; a text's glyphs after its own background). The UI system
 // rebuilds it each frame, headless too; the renderer draws it after the 3D cameras with depth
 // testing off, batching runs of quads that share texture and clip. The renderer gets it with
-// `engine.system<UiSystem>().buildDrawList()` just before drawing the UI.
+// `engine.system<UiSystem>()->buildDrawList()` just before drawing the UI.
 struct UiDrawList {
   int screenWidth = 0;  // pixels; the projection maps [0, width] x [0, height] to the screen
   int screenHeight = 0;

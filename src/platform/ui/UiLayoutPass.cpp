@@ -28,12 +28,11 @@ glm::mat3 pivotTransform(glm::vec2 pivot, float radians, glm::vec2 scale) {
   return toPivot * rotateScale * fromPivot;
 }
 
-bool hasHitTarget(const SceneObject& object) {
-  for (auto* graphic : object.components<Graphic>())
-    if (graphic->hitTarget && graphic->enabled()) return true;
-  for (auto* widget : object.components<Widget>())
-    if (widget->enabled()) return true;
-  return false;
+// The turn about z in radians; elements are rarely turned about other axes.
+float turnAboutZ(const SceneObject& object) {
+  const glm::quat& q = object.localRotation();
+  if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);
+  return glm::radians(object.localEulerAngles().z);
 }
 
 bool isRootCanvas(const Canvas& canvas) {
@@ -43,56 +42,73 @@ bool isRootCanvas(const Canvas& canvas) {
 
 }  // namespace
 
-std::vector<PlacedElement> UiLayoutPass::run(const Engine& engine) {
+UiLayoutPass::UiLayoutPass(const Engine& engine) {
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : engine.findComponents<Canvas>())
     if (canvas->activeAndEnabled() && isRootCanvas(*canvas)) canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
-  std::vector<PlacedElement> out;
   const Screen& screen = engine.screen();
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     PlacedElement root;
     root.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     root.canvasScale = canvases[i]->scaleFactor(screen);
     root.canvasIndex = i;
-    place(canvases[i]->object(), root, {}, out);
+    place(canvases[i]->object(), root, {});
   }
-  return out;
 }
 
-void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inherited inherited,
-                         std::vector<PlacedElement>& out) {
+const PlacedElement* UiLayoutPass::find(const SceneObject& object) const {
+  for (const PlacedElement& e : elements_)
+    if (e.object == &object) return &e;
+  return nullptr;
+}
+
+void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inherited inherited) {
   if (!object.activeInHierarchy()) return;
   const glm::vec3 scale = object.localScale();
   if (std::abs(scale.x) < kZeroScale || std::abs(scale.y) < kZeroScale) return;
 
   PlacedElement element = parent;
   element.object = &object;
-  const RectLayout* layout = object.component<RectLayout>();
+  element.widget = nullptr;
+  element.hitTarget = false;
+  element.firstGraphic = graphics_.size();
+  const RectLayout* layout = nullptr;
+  for (auto& component : object.allComponents()) {
+    Behaviour* c = component.get();
+    if (!c->enabled() || !c->alive()) continue;
+    if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+      graphics_.push_back(graphic);
+      element.hitTarget = element.hitTarget || graphic->hitTarget;
+    } else if (auto* widget = dynamic_cast<Widget*>(c)) {
+      if (!element.widget) element.widget = widget;
+      element.hitTarget = true;
+    } else if (auto* rect = dynamic_cast<RectLayout*>(c)) {
+      layout = rect;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      inherited.alpha *= group->alpha;
+      inherited.interactable = inherited.interactable && group->interactable;
+      inherited.blocksHits = inherited.blocksHits && group->blocksHits;
+    }
+  }
+  element.graphicCount = graphics_.size() - element.firstGraphic;
+
   // A canvas covers the screen whatever its own layout says.
   if (layout && parent.object) element.rect = layout->placeIn(parent.rect, parent.canvasScale);
   const glm::vec2 pivot = layout ? layout->pivot : glm::vec2(0.5f);
   const glm::vec2 pivotPoint{element.rect.x + pivot.x * element.rect.width,
                              element.rect.y + pivot.y * element.rect.height};
-  const float turn = glm::radians(object.localEulerAngles().z);
-  element.toScreen = parent.toScreen * pivotTransform(pivotPoint, turn, {scale.x, scale.y});
+  element.toScreen =
+      parent.toScreen * pivotTransform(pivotPoint, turnAboutZ(object), {scale.x, scale.y});
   element.fromScreen = glm::inverse(element.toScreen);
-
-  if (const CanvasGroup* group = object.component<CanvasGroup>(); group && group->enabled()) {
-    inherited.alpha *= group->alpha;
-    inherited.interactable = inherited.interactable && group->interactable;
-    inherited.blocksHits = inherited.blocksHits && group->blocksHits;
-  }
   element.alpha = inherited.alpha;
   element.interactable = inherited.interactable;
   element.blocksHits = inherited.blocksHits;
-  element.hitTarget = hasHitTarget(object);
-  out.push_back(element);
+  elements_.push_back(element);
 
-  for (std::size_t i = 0; i < object.childCount(); ++i)
-    place(object.child(i), element, inherited, out);
+  for (std::size_t i = 0; i < object.childCount(); ++i) place(object.child(i), element, inherited);
 }
 
 }  // namespace blz

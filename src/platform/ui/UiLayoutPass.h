@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/ui/PlacedElement.h"
@@ -7,15 +8,23 @@
 namespace blz {
 
 class Engine;
+class Graphic;
 class SceneObject;
 
 // Places every visible element of every enabled canvas for this frame, in draw order:
 // canvases by sort order (ties in hierarchy order), then each canvas's subtree depth first,
 // parents before children. Inactive objects, elements scaled to zero and their subtrees are
-// left out, so they are neither drawn nor hit.
+// left out, so they are neither drawn nor hit. Each object's components are looked at once.
 class UiLayoutPass {
  public:
-  static std::vector<PlacedElement> run(const Engine& engine);
+  explicit UiLayoutPass(const Engine& engine);
+
+  const std::vector<PlacedElement>& elements() const { return elements_; }
+  // The element's enabled graphics, in component order.
+  std::span<Graphic* const> graphicsOf(const PlacedElement& element) const {
+    return {graphics_.data() + element.firstGraphic, element.graphicCount};
+  }
+  const PlacedElement* find(const SceneObject& object) const;
 
  private:
   struct Inherited {
@@ -23,8 +32,10 @@ class UiLayoutPass {
     bool interactable = true;
     bool blocksHits = true;
   };
-  static void place(SceneObject& object, const PlacedElement& parent, Inherited inherited,
-                    std::vector<PlacedElement>& out);
+  void place(SceneObject& object, const PlacedElement& parent, Inherited inherited);
+
+  std::vector<PlacedElement> elements_;
+  std::vector<Graphic*> graphics_;
 };
 
 }  // namespace blz

@@ -61,7 +61,7 @@ void UiSystem::frameUpdate(Engine& engine) {
 }
 
 void UiSystem::handlePointer(const Pointer& pointer) {
-  const std::vector<PlacedElement> placed = UiLayoutPass::run(engine_);
+  const UiLayoutPass placed(engine_);
   const PlacedElement* hit = topmostAt(placed, pointer.position);
   pointerOver_ = hit != nullptr;
   // A finger that is not on the screen hovers over nothing; the mouse always does.
@@ -73,7 +73,7 @@ void UiSystem::handlePointer(const Pointer& pointer) {
   if (pointer.down || pointer.released) consumed = pressOnUi_;
   if (pointer.down && !pointer.pressed && pressed_) {
     Widget& widget = *pressed_;
-    if (const PlacedElement* at = find(placed, widget))
+    if (const PlacedElement* at = placed.find(widget.object()))
       guardedCall(widget, "pointerDrag",
                   [&] { widget.pointerDrag(at->normalizedPoint(pointer.position)); });
   }
@@ -81,30 +81,28 @@ void UiSystem::handlePointer(const Pointer& pointer) {
   consumed_ = consumed_ || consumed;
 }
 
-void UiSystem::press(const std::vector<PlacedElement>& placed, const PlacedElement* hit,
-                     glm::vec2 at) {
+void UiSystem::press(const UiLayoutPass& placed, const PlacedElement* hit, glm::vec2 at) {
   pressOnUi_ = hit != nullptr;
   Widget* widget = widgetFor(hit);
-  const PlacedElement* placement = widget ? find(placed, *widget) : nullptr;
+  const PlacedElement* placement = widget ? placed.find(widget->object()) : nullptr;
   pressed_ = placement && canInteract(*widget, *placement) ? widget : nullptr;
   if (pressed_)
     guardedCall(*widget, "pointerDown",
                 [&] { widget->pointerDown(placement->normalizedPoint(at)); });
 }
 
-void UiSystem::release(const std::vector<PlacedElement>& placed, glm::vec2 at) {
+void UiSystem::release(const UiLayoutPass& placed, glm::vec2 at) {
   Widget* widget = pressed_.get();
   pressed_ = nullptr;
   pressOnUi_ = false;
   if (!widget || widgetFor(topmostAt(placed, at)) != widget) return;
-  const PlacedElement* placement = find(placed, *widget);
+  const PlacedElement* placement = placed.find(widget->object());
   if (placement && canInteract(*widget, *placement))
     guardedCall(*widget, "pointerClick", [&] { widget->pointerClick(); });
 }
 
-const PlacedElement* UiSystem::topmostAt(const std::vector<PlacedElement>& placed,
-                                         glm::vec2 pixel) const {
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+const PlacedElement* UiSystem::topmostAt(const UiLayoutPass& placed, glm::vec2 pixel) const {
+  for (auto it = placed.elements().rbegin(); it != placed.elements().rend(); ++it)
     if (it->hitTarget && it->blocksHits && it->contains(pixel)) return &*it;
   return nullptr;
 }
@@ -117,18 +115,10 @@ Widget* UiSystem::widgetFor(const PlacedElement* hit) const {
   return nullptr;
 }
 
-const PlacedElement* UiSystem::find(const std::vector<PlacedElement>& placed,
-                                    const Widget& widget) const {
-  for (const PlacedElement& e : placed)
-    if (e.object == &widget.object()) return &e;
-  return nullptr;
-}
-
 bool UiSystem::click(SceneObject& element) {
-  const std::vector<PlacedElement> placed = UiLayoutPass::run(engine_);
-  auto placement = std::find_if(placed.begin(), placed.end(),
-                                [&](const PlacedElement& e) { return e.object == &element; });
-  if (placement == placed.end()) {
+  const UiLayoutPass placed(engine_);
+  const PlacedElement* placement = placed.find(element);
+  if (!placement) {
     Log::warning("cannot click " + element.path() + ": it is not on screen");
     return false;
   }
@@ -147,14 +137,15 @@ bool UiSystem::click(SceneObject& element) {
 }
 
 SceneObject* UiSystem::elementAt(glm::vec2 pixel) {
-  const std::vector<PlacedElement> placed = UiLayoutPass::run(engine_);
+  const UiLayoutPass placed(engine_);
   const PlacedElement* hit = topmostAt(placed, pixel);
   return hit ? hit->object : nullptr;
 }
 
 std::optional<UiPixelRect> UiSystem::screenRect(const SceneObject& element) {
-  for (const PlacedElement& e : UiLayoutPass::run(engine_)) {
-    if (e.object != &element) continue;
+  const UiLayoutPass placed(engine_);
+  if (const PlacedElement* found = placed.find(element)) {
+    const PlacedElement& e = *found;
     const UiPixelRect& r = e.rect;
     glm::vec2 min{1e30f}, max{-1e30f};
     for (glm::vec2 corner :
@@ -169,9 +160,9 @@ std::optional<UiPixelRect> UiSystem::screenRect(const SceneObject& element) {
   return std::nullopt;
 }
 
-void UiSystem::showWidgetStates(const std::vector<PlacedElement>& placed) {
-  for (const PlacedElement& e : placed) {
-    for (Widget* widget : e.object->components<Widget>()) {
+void UiSystem::showWidgetStates(const UiLayoutPass& placed) {
+  for (const PlacedElement& e : placed.elements()) {
+    if (Widget* widget = e.widget) {
       WidgetState state = WidgetState::Normal;
       if (!canInteract(*widget, e))
         state = WidgetState::Disabled;
@@ -185,7 +176,7 @@ void UiSystem::showWidgetStates(const std::vector<PlacedElement>& placed) {
 }
 
 const UiDrawList& UiSystem::buildDrawList() {
-  const std::vector<PlacedElement> placed = UiLayoutPass::run(engine_);
+  const UiLayoutPass placed(engine_);
   showWidgetStates(placed);
   // A glyph added mid-build can make the atlas taller, which moves the uvs of the glyphs
   // already listed; the second pass finds every glyph in place.
@@ -193,7 +184,8 @@ const UiDrawList& UiSystem::buildDrawList() {
     const int atlasHeight = glyphs_->image().height;
     drawList_.clear(engine_.screen().width, engine_.screen().height);
     UiDrawBuilder builder(*glyphs_, drawList_);
-    for (const PlacedElement& element : placed) builder.add(element);
+    for (const PlacedElement& element : placed.elements())
+      builder.add(element, placed.graphicsOf(element));
     if (glyphs_->image().height == atlasHeight) break;
   }
   return drawList_;

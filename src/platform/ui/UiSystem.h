@@ -10,6 +10,7 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/PlacedElement.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiLayoutPass.h"
 #include "platform/ui/Widget.h"
 
 namespace blz {
@@ -56,12 +57,11 @@ class UiSystem : public EngineSystem {
   GlyphAtlas& glyphs() { return *glyphs_; }
 
  private:
-  const PlacedElement* topmostAt(const std::vector<PlacedElement>& placed, glm::vec2 pixel) const;
+  const PlacedElement* topmostAt(const UiLayoutPass& placed, glm::vec2 pixel) const;
   Widget* widgetFor(const PlacedElement* hit) const;
-  const PlacedElement* find(const std::vector<PlacedElement>& placed, const Widget& widget) const;
-  void press(const std::vector<PlacedElement>& placed, const PlacedElement* hit, glm::vec2 at);
-  void release(const std::vector<PlacedElement>& placed, glm::vec2 at);
-  void showWidgetStates(const std::vector<PlacedElement>& placed);
+  void press(const UiLayoutPass& placed, const PlacedElement* hit, glm::vec2 at);
+  void release(const UiLayoutPass& placed, glm::vec2 at);
+  void showWidgetStates(const UiLayoutPass& placed);
 
   Engine& engine_;
   std::unique_ptr<GlyphAtlas> glyphs_;
