@@ -10,8 +10,10 @@ namespace blz {
 InputSystem::InputSystem(Engine& engine, bool headless)
     : input_(engine.screen()), headless_(headless) {
   if (headless_) return;
-  // Touches come as finger events; SDL's mouse copies of them would count twice.
+  // Touches come as finger events and the mouse as mouse events; SDL's copies of either as
+  // the other (its default on phones) would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
     ownsControllerSubsystem_ = true;
   else
