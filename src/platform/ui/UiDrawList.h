@@ -21,6 +21,7 @@ struct UiPixelRect {
 // and form the triangles (0, 1, 2) and (0, 2, 3). Most quads are axis-aligned rectangles; a
 // rotated element or a piece of a radial fill has arbitrary corners, and a triangle repeats
 // corner 3 = corner 0. Fills and shapes are cut on the CPU, so no special shader is needed.
+// Windings differ (fills run both ways, elements can be mirrored): draw without face culling.
 struct UiQuad {
   glm::vec2 corners[4];
   glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // v = 0 is the image's top row

@@ -1,5 +1,9 @@
 #include "UiFixture.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Slider.h"
 
 namespace blz::testing {
@@ -73,6 +77,57 @@ TEST_F(UiPointerTest, SliderFollowsADragAndClampsOffTheEnd) {
 
   EXPECT_EQ(receiver().volumes, (std::vector<float>{3, 10}));
   EXPECT_FLOAT_EQ(component<RectLayout>("Canvas/Volume/Fill").anchorMax.x, 1.0f);
+}
+
+}  // namespace
+}  // namespace blz::testing
+
+namespace blz::testing {
+namespace {
+
+TEST_F(UiPointerTest, WidgetTintsFollowThePointer) {
+  auto& play = component<Graphic>("Canvas/Play");
+  const auto& button = component<Button>("Canvas/Play");
+  engine.runFrame();
+  EXPECT_EQ(component<Graphic>("Canvas/Locked/Button").tint(), button.disabledColor);
+  EXPECT_EQ(play.tint(), button.normalColor);
+
+  input().injectPointerMove(centreOf("Canvas/Play"));
+  engine.runFrame();
+  EXPECT_EQ(play.tint(), button.highlightedColor);
+  input().injectPointer(centreOf("Canvas/Play"), true);
+  engine.runFrame();
+  EXPECT_EQ(play.tint(), button.pressedColor);
+  input().injectPointerMove({640, 40});
+  engine.runFrame();
+  EXPECT_EQ(play.tint(), button.normalColor) << "dragged off while held";
+}
+
+class UiCanvasOrderTest : public UiTest {
+ protected:
+  Image& fullScreenImage(const char* name, int sortOrder) {
+    SceneObject& canvas = engine.createObject(name);
+    canvas.addComponent<Canvas>().sortOrder = sortOrder;
+    SceneObject& panel = engine.createObject("Panel", &canvas);
+    panel.addComponent<RectLayout>().setAnchors({0, 0}, {1, 1});
+    panel.component<RectLayout>()->size = {0, 0};
+    return panel.addComponent<Image>();
+  }
+};
+
+TEST_F(UiCanvasOrderTest, SortOrderDecidesDrawingAndHits) {
+  Image& popup = fullScreenImage("Popup", 1);
+  Image& hud = fullScreenImage("Hud", 0);
+  popup.color = {1, 0, 0, 1};
+  hud.color = {0, 1, 0, 1};
+  const UiDrawList& list = ui().buildDrawList();
+  ASSERT_EQ(list.quads.size(), 2u);
+  EXPECT_EQ(list.quads[0].color, hud.color) << "the lower sort order is drawn first";
+  EXPECT_EQ(ui().elementAt({10, 10}), &popup.object());
+
+  popup.object().parent()->component<Canvas>()->setEnabled(false);
+  EXPECT_EQ(ui().buildDrawList().quads.size(), 1u);
+  EXPECT_EQ(ui().elementAt({10, 10}), &hud.object());
 }
 
 }  // namespace

@@ -129,3 +129,29 @@ TEST_F(UiDrawListTest, TextQuadsFollowTheirBackgroundInsideTheRectangle) {
 
 }  // namespace
 }  // namespace blz::testing
+
+namespace blz::testing {
+namespace {
+
+TEST(GlyphAtlasTest, GrowingKeepsEarlierGlyphsAndTheImageIdentity) {
+  GlyphAtlas atlas;
+  const Glyph first = atlas.glyph(FontStyle::Bold, 200, U'A');
+  auto pixelsOf = [&](const Glyph& g) {
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        out.push_back(atlas.image().pixel(g.atlasX + x, g.atlasY + y)[3]);
+    return out;
+  };
+  const std::vector<std::uint8_t> before = pixelsOf(first);
+  const std::uint64_t id = atlas.image().id, revision = atlas.image().revision;
+  for (char32_t c = U'B'; c <= U'Z'; ++c) atlas.glyph(FontStyle::Bold, 200, c);
+
+  EXPECT_GT(atlas.image().height, 512);
+  EXPECT_EQ(atlas.image().id, id);
+  EXPECT_GT(atlas.image().revision, revision);
+  EXPECT_EQ(pixelsOf(atlas.glyph(FontStyle::Bold, 200, U'A')), before);
+}
+
+}  // namespace
+}  // namespace blz::testing
