@@ -1,0 +1,73 @@
+#include "bot/RoadNetwork.h"
+
+#include <algorithm>
+#include <limits>
+#include <queue>
+
+#include <glm/geometric.hpp>
+
+namespace game {
+namespace {
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+std::vector<int> RoadNetwork::neighbours(int junction) const {
+  std::vector<int> out;
+  for (const RoadLink& link : links) {
+    if (link.from == junction) out.push_back(link.to);
+    if (link.to == junction) out.push_back(link.from);
+  }
+  return out;
+}
+
+int RoadNetwork::nearestJunction(const glm::vec3& point) const {
+  int best = -1;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (int i = 0; i < static_cast<int>(junctions.size()); ++i) {
+    const float d = flatDistance(junctions[i], point);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+std::vector<int> RoadNetwork::route(const glm::vec3& from, const glm::vec3& to) const {
+  const int start = nearestJunction(from);
+  const int goal = nearestJunction(to);
+  if (start < 0 || goal < 0) return {};
+  const int n = static_cast<int>(junctions.size());
+  std::vector<float> cost(n, std::numeric_limits<float>::max());
+  std::vector<int> previous(n, -1);
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  cost[start] = 0;
+  open.push({0, start});
+  while (!open.empty()) {
+    auto [c, at] = open.top();
+    open.pop();
+    if (c > cost[at]) continue;
+    if (at == goal) break;
+    for (int next : neighbours(at)) {
+      if (next < 0 || next >= n) continue;
+      const float through = c + flatDistance(junctions[at], junctions[next]);
+      if (through < cost[next]) {
+        cost[next] = through;
+        previous[next] = at;
+        open.push({through, next});
+      }
+    }
+  }
+  if (start != goal && previous[goal] < 0) return {};
+  std::vector<int> path;
+  for (int at = goal; at >= 0; at = previous[at]) path.push_back(at);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+}  // namespace game
