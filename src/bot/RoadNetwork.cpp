@@ -5,6 +5,7 @@
 #include <queue>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 namespace game {
 namespace {
