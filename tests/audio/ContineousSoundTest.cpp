@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "audio/ContineousSound.h"
+#include "audio/GameAudioTypes.h"
+#include "frontend/FrontendHarness.h"
+#include "frontend/MainMenuController.h"
+
+namespace {
+
+class ContineousSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameAudioTypes();
+    run.prefs->writeInt("FirstTime", 1);
+    run.prefs->writeInt("Music", 1);
+    run.engine.loadSceneNow("Front");
+    run.engine.runFrame();
+  }
+  void load(const char* scene) {
+    run.engine.loadScene(scene);
+    run.engine.runFrames(2);
+  }
+  blz::SoundSource* menuMusic() { return game::MainMenuController::instance->BgmSFX.get(); }
+
+  FrontendHarness run{nullptr, "audio"};
+};
+
+TEST_F(ContineousSoundTest, TheMenuGetsTheMusicOnlyAfterAVisitToTheGame) {
+  auto* music = run.object("Music").component<blz::SoundSource>();
+  load("MainMenu");
+  EXPECT_TRUE(blz::Log::contains("Hello"));
+  EXPECT_EQ(menuMusic(), run.object("Menu/OwnMusic").component<blz::SoundSource>())
+      << "the first visit keeps the menu's own music";
+
+  load("GamePlay");
+  load("MainMenu");
+  EXPECT_EQ(menuMusic(), music);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->ignoreListenerVolume) << "the menu set it up as its music";
+}
+
+TEST_F(ContineousSoundTest, ASecondCopyIsGoneBeforeItsSceneStarts) {
+  auto* first = game::ContineousSound::instance.get().get();
+  run.engine.loadSceneNow("GamePlay");
+  int copies = 0;
+  for (auto& root : run.engine.roots()) copies += root->name() == "Music" ? 1 : 0;
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(game::ContineousSound::instance.get().get(), first);
+}
+
+}  // namespace

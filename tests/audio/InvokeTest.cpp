@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "audio/GameAudioTypes.h"
+#include "audio/Invoke.h"
+#include "frontend/FrontendHarness.h"
+
+namespace {
+
+TEST(InvokeTest, PlaysFiveSecondsAfterItsFirstFrameThenEveryFifteen) {
+  FrontendHarness run{nullptr, "audio"};
+  registerGameAudioTypes();
+  auto& siren = run.engine.createObject("Siren");
+  auto& source = siren.addComponent<blz::SoundSource>();
+  source.clip = FrontendHarness::clip(0.5);
+  siren.addComponent<game::Invoke>();
+
+  std::vector<double> starts;
+  bool was = false;
+  while (run.engine.time().gameClock() < 40) {
+    run.engine.runFrame();
+    if (source.isPlaying() && !was) starts.push_back(run.engine.time().gameClock());
+    was = source.isPlaying();
+  }
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_NEAR(starts[0], 5, 0.02);
+  EXPECT_NEAR(starts[1], 20, 0.02);
+  EXPECT_NEAR(starts[2], 35, 0.02);
+
+  run.engine.destroy(siren);
+  run.engine.runFor(20);
+  EXPECT_EQ(FrontendHarness::errors(), std::vector<std::string>{}) << "the calls end with it";
+}
+
+}  // namespace
