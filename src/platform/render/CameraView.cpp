@@ -1,0 +1,37 @@
+#include "platform/render/CameraView.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+
+namespace blz {
+
+CameraView CameraView::of(const Camera& camera, const Screen& screen) {
+  CameraView v;
+  v.view = camera.viewMatrix();
+  v.projection = camera.projectionMatrix(screen);
+  v.viewProjection = v.projection * v.view;
+  v.position = camera.object().position();
+  v.forward = camera.object().forward();
+  v.right = camera.object().right();
+  v.up = camera.object().up();
+  v.layerMask = camera.layerMask;
+  // Gribb and Hartmann: the planes are sums and differences of the matrix's rows.
+  const glm::mat4& m = v.viewProjection;
+  const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  v.planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (auto& p : v.planes) p /= glm::length(glm::vec3(p));
+  return v;
+}
+
+bool CameraView::seesSphere(const glm::vec3& center, float radius) const {
+  for (const auto& p : planes)
+    if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+  return true;
+}
+
+}  // namespace blz

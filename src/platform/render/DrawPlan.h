@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/BlendMode.h"
+#include "platform/render/MeshInstance.h"
+#include "platform/render/PrimitiveShape.h"
+
+namespace blz {
+
+struct CameraView;
+struct RenderList;
+struct Texture;
+class ParticleSystem;
+
+// What one camera draws this frame, in draw order, as instanced batches: opaque meshes grouped
+// by shape and texture, then the blob shadows, then transparent meshes and particle systems
+// from back to front, neighbours of the same kind merged. Plain CPU work (no GL), so the
+// batching can be checked without a window.
+class DrawPlan {
+ public:
+  struct Batch {
+    PrimitiveShape shape = PrimitiveShape::Box;
+    const Texture* texture = nullptr;  // null: plain white
+    BlendMode blend = BlendMode::Opaque;
+    std::size_t first = 0;  // into instances
+    int count = 0;
+    const ParticleSystem* particles = nullptr;  // set: this batch is that system's billboards
+  };
+  // The height of the ground under a point, when something (physics) can tell.
+  using GroundProbe = std::function<std::optional<float>(const glm::vec3&)>;
+
+  void build(const RenderList& list, const CameraView& view, const GroundProbe& ground = {});
+
+  std::vector<MeshInstance> instances;
+  std::vector<Batch> opaque;
+  Batch shadows{PrimitiveShape::Plane, nullptr, BlendMode::Alpha, 0, 0, nullptr};
+  std::vector<Batch> transparent;
+  int culled = 0;
+
+  // The radius around the origin holding the shape at scale 1.
+  static float boundingRadius(PrimitiveShape shape);
+
+ private:
+  struct Item {
+    Batch batch;
+    MeshInstance instance;
+    float distance = 0;
+  };
+  void addMeshes(const RenderList& list, const CameraView& view, std::vector<Item>& opaqueItems,
+                 std::vector<Item>& transparentItems);
+  void addParticleSystems(const RenderList& list, const CameraView& view,
+                          std::vector<Item>& transparentItems);
+  void addShadows(const RenderList& list, const CameraView& view, const GroundProbe& ground);
+  void appendBatches(std::vector<Item>& items, std::vector<Batch>& batches);
+};
+
+}  // namespace blz

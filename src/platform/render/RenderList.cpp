@@ -1,0 +1,44 @@
+#include "platform/render/RenderList.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace blz {
+
+RenderList RenderList::collect(const Engine& engine) {
+  RenderList list;
+  for (const auto& root : engine.roots())
+    if (root->activeInHierarchy()) list.visit(*root);
+  std::stable_sort(list.cameras.begin(), list.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return list;
+}
+
+void RenderList::visit(const SceneObject& object) {
+  for (const auto& component : object.allComponents()) {
+    Behaviour* c = component.get();
+    if (!c->alive() || !c->enabled()) continue;
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(c))
+      meshes.push_back(mesh);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
+      particleSystems.push_back(particles);
+    else if (auto* light = dynamic_cast<Light*>(c))
+      lights.push_back(light);
+    else if (auto* shadow = dynamic_cast<BlobShadow*>(c))
+      shadows.push_back(shadow);
+    else if (auto* camera = dynamic_cast<Camera*>(c))
+      cameras.push_back(camera);
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const SceneObject& child = object.child(i);
+    if (child.activeInHierarchy()) visit(child);
+  }
+}
+
+}  // namespace blz

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace blz {
+
+// What the renderer did in the last frame, for the F3 overlay and the benchmarks.
+struct RenderStats {
+  float frameMilliseconds = 0;   // wall time from the previous frame's render to this one's
+  float renderMilliseconds = 0;  // CPU time spent in the render step (including the swap)
+  int drawCalls = 0;             // every draw call of the frame
+  int meshDrawCalls = 0;
+  int particleDrawCalls = 0;
+  int uiDrawCalls = 0;
+  int meshesDrawn = 0;
+  int meshesCulled = 0;
+  int particlesDrawn = 0;
+  int cameras = 0;
+};
+
+}  // namespace blz

@@ -1,0 +1,99 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/DriverAllocations.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+
+namespace blz {
+namespace {
+
+float millisecondsBetween(std::chrono::steady_clock::time_point a,
+                          std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<float, std::milli>(b - a).count();
+}
+
+}  // namespace
+
+RenderSystem& RenderSystem::install(Engine& engine, Window* window) {
+  registerRenderTypes();
+  const auto contentDir = engine.config().contentDir;
+  engine.assets().setLoader<Texture>(
+      [contentDir](std::string_view name) { return Texture::loadFromContent(contentDir, name); });
+  RenderSystem& system = engine.addSystem(std::unique_ptr<RenderSystem>(new RenderSystem(window)));
+  system.syncScreenSize(engine);
+  return system;
+}
+
+RenderSystem::RenderSystem(Window* window) : window_(window) {
+  if (!window_) return;
+  DriverAllocations ignored;
+  renderer_ = std::make_unique<Renderer>(window_->api());
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::syncScreenSize(Engine& engine) {
+  if (!window_) return;
+  const glm::ivec2 size = window_->drawableSize();
+  if (size.x > 0 && size.y > 0) engine.screen() = Screen{size.x, size.y};
+}
+
+void RenderSystem::readInput(Engine& engine) {
+  syncScreenSize(engine);
+}
+
+void RenderSystem::frameUpdate(Engine& engine) {
+  const float delta = engine.time().delta();
+  for (ParticleSystem* system : engine.findComponents<ParticleSystem>()) {
+    if (!system->activeAndEnabled()) continue;
+    if (system->collides && system->steppedByPhysics()) continue;
+    system->simulate(delta);
+  }
+}
+
+void RenderSystem::sceneBuilt(Engine& engine) {
+  lighting_ = SceneLighting::fromSettings(engine.sceneSettings());
+}
+
+void RenderSystem::render(Engine& engine) {
+  if (!renderer_) return;
+  const auto start = std::chrono::steady_clock::now();
+  syncScreenSize(engine);
+  const Screen screen = engine.screen();
+  RenderStats stats;
+  if (lastFrame_ != std::chrono::steady_clock::time_point{})
+    stats.frameMilliseconds = millisecondsBetween(lastFrame_, start);
+  lastFrame_ = start;
+
+  const RenderList list = RenderList::collect(engine);
+  renderer_->beginFrame(screen);
+  for (const Camera* camera : list.cameras)
+    renderer_->drawCamera(*camera, list, lighting_, screen, groundProbe_, stats);
+  if (!captures_.empty()) {
+    const Image frame = renderer_->readFrame(screen);
+    auto receivers = std::move(captures_);
+    captures_.clear();
+    for (auto& receive : receivers) receive(frame);
+  }
+  renderer_->endFrame();
+  window_->swapBuffers();
+  stats.renderMilliseconds = millisecondsBetween(start, std::chrono::steady_clock::now());
+  stats_ = stats;
+}
+
+void RenderSystem::captureNextFrame(std::function<void(const Image&)> receiver) {
+  captures_.push_back(std::move(receiver));
+}
+
+void RenderSystem::screenshotNextFrame(const std::filesystem::path& file) {
+  captureNextFrame([file](const Image& frame) { Screenshot::write(frame, file); });
+}
+
+}  // namespace blz

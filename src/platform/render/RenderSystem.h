@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/DrawPlan.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/SceneLighting.h"
+
+namespace blz {
+
+class Engine;
+class Renderer;
+class Window;
+
+// The engine system of the render module. Every frame it steps the particle systems (also in
+// headless runs) and, with a window, draws every active camera lowest depth first, then the
+// UI, and shows the frame. It reads the scene's light and fog settings when a scene is built.
+//
+// Set up by the app:
+//   auto window = blz::Window::open(options);          // null: no display, run headless
+//   engine.setHeadless(!window);
+//   auto& render = blz::RenderSystem::install(engine, window.get());
+// and the window must outlive the engine (its GL context holds the renderer's resources).
+class RenderSystem : public EngineSystem {
+ public:
+  // Adds the render system to the engine (also as its service) and the texture loader to its
+  // asset library. Without a window nothing touches OpenGL.
+  static RenderSystem& install(Engine& engine, Window* window);
+  ~RenderSystem() override;
+
+  void readInput(Engine& engine) override;
+  void frameUpdate(Engine& engine) override;
+  void render(Engine& engine) override;
+  void sceneBuilt(Engine& engine) override;
+
+  // The active scene's light and fog; game code may change them (they reset on a scene load).
+  SceneLighting& lighting() { return lighting_; }
+  const RenderStats& stats() const { return stats_; }
+  bool drawing() const { return renderer_ != nullptr; }
+  Window* window() const { return window_; }
+
+  // Hands the next drawn frame (scene and UI, before it is shown) to `receiver`. Headless,
+  // nothing is drawn and the receiver is never called.
+  void captureNextFrame(std::function<void(const Image&)> receiver);
+  // Writes the next drawn frame as a PNG file and logs where (or why not).
+  void screenshotNextFrame(const std::filesystem::path& file);
+
+  // Where blob shadows find the ground (physics can answer with a ray cast).
+  void setGroundProbe(DrawPlan::GroundProbe probe) { groundProbe_ = std::move(probe); }
+
+ private:
+  explicit RenderSystem(Window* window);
+  void syncScreenSize(Engine& engine);
+
+  Window* window_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  SceneLighting lighting_;
+  RenderStats stats_;
+  DrawPlan::GroundProbe groundProbe_;
+  std::vector<std::function<void(const Image&)>> captures_;
+  std::chrono::steady_clock::time_point lastFrame_{};
+};
+
+}  // namespace blz

@@ -1,0 +1,305 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/ShaderSources.h"
+
+namespace blz {
+namespace {
+
+constexpr int kMaxPointLights = 4;
+
+const void* at(std::size_t offset) {
+  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+}
+
+glm::vec3 rgb(const Color& c, float intensity = 1) {
+  return glm::vec3(c.r, c.g, c.b) * intensity;
+}
+
+}  // namespace
+
+Renderer::Renderer(GlApi api)
+    : meshProgram_(api, shaders::kMeshVertex, shaders::kMeshFragment),
+      particleProgram_(api, shaders::kParticleVertex, shaders::kParticleFragment),
+      skyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment) {
+  for (int s = 0; s < kPrimitiveShapeCount; ++s)
+    meshes_[s] = std::make_unique<GlMesh>(PrimitiveMeshes::build(static_cast<PrimitiveShape>(s)));
+  glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &particleBuffer_);
+  glGenBuffers(1, &cornerBuffer_);
+  glGenVertexArrays(1, &particleArray_);
+  glGenVertexArrays(1, &emptyArray_);
+
+  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  glBindVertexArray(particleArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
+  const std::size_t offsets[] = {offsetof(ParticleInstance, centerSize),
+                                 offsetof(ParticleInstance, color),
+                                 offsetof(ParticleInstance, stretch)};
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(1 + i);
+    glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, stride, at(offsets[i]));
+    glVertexAttribDivisor(1 + i, 1);
+  }
+  glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteBuffers(1, &cornerBuffer_);
+  glDeleteVertexArrays(1, &particleArray_);
+  glDeleteVertexArrays(1, &emptyArray_);
+}
+
+void Renderer::beginFrame(const Screen& screen) {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, screen.width, screen.height);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::endFrame() {
+  glBindVertexArray(0);
+  textures_.endFrame();
+}
+
+void Renderer::drawCamera(const Camera& camera, const RenderList& list,
+                          const SceneLighting& lighting, const Screen& screen,
+                          const DrawPlan::GroundProbe& ground, RenderStats& stats) {
+  const glm::vec4 rect = camera.pixelRect(screen);
+  const GLint x = static_cast<GLint>(rect.x), w = static_cast<GLint>(rect.z),
+              h = static_cast<GLint>(rect.w);
+  const GLint y = screen.height - static_cast<GLint>(rect.y) - h;  // GL counts rows from the bottom
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  ++stats.cameras;
+
+  const CameraView view = CameraView::of(camera, screen);
+  clearCamera(camera, view);
+  plan_.build(list, view, ground);
+  stats.meshesCulled += plan_.culled;
+  uploadInstances(plan_.instances);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  meshProgram_.use();
+  meshProgram_.set("uViewProjection", view.viewProjection);
+  meshProgram_.set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  setLighting(view, list, lighting);
+  for (const auto& batch : plan_.opaque) drawMeshBatch(batch, stats);
+
+  glDepthMask(GL_FALSE);
+  if (plan_.shadows.count > 0) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    drawMeshBatch(plan_.shadows, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+  for (const auto& batch : plan_.transparent) {
+    if (batch.particles) {
+      drawParticles(batch, view, stats);
+    } else {
+      meshProgram_.use();
+      drawMeshBatch(batch, stats);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::clearCamera(const Camera& camera, const CameraView& view) {
+  glDepthMask(GL_TRUE);
+  switch (camera.clearMode) {
+    case ClearMode::Color:
+      glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Sky:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      skyProgram_.use();
+      skyProgram_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
+      skyProgram_.set("uTop", rgb(camera.skyTop));
+      skyProgram_.set("uHorizon", rgb(camera.skyHorizon));
+      skyProgram_.set("uGround", rgb(camera.skyGround));
+      glBindVertexArray(emptyArray_);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      break;
+    case ClearMode::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Nothing:
+      break;
+  }
+}
+
+void Renderer::setLighting(const CameraView& view, const RenderList& list,
+                           const SceneLighting& lighting) {
+  glm::vec3 sunTravel = lighting.sun.direction;
+  glm::vec3 sunColor = rgb(lighting.sun.color, lighting.sun.intensity);
+  std::vector<const Light*> points;
+  bool sunFromLight = false;
+  for (const Light* light : list.lights) {
+    if (light->kind == LightKind::Point) {
+      points.push_back(light);
+    } else if (!sunFromLight) {
+      sunFromLight = true;
+      sunTravel = light->object().forward();
+      sunColor = rgb(light->color, light->intensity);
+    }
+  }
+  // The lights that matter most here: those whose reach comes closest to the camera.
+  const auto reach = [&](const Light* l) {
+    return glm::length(l->object().position() - view.position) - l->range;
+  };
+  const auto count = std::min<std::size_t>(points.size(), kMaxPointLights);
+  std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count),
+                    points.end(),
+                    [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+  glm::vec4 positionRange[kMaxPointLights]{};
+  glm::vec3 colors[kMaxPointLights]{};
+  for (std::size_t i = 0; i < count; ++i) {
+    positionRange[i] = glm::vec4(points[i]->object().position(), std::max(points[i]->range, 1e-3f));
+    colors[i] = rgb(points[i]->color, points[i]->intensity);
+  }
+  const float sunLength = glm::length(sunTravel);
+  meshProgram_.set("uSunDirection",
+                   sunLength > 1e-6f ? -sunTravel / sunLength : glm::vec3(0, 1, 0));
+  meshProgram_.set("uSunColor", sunColor);
+  meshProgram_.set("uAmbient", rgb(lighting.ambient));
+  meshProgram_.set("uCameraPosition", view.position);
+  meshProgram_.set("uPointCount", static_cast<int>(count));
+  glUniform4fv(meshProgram_.uniform("uPointPositionRange"), kMaxPointLights,
+               glm::value_ptr(positionRange[0]));
+  glUniform3fv(meshProgram_.uniform("uPointColor"), kMaxPointLights, glm::value_ptr(colors[0]));
+
+  fogOn_ = lighting.fog.mode == FogMode::Linear;
+  for (GlProgram* program : {&meshProgram_, &particleProgram_}) {
+    program->use();
+    program->set("uFogOn", fogOn_ ? 1 : 0);
+    program->set("uFogRange", glm::vec2(lighting.fog.start, lighting.fog.end));
+    program->set("uFogColor", rgb(lighting.fog.color));
+    program->set("uCameraPosition", view.position);
+  }
+  particleProgram_.set("uViewProjection", view.viewProjection);
+  particleProgram_.set("uCameraRight", view.right);
+  particleProgram_.set("uCameraUp", view.up);
+  particleProgram_.set("uTexture", 0);
+  meshProgram_.use();
+}
+
+void Renderer::setBlend(BlendMode blend) {
+  if (blend == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  if (blend == BlendMode::Additive)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::uploadInstances(const std::vector<MeshInstance>& instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+               instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
+}
+
+GLuint Renderer::textureOf(const DrawPlan::Batch& batch) {
+  if (batch.texture) return textures_.get(batch.texture->image, batch.texture->smooth);
+  if (batch.particles) return textures_.softDot();
+  return textures_.white();
+}
+
+void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
+  const bool shadow = &batch == &plan_.shadows;
+  setBlend(batch.blend);
+  if (PrimitiveMeshes::isFlat(batch.shape))
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
+  meshProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
+  const GlMesh& mesh = *meshes_[static_cast<int>(batch.shape)];
+  mesh.bindWithInstances(instanceBuffer_, batch.first * sizeof(MeshInstance));
+  mesh.drawInstanced(batch.count);
+  ++stats.drawCalls;
+  ++stats.meshDrawCalls;
+  if (!shadow) stats.meshesDrawn += batch.count;
+}
+
+void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& view,
+                             RenderStats& stats) {
+  const ParticleSystem& system = *batch.particles;
+  particleScratch_.clear();
+  for (const Particle& p : system.particles) {
+    if (!p.alive) continue;
+    const glm::vec3 world = system.worldPosition(p);
+    const glm::vec3 stretch = system.worldVelocity(p) * system.settings.velocityStretch;
+    particleScratch_.push_back({glm::vec4(world, p.size), p.color.vec(), glm::vec4(stretch, 0)});
+  }
+  if (particleScratch_.empty()) return;
+  if (batch.blend == BlendMode::Alpha) {
+    const auto distance = [&](const ParticleInstance& p) {
+      const glm::vec3 d = glm::vec3(p.centerSize) - view.position;
+      return glm::dot(d, d);
+    };
+    std::sort(particleScratch_.begin(), particleScratch_.end(),
+              [&](const ParticleInstance& a, const ParticleInstance& b) {
+                return distance(a) > distance(b);
+              });
+  }
+  particleProgram_.use();
+  particleProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
+  setBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
+  glDisable(GL_CULL_FACE);
+  glBindTexture(GL_TEXTURE_2D, textureOf(batch));
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(particleScratch_.size() * sizeof(ParticleInstance)),
+               particleScratch_.data(), GL_STREAM_DRAW);
+  glBindVertexArray(particleArray_);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particleScratch_.size()));
+  ++stats.drawCalls;
+  ++stats.particleDrawCalls;
+  stats.particlesDrawn += static_cast<int>(particleScratch_.size());
+}
+
+Image Renderer::readFrame(const Screen& screen) const {
+  Image image(screen.width, screen.height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  image.flipVertically();
+  return image;
+}
+
+}  // namespace blz

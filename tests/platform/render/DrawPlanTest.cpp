@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawPlan.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderList.h"
+
+using blz::BlendMode;
+using blz::DrawPlan;
+using blz::PrimitiveShape;
+
+namespace {
+
+class DrawPlanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    blz::Log::setEcho(false);
+    camera = &engine.createObject("Camera").addComponent<blz::Camera>();
+    camera->object().setPosition({0, 0, 10});
+  }
+  blz::MeshRenderer& addMesh(PrimitiveShape shape, glm::vec3 position,
+                             BlendMode blend = BlendMode::Opaque) {
+    auto& m = engine.createObject("Mesh").addComponent<blz::MeshRenderer>();
+    m.mesh = shape;
+    m.material.blend = blend;
+    m.object().setPosition(position);
+    return m;
+  }
+  DrawPlan plan() {
+    DrawPlan p;
+    p.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()));
+    return p;
+  }
+  blz::Engine engine;
+  blz::Camera* camera = nullptr;
+};
+
+TEST_F(DrawPlanTest, OpaqueMeshesBatchByShapeAndTextureWhateverTheirColour) {
+  auto texture = std::make_shared<blz::Texture>();
+  for (int i = 0; i < 300; ++i) {
+    const PrimitiveShape shape = i % 3 == 0   ? PrimitiveShape::Box
+                                 : i % 3 == 1 ? PrimitiveShape::Sphere
+                                              : PrimitiveShape::Cylinder;
+    auto& m = addMesh(shape, {i % 10 - 5, i / 30 - 5, -i % 7});
+    m.material.color = {i / 300.0f, 0, 1, 1};
+    if (i < 30 && shape == PrimitiveShape::Box) m.material.mainTexture.asset = texture;
+  }
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.opaque.size(), 4u);  // box, textured box, sphere, cylinder
+  int total = 0;
+  for (const auto& batch : p.opaque) total += batch.count;
+  EXPECT_EQ(total, 300);
+  EXPECT_EQ(p.culled, 0);
+}
+
+TEST_F(DrawPlanTest, TransparentThingsGoBackToFrontAndMergeOnlyNeighbours) {
+  addMesh(PrimitiveShape::Quad, {0, 0, -5}, BlendMode::Alpha);
+  addMesh(PrimitiveShape::Quad, {0, 0, -4}, BlendMode::Alpha);
+  auto& smoke = engine.createObject("Smoke").addComponent<blz::ParticleSystem>();
+  smoke.object().setPosition({0, 0, 0});
+  smoke.emit(3);
+  addMesh(PrimitiveShape::Quad, {0, 0, 5}, BlendMode::Additive);
+  engine.createObject("Empty").addComponent<blz::ParticleSystem>();  // nothing alive: not drawn
+
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.transparent.size(), 3u);
+  EXPECT_EQ(p.transparent[0].count, 2);  // the two far quads in one call
+  EXPECT_EQ(p.transparent[1].particles, &smoke);
+  EXPECT_EQ(p.transparent[2].blend, BlendMode::Additive);
+}
+
+TEST_F(DrawPlanTest, CullsWhatTheCameraCannotSee) {
+  addMesh(PrimitiveShape::Box, {0, 0, 0});
+  addMesh(PrimitiveShape::Box, {0, 0, 20});     // behind the camera
+  addMesh(PrimitiveShape::Box, {500, 0, 0});    // far to the side
+  addMesh(PrimitiveShape::Box, {0, 0, -2000});  // beyond the far plane
+  auto& hidden = addMesh(PrimitiveShape::Box, {0, 1, 0});
+  hidden.object().setLayer(3);
+  camera->layerMask = ~(1 << 3);
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.opaque.size(), 1u);
+  EXPECT_EQ(p.opaque[0].count, 1);
+  EXPECT_EQ(p.culled, 3);
+}
+
+TEST_F(DrawPlanTest, BlobShadowLiesOnTheGroundAndFadesWithHeight) {
+  auto& shadow = engine.createObject("Truck").addComponent<blz::BlobShadow>();
+  shadow.groundHeight = 1;
+  shadow.fadeHeight = 4;
+  shadow.object().setPosition({2, 3, 0});  // 2 above the ground: half faded
+  DrawPlan p = plan();
+  ASSERT_EQ(p.shadows.count, 1);
+  const blz::MeshInstance& blob = p.instances[p.shadows.first];
+  EXPECT_NEAR(blob.model[3].y, 1, 0.05f);
+  EXPECT_FLOAT_EQ(blob.model[3].x, 2);
+  EXPECT_NEAR(blob.color.a, shadow.opacity * 0.5f, 1e-5f);
+
+  shadow.object().setPosition({2, 6, 0});
+  EXPECT_EQ(plan().shadows.count, 0);
+  p.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()),
+          [](const glm::vec3&) { return std::optional<float>(4.5f); });
+  ASSERT_EQ(p.shadows.count, 1);
+  EXPECT_NEAR(p.instances[p.shadows.first].model[3].y, 4.5f, 0.05f);
+}
+
+}  // namespace

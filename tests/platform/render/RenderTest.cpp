@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+
+namespace fs = std::filesystem;
+using blz::Color;
+using blz::Engine;
+using blz::Image;
+
+namespace {
+
+constexpr const char* kTwoCameras =
+    BLZ_SOURCE_DIR "/tests/platform/render/fixtures/TwoCameras.json";
+
+// Draws through a real GL context: SDL's offscreen (EGL) driver unless SDL_VIDEODRIVER says
+// otherwise (x11 under xvfb-run). Skips when no context can be made.
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    blz::Log::setEcho(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = blz::Window::open({"render test", {320, 240, false}, false});
+  }
+  static void TearDownTestSuite() { window.reset(); }
+  void SetUp() override {
+    if (!window) GTEST_SKIP() << "no OpenGL context here";
+    engine = std::make_unique<Engine>();
+    engine->setHeadless(false);
+    render = &blz::RenderSystem::install(*engine, window.get());
+  }
+  void TearDown() override { engine.reset(); }
+
+  Image drawFrame() {
+    Image frame;
+    render->captureNextFrame([&](const Image& image) { frame = image; });
+    engine->runFrame();
+    return frame;
+  }
+  // A scene root by name, active or not.
+  blz::SceneObject& root(const std::string& name) {
+    for (auto& r : engine->roots())
+      if (r->name() == name) return *r;
+    throw std::runtime_error("no " + name);
+  }
+  static Color centre(const Image& image) { return image.pixel(image.width / 2, image.height / 2); }
+  static bool isRed(Color c) { return c.r > 0.5f && c.g < 0.15f && c.b < 0.15f; }
+
+  static inline std::unique_ptr<blz::Window> window;
+  std::unique_ptr<Engine> engine;
+  blz::RenderSystem* render = nullptr;
+};
+
+TEST_F(RenderTest, RedCubeInFrontOfTheCameraGivesARedCentreInTheScreenshot) {
+  engine->loadSceneNow(kTwoCameras);
+  const fs::path file =
+      fs::temp_directory_path() / ("blz-shot-" + std::to_string(::getpid()) + ".png");
+  render->screenshotNextFrame(file);
+  engine->runFrame();
+  auto shot = Image::loadPng(file);
+  fs::remove(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 320);
+  EXPECT_EQ(shot->height, 240);
+  EXPECT_TRUE(isRed(centre(*shot)))
+      << centre(*shot).r << " " << centre(*shot).g << " " << centre(*shot).b;
+  EXPECT_NEAR(shot->pixel(2, 2).g, 0.1f, 0.01f);  // the clear colour around it
+  EXPECT_GE(render->stats().drawCalls, 1);
+  EXPECT_EQ(render->stats().meshesDrawn, 1);  // the ball is behind the camera
+}
+
+TEST_F(RenderTest, SwitchingCamerasChangesThePicture) {
+  engine->loadSceneNow(kTwoCameras);
+  ASSERT_TRUE(isRed(centre(drawFrame())));
+  root("Main Camera").setActive(false);
+  root("Side Camera").setActive(true);
+  const Image side = drawFrame();
+  const Color c = centre(side);
+  EXPECT_TRUE(c.b > 0.5f && c.r < 0.15f) << c.r << " " << c.g << " " << c.b;
+  const Color top = side.pixel(side.width / 2, 1),
+              bottom = side.pixel(side.width / 2, side.height - 2);
+  EXPECT_GT(top.b, bottom.b);  // sky above, ground colour below
+
+  // Both cameras on: the higher depth draws last, over its half of the screen.
+  root("Main Camera").setActive(true);
+  auto* sideCamera = root("Side Camera").component<blz::Camera>();
+  sideCamera->depth = 1;
+  sideCamera->viewport = {0.5f, 0, 0.5f, 1};
+  const Image both = drawFrame();
+  EXPECT_TRUE(isRed(both.pixel(both.width / 2 - 4, both.height / 2)));
+  const Color right = both.pixel(both.width * 3 / 4, both.height / 2);
+  EXPECT_TRUE(right.b > 0.5f && right.r < 0.15f) << right.r << " " << right.g << " " << right.b;
+  EXPECT_EQ(render->stats().cameras, 2);
+}
+
+TEST_F(RenderTest, ManyMeshesOfOneShapeAreOneDrawCall) {
+  blz::SceneObject& camera = engine->createObject("Camera");
+  camera.addComponent<blz::Camera>();
+  camera.setPosition({0, 0, 30});
+  for (int i = 0; i < 500; ++i) {
+    auto& m = engine->createObject("Box").addComponent<blz::MeshRenderer>();
+    m.object().setPosition({i % 25 - 12, i / 25 - 10, 0});
+    m.material.color = {i % 2 ? 1.0f : 0.0f, 1, 0, 1};
+  }
+  drawFrame();
+  EXPECT_EQ(render->stats().meshesDrawn, 500);
+  EXPECT_EQ(render->stats().meshDrawCalls, 1);
+}
+
+TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
+  blz::SceneObject& camera = engine->createObject("Camera");
+  auto& lens = camera.addComponent<blz::Camera>();
+  lens.clearMode = blz::ClearMode::Color;
+  lens.clearColor = {0, 0, 0, 1};
+  camera.setPosition({0, 0, 5});
+
+  auto& sign = engine->createObject("Sign").addComponent<blz::MeshRenderer>();
+  sign.mesh = blz::PrimitiveShape::Quad;
+  sign.object().setLocalScale({3, 3, 1});
+  auto texture = std::make_shared<blz::Texture>();
+  texture->image = Image(8, 8, {0, 1, 0, 1});
+  sign.material.mainTexture.asset = texture;
+  Color c = centre(drawFrame());
+  EXPECT_TRUE(c.g > 0.5f && c.r < 0.15f && c.b < 0.15f) << c.r << " " << c.g << " " << c.b;
+
+  sign.object().setActive(false);
+  auto& glow = engine->createObject("Glow").addComponent<blz::ParticleSystem>();
+  glow.settings.rate = 0;
+  glow.settings.startSpeed = 0;
+  glow.settings.startSize = glow.settings.endSize = 1.5f;
+  glow.settings.startColor = glow.settings.endColor = {1, 0.8f, 0.2f, 1};
+  glow.settings.blend = blz::BlendMode::Additive;
+  glow.emit(10);
+  c = centre(drawFrame());
+  EXPECT_GT(c.r, 0.9f);
+  EXPECT_EQ(render->stats().particleDrawCalls, 1);
+  EXPECT_EQ(render->stats().particlesDrawn, 10);
+}
+
+}  // namespace
