@@ -20,6 +20,10 @@ class DecodeContext {
   // Calls `assign` with the object at `path` once all objects exist; a path that names no
   // object fails the load.
   virtual void deferReference(std::string path, std::function<void(SceneObject&)> assign) = 0;
+  // Brackets the decoding of one element of a list or record ("[2]", "marker"), so that a
+  // reference deferred inside it names where it was written.
+  virtual void enterElement(const std::string& /*element*/) {}
+  virtual void leaveElement() {}
 };
 
 }  // namespace blz

@@ -34,11 +34,14 @@ void decodeRecord(std::type_index type, void* instance, const nlohmann::json& va
     if (it.key() == "comment") continue;
     const FieldInfo* field = info->field(it.key());
     if (!field) throw FieldError("unknown field \"" + it.key() + "\" of " + info->name);
+    context.enterElement(it.key());
     try {
       field->decode(instance, *it, context);
     } catch (const FieldError& e) {
+      context.leaveElement();
       throw FieldError(it.key() + ": " + e.what());
     }
+    context.leaveElement();
   }
 }
 

@@ -135,11 +135,15 @@ struct FieldCodec<std::vector<T>> {
     out.clear();
     out.resize(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string element = "[" + std::to_string(i) + "]";
+      context.enterElement(element);
       try {
         FieldCodec<T>::decode(out[i], value[i], context);
       } catch (const FieldError& e) {
-        throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+        context.leaveElement();
+        throw FieldError(element + ": " + e.what());
       }
+      context.leaveElement();
     }
   }
 };

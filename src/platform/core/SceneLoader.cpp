@@ -92,13 +92,20 @@ struct SceneLoader::Build : DecodeContext {
   std::vector<std::unique_ptr<SceneObject>> ownedRoots;
   Scope scope;
   std::string location;  // "file: object path: Component.field" of the value being decoded
+  std::vector<std::string> elements;  // list indices and record fields inside that value
 
   explicit Build(Engine& e) : engine(e) {}
 
   AssetLibrary& assets() override { return engine.assets(); }
 
   void deferReference(std::string path, std::function<void(SceneObject&)> assign) override {
-    pending.push_back({scope, location, std::move(path), std::move(assign)});
+    std::string where = location;
+    for (const std::string& element : elements) where += ": " + element;
+    pending.push_back({scope, where, std::move(path), std::move(assign)});
+  }
+  void enterElement(const std::string& element) override { elements.push_back(element); }
+  void leaveElement() override {
+    if (!elements.empty()) elements.pop_back();
   }
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) const {

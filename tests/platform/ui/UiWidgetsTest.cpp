@@ -81,9 +81,9 @@ TEST_F(UiWidgetsTest, BindingToAMissingOperationFailsTheLoad) {
       {R"({"type": "Button", "onClick": {"target": "Game:Receiver", "op": "Explode"}})",
        "Canvas/Go: Button.onClick: no operation \"Explode\" on Receiver of Game"},
       {R"({"type": "Toggle", "onValueChanged": [{"target": "Game", "op": "Explode"}]})",
-       "Canvas/Go: Toggle.onValueChanged: no operation \"Explode\" on any component of Game"},
+       "Canvas/Go: Toggle.onValueChanged: [0]: no operation \"Explode\" on any component of Game"},
       {R"({"type": "Slider", "onValueChanged": [{"target": "Game:Receiver", "op": "Add", "arg": true}]})",
-       "Canvas/Go: Slider.onValueChanged: operation \"Add\" of Receiver cannot take"},
+       "Canvas/Go: Slider.onValueChanged: [0]: operation \"Add\" of Receiver cannot take"},
   };
   for (const Case& c : cases) {
     const std::string file =
