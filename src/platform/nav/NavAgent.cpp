@@ -90,6 +90,10 @@ bool NavAgent::warp(const glm::vec3& position) {
   return isOnMesh();
 }
 
+glm::vec3 NavAgent::ground(const dtCrowdAgent& agent) const {
+  return toVec(agent.npos) - glm::vec3(0, system_->query()->heightBias(), 0);
+}
+
 glm::vec3 NavAgent::feet() const {
   return object().position() - glm::vec3(0, baseOffset, 0);
 }
@@ -118,7 +122,7 @@ void NavAgent::joinCrowd() {
     crowd->setParams(slot_, p);
     return;
   }
-  slot_ = crowd->add(feet(), p);
+  slot_ = crowd->add(feet() + glm::vec3(0, system_->query()->heightBias(), 0), p);
   written_ = object().position();
   if (slot_ < 0) {
     Log::warning("NavAgent on " + object().path() + ": the crowd is full");
@@ -126,7 +130,7 @@ void NavAgent::joinCrowd() {
   }
   const auto& agent = crowd->agent(slot_);
   if (agent.state == DT_CROWDAGENT_STATE_INVALID) return;
-  placeObject(toVec(agent.npos));
+  placeObject(ground(agent));
   if (hasDestination_ && !arrived_ && !stopped_) requestMove();
 }
 
@@ -174,7 +178,7 @@ void NavAgent::beforeCrowdUpdate() {
 void NavAgent::afterCrowdUpdate(float seconds) {
   if (!isOnMesh()) return;
   const auto& agent = system_->crowd()->agent(slot_);
-  const glm::vec3 position = toVec(agent.npos);
+  const glm::vec3 position = ground(agent);
   if (glm::distance(position, feet()) > 1e-5f) placeObject(position);
   if (updateRotation) turnTowards(toVec(agent.vel), seconds);
   if (!hasDestination_ || arrived_ || stopped_) return;

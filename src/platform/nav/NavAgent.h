@@ -5,6 +5,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/nav/NavTypes.h"
 
+struct dtCrowdAgent;
+
 namespace blz {
 
 class NavigationSystem;
@@ -58,6 +60,7 @@ class NavAgent : public Behaviour {
  private:
   bool joined() const { return system_ && slot_ >= 0; }
   glm::vec3 feet() const;
+  glm::vec3 ground(const dtCrowdAgent& agent) const;
   void placeObject(const glm::vec3& feet);
   void followObjectIfMoved();
   void leaveCrowd();

@@ -71,15 +71,19 @@ void NavGeometry::addBox(const std::array<glm::vec3, 8>& v, int area) {
 
 void NavGeometry::addBlocker(const std::vector<glm::vec3>& corners) {
   if (corners.empty()) return;
-  NavBlocker blocker;
-  blocker.outline = outlineFromAbove(corners);
-  blocker.bottom = blocker.top = corners.front().y;
+  float bottom = corners.front().y, top = bottom;
   for (const auto& c : corners) {
-    blocker.bottom = std::min(blocker.bottom, c.y);
-    blocker.top = std::max(blocker.top, c.y);
+    bottom = std::min(bottom, c.y);
+    top = std::max(top, c.y);
     grow(c);
   }
-  if (blocker.outline.size() >= 3) blockers_.push_back(std::move(blocker));
+  addBlocker(corners, bottom, top);
+}
+
+void NavGeometry::addBlocker(const std::vector<glm::vec3>& corners, float bottom, float top,
+                             bool walkableTop) {
+  NavBlocker blocker{outlineFromAbove(corners), bottom, top, walkableTop};
+  if (blocker.outline.size() >= 3 && top > bottom) blockers_.push_back(std::move(blocker));
 }
 
 std::array<glm::vec3, 8> NavGeometry::boxCorners(const glm::vec3& center, const glm::vec3& half) {
@@ -99,6 +103,7 @@ std::uint64_t NavGeometry::hash() const {
     mixVector(h, b.outline);
     mix(h, &b.bottom, sizeof b.bottom);
     mix(h, &b.top, sizeof b.top);
+    mix(h, &b.walkableTop, sizeof b.walkableTop);
   }
   return h;
 }

@@ -10,11 +10,13 @@
 namespace blz {
 
 // A volume that nothing may walk on or through: its outline seen from above (convex, in the
-// xz plane) between two heights.
+// xz plane) between two heights. A blocker with a walkable top (the inside of a solid platform)
+// keeps the ground an agent can step onto at its top.
 struct NavBlocker {
   std::vector<glm::vec2> outline;
   float bottom = 0;
   float top = 0;
+  bool walkableTop = false;
 };
 
 // The world-space input of a navigation mesh build: walkable triangles with their areas, and
@@ -27,8 +29,11 @@ class NavGeometry {
   void addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, int area);
   // The twelve faces of a box given by its eight corners in the order of boxCorners().
   void addBox(const std::array<glm::vec3, 8>& corners, int area);
-  // A blocker with the outline of the corners seen from above.
+  // A blocker with the outline of the corners seen from above, from their lowest to their
+  // highest point, or between the heights given.
   void addBlocker(const std::vector<glm::vec3>& corners);
+  void addBlocker(const std::vector<glm::vec3>& corners, float bottom, float top,
+                  bool walkableTop = false);
 
   // The corners of an axis-aligned box from its centre and half extents, in addBox order.
   static std::array<glm::vec3, 8> boxCorners(const glm::vec3& center, const glm::vec3& half);

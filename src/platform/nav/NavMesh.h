@@ -12,6 +12,9 @@ class NavMesh {
     int tiles = 0;
     int polygons = 0;
     double buildMilliseconds = 0;
+    // Recast lays its polygons up to a cell above the ground; points given out are lowered by
+    // this much so objects stand on the ground.
+    float heightBias = 0;
   };
 
   // Takes ownership of `mesh`.

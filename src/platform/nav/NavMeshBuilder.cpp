@@ -161,9 +161,12 @@ void TileBuilder::clearBlockers(rcContext& ctx, const rcConfig& cfg,
   for (const NavBlocker& b : geometry_.blockers()) {
     outline.clear();
     for (const auto& p : b.outline) outline.insert(outline.end(), {p.x, b.bottom, p.y});
-    // Ground just under a blocker is covered too: nothing is left inside a closed obstacle.
-    rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(b.outline.size()),
-                         b.bottom - agentClimb_ - cfg.ch, b.top, RC_NULL_AREA, chf);
+    // Ground just under a blocker is covered too: nothing is left inside a closed volume.
+    const float reach = agentClimb_ + cfg.ch;
+    const float top = b.walkableTop ? b.top - reach : b.top;
+    if (top > b.bottom - reach)
+      rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(b.outline.size()),
+                           b.bottom - reach, top, RC_NULL_AREA, chf);
   }
 }
 
@@ -291,6 +294,7 @@ std::shared_ptr<const NavMesh> NavMeshBuilder::build(const NavGeometry& geometry
   std::vector<TileResult> tiles = buildTiles(builder, settings_.threads);
 
   NavMesh::Stats stats;
+  stats.heightBias = settings_.cellHeight;
   for (const auto& t : tiles)
     if (t.data) {
       ++stats.tiles;

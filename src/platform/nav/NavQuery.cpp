@@ -21,6 +21,7 @@ glm::vec3 toVec(const float* v) {
 NavQuery::NavQuery(std::shared_ptr<const NavMesh> mesh)
     : mesh_(std::move(mesh)), query_(dtAllocNavMeshQuery()) {
   costs_.fill(1.0f);
+  bias_ = mesh_->stats().heightBias;
   if (!query_ || dtStatusFailed(query_->init(&mesh_->detour(), kMaxSearchNodes)))
     throw std::bad_alloc();
 }
@@ -61,8 +62,10 @@ std::optional<glm::vec3> NavQuery::nearestPoint(const glm::vec3& point, float ra
                                                 int areaMask) const {
   if (!(radius >= 0)) return std::nullopt;
   auto p = place(point, glm::vec3(radius), areaMask);
-  if (!p || glm::distance(p->point, point) > radius) return std::nullopt;
-  return p->point;
+  if (!p) return std::nullopt;
+  const glm::vec3 ground = p->point - glm::vec3(0, bias_, 0);
+  if (glm::distance(ground, point) > radius) return std::nullopt;
+  return ground;
 }
 
 std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3& to,
@@ -85,7 +88,8 @@ std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3
   int cornerCount = 0;
   query_->findStraightPath(&start->point.x, &last.x, corridor.data(), count, corners.data(),
                            nullptr, nullptr, &cornerCount, kMaxCorners);
-  for (int i = 0; i < cornerCount; ++i) path.corners.push_back(toVec(&corners[i * 3]));
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.push_back(toVec(&corners[i * 3]) - glm::vec3(0, bias_, 0));
   return path;
 }
 

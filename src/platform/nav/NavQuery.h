@@ -30,7 +30,8 @@ class NavQuery {
 
   // The nearest point of the mesh within `radius` metres of `point` on an area in the mask.
   std::optional<glm::vec3> nearestPoint(const glm::vec3& point, float radius, int areaMask) const;
-  // The nearest polygon inside the box of `halfExtents` about `point`.
+  // The nearest polygon inside the box of `halfExtents` about `point`, at the mesh's own height
+  // (see NavMesh::Stats::heightBias).
   std::optional<Placement> place(const glm::vec3& point, const glm::vec3& halfExtents,
                                  int areaMask) const;
   // The route between two points near the mesh (within 2 m across, 4 m up or down); none when
@@ -46,12 +47,14 @@ class NavQuery {
   dtQueryFilter filter(int areaMask) const;
 
   const NavMesh& mesh() const { return *mesh_; }
+  float heightBias() const { return bias_; }
   const dtNavMeshQuery& detour() const { return *query_; }
 
  private:
   std::shared_ptr<const NavMesh> mesh_;
   dtNavMeshQuery* query_;
   std::array<float, kNavAreaCount> costs_;
+  float bias_ = 0;
 };
 
 }  // namespace blz

@@ -1,5 +1,9 @@
 #include "platform/nav/NavSurface.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include <glm/matrix.hpp>
 
 #include "platform/core/Errors.h"
@@ -7,6 +11,20 @@
 #include "platform/nav/NavGeometry.h"
 
 namespace blz {
+
+namespace {
+
+// The inside of a solid box is no place to walk, though its top may be: below the lowest of its
+// four highest corners nothing inside its outline is walkable.
+void addInterior(NavGeometry& geometry, const std::array<glm::vec3, 8>& corners) {
+  std::array<float, 8> heights;
+  for (int i = 0; i < 8; ++i) heights[i] = corners[i].y;
+  std::sort(heights.begin(), heights.end());
+  geometry.addBlocker(std::vector<glm::vec3>(corners.begin(), corners.end()), heights[0],
+                      heights[4], /*walkableTop=*/true);
+}
+
+}  // namespace
 
 void NavSurface::appendTo(NavGeometry& geometry) const {
   const glm::mat4 world = object().worldMatrix();
@@ -19,6 +37,7 @@ void NavSurface::appendTo(NavGeometry& geometry) const {
       for (int i = 0; i < 8; i += 2) std::swap(corners[i], corners[i + 1]);
     }
     geometry.addBox(corners, area);
+    addInterior(geometry, corners);
     return;
   }
   const bool mirrored = glm::determinant(glm::mat3(world)) < 0;

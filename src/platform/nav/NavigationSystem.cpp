@@ -36,6 +36,8 @@ void gather(const Engine& engine, NavGeometry& geometry) {
 
 }  // namespace
 
+NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) {}
+
 NavigationSystem::~NavigationSystem() {
   for (NavAgent* agent : agents_) agent->forgetCrowd();
 }

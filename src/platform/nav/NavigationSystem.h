@@ -29,7 +29,7 @@ class NavQuery;
 //   auto point = engine.service<blz::NavigationSystem>().samplePosition(p, 10, 1);
 class NavigationSystem : public EngineSystem {
  public:
-  explicit NavigationSystem(Engine& engine) : engine_(engine) {}
+  explicit NavigationSystem(Engine& engine);
   ~NavigationSystem() override;
 
   static NavigationSystem& install(Engine& engine);
