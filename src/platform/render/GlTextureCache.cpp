@@ -10,8 +10,8 @@ constexpr std::uint64_t kUnusedFrames = 600;
 
 // Opaque white with an alpha that falls from 1 at the centre to 0 at the rim, `hardness` of
 // the radius staying fully opaque.
-Image radialFalloff(int size, float hardness) {
-  Image image(size, size);
+RgbaImage radialFalloff(int size, float hardness) {
+  RgbaImage image(size, size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
@@ -33,7 +33,7 @@ GlTextureCache::~GlTextureCache() {
   for (auto& [image, entry] : entries_) glDeleteTextures(1, &entry.id);
 }
 
-GLuint GlTextureCache::get(const Image& image, bool smooth) {
+GLuint GlTextureCache::get(const RgbaImage& image, bool smooth) {
   Entry& entry = entries_[&image];
   entry.lastUsed = frame_;
   if (entry.id == 0 || entry.revision != image.revision || entry.width != image.width ||
@@ -42,7 +42,7 @@ GLuint GlTextureCache::get(const Image& image, bool smooth) {
   return entry.id;
 }
 
-void GlTextureCache::upload(Entry& entry, const Image& image, bool smooth) {
+void GlTextureCache::upload(Entry& entry, const RgbaImage& image, bool smooth) {
   if (entry.id == 0) glGenTextures(1, &entry.id);
   entry.revision = image.revision;
   entry.width = image.width;

@@ -5,7 +5,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/render/Image.h"
+#include "platform/render/RgbaImage.h"
 
 namespace blz {
 
@@ -20,7 +20,7 @@ class GlTextureCache {
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
   // The GPU texture of `image`; the image must stay alive while it is in use this frame.
-  GLuint get(const Image& image, bool smooth = true);
+  GLuint get(const RgbaImage& image, bool smooth = true);
   GLuint white() { return get(white_, false); }
   GLuint softDot() { return get(softDot_); }
   GLuint blob() { return get(blob_); }
@@ -35,13 +35,13 @@ class GlTextureCache {
     int height = 0;
     std::uint64_t lastUsed = 0;
   };
-  static void upload(Entry& entry, const Image& image, bool smooth);
+  static void upload(Entry& entry, const RgbaImage& image, bool smooth);
 
-  std::unordered_map<const Image*, Entry> entries_;
+  std::unordered_map<const RgbaImage*, Entry> entries_;
   std::uint64_t frame_ = 0;
-  Image white_;
-  Image softDot_;
-  Image blob_;
+  RgbaImage white_;
+  RgbaImage softDot_;
+  RgbaImage blob_;
 };
 
 }  // namespace blz

@@ -6,7 +6,7 @@
 
 namespace blz {
 
-// One particle of a ParticleSystem. Positions and velocities are in world space, or relative
+// One live particle of a ParticleSystem. Positions and velocities are in world space, or relative
 // to the emitter when the system simulates in local space.
 struct Particle {
   glm::vec3 position{0};
@@ -17,7 +17,6 @@ struct Particle {
   float size = 1;       // current diameter, world units
   float sizeScale = 1;  // this particle's share of the system's size (size variation)
   Color color;          // current colour
-  bool alive = false;
 };
 
 }  // namespace blz

@@ -35,8 +35,6 @@ void ParticleSystem::stop() {
 
 void ParticleSystem::clear() {
   particles.clear();
-  aliveCount_ = 0;
-  searchFrom_ = 0;
 }
 
 void ParticleSystem::emit(int count) {
@@ -44,10 +42,9 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::kill(std::size_t index) {
-  if (index >= particles.size() || !particles[index].alive) return;
-  particles[index].alive = false;
-  --aliveCount_;
-  searchFrom_ = std::min(searchFrom_, index);
+  if (index >= particles.size()) return;
+  particles[index] = particles.back();
+  particles.pop_back();
 }
 
 void ParticleSystem::simulate(float seconds) {
@@ -56,9 +53,9 @@ void ParticleSystem::simulate(float seconds) {
   glm::vec3 gravity = settings.gravity;
   if (settings.space == SimulationSpace::Local)
     gravity = glm::inverse(object().rotation()) * gravity;
-  for (std::size_t i = 0; i < particles.size(); ++i) {
+  // Downwards, so the particle a kill moves into slot i has been stepped already.
+  for (std::size_t i = particles.size(); i-- > 0;) {
     Particle& p = particles[i];
-    if (!p.alive) continue;
     p.age += seconds;
     if (p.age >= p.lifetime) {
       kill(i);
@@ -110,9 +107,8 @@ void ParticleSystem::fireBursts(float from, float to) {
 }
 
 void ParticleSystem::spawn(float headStart) {
-  if (aliveCount_ >= settings.maxParticles) return;
-  const std::size_t slot = freeSlot();
-  Particle& p = particles[slot];
+  if (aliveCount() >= settings.maxParticles) return;
+  Particle& p = particles.emplace_back();
   const glm::vec3 offset =
       settings.emitRadius > 0 ? pointInUnitSphere() * settings.emitRadius : glm::vec3(0);
   const glm::vec3 velocity = coneDirection() * varied(settings.startSpeed, settings.speedVariation);
@@ -127,25 +123,12 @@ void ParticleSystem::spawn(float headStart) {
   p.age = 0;
   p.lifetime = std::max(1e-3f, varied(settings.lifetime, settings.lifetimeVariation));
   p.sizeScale = varied(1.0f, settings.sizeVariation);
-  p.alive = true;
-  ++aliveCount_;
   glm::vec3 gravity = settings.gravity;
   if (settings.space == SimulationSpace::Local)
     gravity = glm::inverse(object().rotation()) * gravity;
   p.age = std::min(headStart, p.lifetime * 0.5f);
   advance(p, p.age, gravity);
   p.previousPosition = p.position - p.velocity * p.age;
-}
-
-std::size_t ParticleSystem::freeSlot() {
-  for (std::size_t i = searchFrom_; i < particles.size(); ++i)
-    if (!particles[i].alive) {
-      searchFrom_ = i + 1;
-      return i;
-    }
-  particles.emplace_back();
-  searchFrom_ = particles.size();
-  return particles.size() - 1;
 }
 
 glm::vec3 ParticleSystem::coneDirection() {
@@ -181,6 +164,20 @@ glm::vec3 ParticleSystem::worldPosition(const Particle& particle) const {
 glm::vec3 ParticleSystem::worldVelocity(const Particle& particle) const {
   if (settings.space == SimulationSpace::World) return particle.velocity;
   return object().rotation() * particle.velocity;
+}
+
+void ParticleSystem::setWorldMotion(std::size_t index, const glm::vec3& position,
+                                    const glm::vec3& velocity) {
+  if (index >= particles.size()) return;
+  Particle& p = particles[index];
+  if (settings.space == SimulationSpace::World) {
+    p.position = position;
+    p.velocity = velocity;
+    return;
+  }
+  const glm::quat toLocal = glm::inverse(object().rotation());
+  p.position = toLocal * (position - object().position());
+  p.velocity = toLocal * velocity;
 }
 
 }  // namespace blz

@@ -25,7 +25,8 @@ class ParticleSystem : public Behaviour {
   bool bounce = false;
   float bounciness = 0.3f;
 
-  // Every slot, live or free (alive false); a slot's index stays valid until it is reused.
+  // The live particles, in no particular order. Killing one moves the last particle into its
+  // place, so kill several from the highest index down.
   std::vector<Particle> particles;
 
   // Starts a new emission cycle (bursts fire again).
@@ -39,9 +40,9 @@ class ParticleSystem : public Behaviour {
   void kill(std::size_t index);
 
   bool playing() const { return playing_; }
-  int aliveCount() const { return aliveCount_; }
+  int aliveCount() const { return static_cast<int>(particles.size()); }
   // Playing, or some particles still alive.
-  bool busy() const { return playing_ || aliveCount_ > 0; }
+  bool busy() const { return playing_ || !particles.empty(); }
 
   // Advances the system by `seconds`: ages, moves and retires particles, then emits.
   void simulate(float seconds);
@@ -50,6 +51,8 @@ class ParticleSystem : public Behaviour {
   // A particle's position in world space, whatever the simulation space.
   glm::vec3 worldPosition(const Particle& particle) const;
   glm::vec3 worldVelocity(const Particle& particle) const;
+  // Sets a particle's position and velocity given in world space (a bounce).
+  void setWorldMotion(std::size_t index, const glm::vec3& position, const glm::vec3& velocity);
 
   void onCreate() override;
   void onEnable() override;
@@ -60,7 +63,6 @@ class ParticleSystem : public Behaviour {
   void emitDue(float seconds);
   void fireBursts(float from, float to);
   void spawn(float headStart);
-  std::size_t freeSlot();
   glm::vec3 coneDirection();
   glm::vec3 pointInUnitSphere();
   float varied(float value, float variation);
@@ -69,10 +71,8 @@ class ParticleSystem : public Behaviour {
   std::minstd_rand rng_{12345};
   bool playing_ = false;
   bool steppedByPhysics_ = false;
-  int aliveCount_ = 0;
   float cycleTime_ = 0;
   float emitDebt_ = 0;
-  std::size_t searchFrom_ = 0;
 };
 
 }  // namespace blz

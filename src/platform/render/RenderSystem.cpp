@@ -9,7 +9,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiSystem.h"
 
 namespace blz {
 namespace {
@@ -35,6 +37,7 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   if (!window_) return;
   DriverAllocations ignored;
   renderer_ = std::make_unique<Renderer>(window_->api());
+  uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -76,8 +79,10 @@ void RenderSystem::render(Engine& engine) {
   renderer_->beginFrame(screen);
   for (const Camera* camera : list.cameras)
     renderer_->drawCamera(*camera, list, lighting_, screen, groundProbe_, stats);
+  if (auto* ui = engine.findService<UiSystem>())
+    uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
   if (!captures_.empty()) {
-    const Image frame = renderer_->readFrame(screen);
+    const RgbaImage frame = renderer_->readFrame(screen);
     auto receivers = std::move(captures_);
     captures_.clear();
     for (auto& receive : receivers) receive(frame);
@@ -88,12 +93,12 @@ void RenderSystem::render(Engine& engine) {
   stats_ = stats;
 }
 
-void RenderSystem::captureNextFrame(std::function<void(const Image&)> receiver) {
+void RenderSystem::captureNextFrame(std::function<void(const RgbaImage&)> receiver) {
   captures_.push_back(std::move(receiver));
 }
 
 void RenderSystem::screenshotNextFrame(const std::filesystem::path& file) {
-  captureNextFrame([file](const Image& frame) { Screenshot::write(frame, file); });
+  captureNextFrame([file](const RgbaImage& frame) { Screenshot::write(frame, file); });
 }
 
 }  // namespace blz

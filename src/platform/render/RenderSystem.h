@@ -8,19 +8,21 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawPlan.h"
-#include "platform/render/Image.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/RgbaImage.h"
 #include "platform/render/SceneLighting.h"
 
 namespace blz {
 
 class Engine;
 class Renderer;
+class UiRenderer;
 class Window;
 
 // The engine system of the render module. Every frame it steps the particle systems (also in
 // headless runs) and, with a window, draws every active camera lowest depth first, then the
-// UI, and shows the frame. It reads the scene's light and fog settings when a scene is built.
+// UI (UiSystem's draw list), and shows the frame. It reads the scene's light and fog settings when
+// a scene is built.
 //
 // Set up by the app:
 //   auto window = blz::Window::open(options);          // null: no display, run headless
@@ -47,7 +49,7 @@ class RenderSystem : public EngineSystem {
 
   // Hands the next drawn frame (scene and UI, before it is shown) to `receiver`. Headless,
   // nothing is drawn and the receiver is never called.
-  void captureNextFrame(std::function<void(const Image&)> receiver);
+  void captureNextFrame(std::function<void(const RgbaImage&)> receiver);
   // Writes the next drawn frame as a PNG file and logs where (or why not).
   void screenshotNextFrame(const std::filesystem::path& file);
 
@@ -60,10 +62,11 @@ class RenderSystem : public EngineSystem {
 
   Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<UiRenderer> uiRenderer_;
   SceneLighting lighting_;
   RenderStats stats_;
   DrawPlan::GroundProbe groundProbe_;
-  std::vector<std::function<void(const Image&)>> captures_;
+  std::vector<std::function<void(const RgbaImage&)>> captures_;
   std::chrono::steady_clock::time_point lastFrame_{};
 };
 

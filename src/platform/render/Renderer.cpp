@@ -262,7 +262,6 @@ void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& vie
   const ParticleSystem& system = *batch.particles;
   particleScratch_.clear();
   for (const Particle& p : system.particles) {
-    if (!p.alive) continue;
     const glm::vec3 world = system.worldPosition(p);
     const glm::vec3 stretch = system.worldVelocity(p) * system.settings.velocityStretch;
     particleScratch_.push_back({glm::vec4(world, p.size), p.color.vec(), glm::vec4(stretch, 0)});
@@ -294,8 +293,8 @@ void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& vie
   stats.particlesDrawn += static_cast<int>(particleScratch_.size());
 }
 
-Image Renderer::readFrame(const Screen& screen) const {
-  Image image(screen.width, screen.height);
+RgbaImage Renderer::readFrame(const Screen& screen) const {
+  RgbaImage image(screen.width, screen.height);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   image.flipVertically();

@@ -12,9 +12,9 @@
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTextureCache.h"
-#include "platform/render/Image.h"
 #include "platform/render/ParticleInstance.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/RgbaImage.h"
 #include "platform/render/Window.h"
 
 namespace blz {
@@ -39,7 +39,7 @@ class Renderer {
                   const Screen& screen, const DrawPlan::GroundProbe& ground, RenderStats& stats);
   GlTextureCache& textures() { return textures_; }
   // The pixels of the frame drawn so far, top row first.
-  Image readFrame(const Screen& screen) const;
+  RgbaImage readFrame(const Screen& screen) const;
   void endFrame();
 
  private:

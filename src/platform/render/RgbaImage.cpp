@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/RgbaImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +15,18 @@ std::uint8_t toByte(float v) {
 
 }  // namespace
 
-Image::Image(int w, int h, Color fill)
+RgbaImage::RgbaImage(int w, int h, Color fill)
     : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) setPixel(x, y, fill);
 }
 
-Color Image::pixel(int x, int y) const {
+Color RgbaImage::pixel(int x, int y) const {
   const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::setPixel(int x, int y, Color color) {
+void RgbaImage::setPixel(int x, int y, Color color) {
   std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   p[0] = toByte(color.r);
   p[1] = toByte(color.g);
@@ -34,7 +34,7 @@ void Image::setPixel(int x, int y, Color color) {
   p[3] = toByte(color.a);
 }
 
-void Image::flipVertically() {
+void RgbaImage::flipVertically() {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
     std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
@@ -42,14 +42,14 @@ void Image::flipVertically() {
   ++revision;
 }
 
-std::optional<Image> Image::loadPng(const std::filesystem::path& file, std::string* error) {
+std::optional<RgbaImage> RgbaImage::loadPng(const std::filesystem::path& file, std::string* error) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
   if (!data) {
     if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
     return std::nullopt;
   }
-  Image image;
+  RgbaImage image;
   image.width = w;
   image.height = h;
   image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
@@ -57,7 +57,7 @@ std::optional<Image> Image::loadPng(const std::filesystem::path& file, std::stri
   return image;
 }
 
-bool Image::writePng(const std::filesystem::path& file) const {
+bool RgbaImage::writePng(const std::filesystem::path& file) const {
   if (empty()) return false;
   return stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }

@@ -12,14 +12,14 @@ namespace blz {
 
 // An RGBA8 picture in memory, top row first. `revision` counts changes of the pixels, so
 // whoever uploads it to the GPU can tell when to upload again.
-struct Image {
+struct RgbaImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
   std::uint64_t revision = 0;
 
-  Image() = default;
-  Image(int w, int h, Color fill = {0, 0, 0, 0});
+  RgbaImage() = default;
+  RgbaImage(int w, int h, Color fill = {0, 0, 0, 0});
 
   bool empty() const { return width <= 0 || height <= 0; }
   Color pixel(int x, int y) const;
@@ -27,8 +27,8 @@ struct Image {
   void flipVertically();
 
   // The picture in a PNG file, or nothing (and the reason in `error`).
-  static std::optional<Image> loadPng(const std::filesystem::path& file,
-                                      std::string* error = nullptr);
+  static std::optional<RgbaImage> loadPng(const std::filesystem::path& file,
+                                          std::string* error = nullptr);
   // Writes the picture as PNG; false when the file cannot be written.
   bool writePng(const std::filesystem::path& file) const;
 };

@@ -6,8 +6,8 @@
 
 namespace blz {
 
-bool Screenshot::write(const Image& frame, const std::filesystem::path& file) {
-  Image opaque = frame;
+bool Screenshot::write(const RgbaImage& frame, const std::filesystem::path& file) {
+  RgbaImage opaque = frame;
   for (std::size_t i = 3; i < opaque.pixels.size(); i += 4) opaque.pixels[i] = 255;
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/render/Image.h"
+#include "platform/render/RgbaImage.h"
 
 namespace blz {
 
@@ -11,7 +11,7 @@ class Screenshot {
  public:
   // Writes `frame` as an opaque PNG, creating the folder if needed; logs the file written, or
   // the failure, and returns whether it worked.
-  static bool write(const Image& frame, const std::filesystem::path& file);
+  static bool write(const RgbaImage& frame, const std::filesystem::path& file);
 };
 
 }  // namespace blz

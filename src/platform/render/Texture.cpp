@@ -27,7 +27,7 @@ std::shared_ptr<Texture> Texture::loadFromContent(const std::filesystem::path& c
     const auto file = contentDir / folder / relative;
     if (!std::filesystem::is_regular_file(file)) continue;
     std::string error;
-    auto image = Image::loadPng(file, &error);
+    auto image = RgbaImage::loadPng(file, &error);
     if (!image) {
       Log::warning("texture " + file.string() + " cannot be read: " + error);
       return nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Image.h"
+#include "platform/render/RgbaImage.h"
 
 namespace blz {
 
@@ -13,7 +13,7 @@ namespace blz {
 // name it by file name ("brick.png" or "brick") in content/textures/ or content/ui/.
 struct Texture {
   std::string name;
-  Image image;
+  RgbaImage image;
   // Linear filtering and mipmaps; false keeps hard pixel edges.
   bool smooth = true;
 

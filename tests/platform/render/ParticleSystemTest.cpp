@@ -167,11 +167,12 @@ TEST_F(ParticleSystemTest, CollidingSystemIsSteppedOnlyByPhysicsOnceItTakesOver)
   EXPECT_TRUE(p.steppedByPhysics());
   EXPECT_NEAR(p.particles[0].age, 1.0, 0.03);  // not stepped twice
 
-  p.kill(1);
-  p.kill(1);
+  p.particles[2].lifetime = 7;
+  p.kill(0);
   EXPECT_EQ(p.aliveCount(), 2);
-  p.emit(1);
-  EXPECT_TRUE(p.particles[1].alive);  // the freed slot is reused
+  EXPECT_FLOAT_EQ(p.particles[0].lifetime, 7);  // the last one took the killed one's place
+  p.kill(5);                                    // no such particle: nothing happens
+  EXPECT_EQ(p.aliveCount(), 2);
 }
 
 TEST_F(ParticleSystemTest, SceneStartsFromAPresetAndOverridesIt) {

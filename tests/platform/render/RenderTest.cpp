@@ -10,11 +10,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
 using blz::Color;
 using blz::Engine;
-using blz::Image;
+using blz::RgbaImage;
 
 namespace {
 
@@ -35,13 +36,14 @@ class RenderTest : public ::testing::Test {
     if (!window) GTEST_SKIP() << "no OpenGL context here";
     engine = std::make_unique<Engine>();
     engine->setHeadless(false);
+    blz::UiSystem::install(*engine);
     render = &blz::RenderSystem::install(*engine, window.get());
   }
   void TearDown() override { engine.reset(); }
 
-  Image drawFrame() {
-    Image frame;
-    render->captureNextFrame([&](const Image& image) { frame = image; });
+  RgbaImage drawFrame() {
+    RgbaImage frame;
+    render->captureNextFrame([&](const RgbaImage& image) { frame = image; });
     engine->runFrame();
     return frame;
   }
@@ -51,7 +53,9 @@ class RenderTest : public ::testing::Test {
       if (r->name() == name) return *r;
     throw std::runtime_error("no " + name);
   }
-  static Color centre(const Image& image) { return image.pixel(image.width / 2, image.height / 2); }
+  static Color centre(const RgbaImage& image) {
+    return image.pixel(image.width / 2, image.height / 2);
+  }
   static bool isRed(Color c) { return c.r > 0.5f && c.g < 0.15f && c.b < 0.15f; }
 
   static inline std::unique_ptr<blz::Window> window;
@@ -59,13 +63,24 @@ class RenderTest : public ::testing::Test {
   blz::RenderSystem* render = nullptr;
 };
 
-TEST_F(RenderTest, RedCubeInFrontOfTheCameraGivesARedCentreInTheScreenshot) {
+// Pixels in a rectangle that are nearly white.
+int whitePixels(const RgbaImage& image, int x0, int y0, int x1, int y1) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Color c = image.pixel(x, y);
+      if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++count;
+    }
+  return count;
+}
+
+TEST_F(RenderTest, RedCubeAndUiTextShowInTheScreenshot) {
   engine->loadSceneNow(kTwoCameras);
   const fs::path file =
       fs::temp_directory_path() / ("blz-shot-" + std::to_string(::getpid()) + ".png");
   render->screenshotNextFrame(file);
   engine->runFrame();
-  auto shot = Image::loadPng(file);
+  auto shot = RgbaImage::loadPng(file);
   fs::remove(file);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 320);
@@ -73,6 +88,10 @@ TEST_F(RenderTest, RedCubeInFrontOfTheCameraGivesARedCentreInTheScreenshot) {
   EXPECT_TRUE(isRed(centre(*shot)))
       << centre(*shot).r << " " << centre(*shot).g << " " << centre(*shot).b;
   EXPECT_NEAR(shot->pixel(2, 2).g, 0.1f, 0.01f);  // the clear colour around it
+  // The title: 600x200 reference pixels at (20, 20), a quarter of that on this 320x240 screen.
+  EXPECT_GT(whitePixels(*shot, 5, 5, 155, 55), 100);
+  EXPECT_EQ(whitePixels(*shot, 0, 60, 320, 240), 0);
+  EXPECT_GE(render->stats().uiDrawCalls, 1);
   EXPECT_GE(render->stats().drawCalls, 1);
   EXPECT_EQ(render->stats().meshesDrawn, 1);  // the ball is behind the camera
 }
@@ -82,7 +101,7 @@ TEST_F(RenderTest, SwitchingCamerasChangesThePicture) {
   ASSERT_TRUE(isRed(centre(drawFrame())));
   root("Main Camera").setActive(false);
   root("Side Camera").setActive(true);
-  const Image side = drawFrame();
+  const RgbaImage side = drawFrame();
   const Color c = centre(side);
   EXPECT_TRUE(c.b > 0.5f && c.r < 0.15f) << c.r << " " << c.g << " " << c.b;
   const Color top = side.pixel(side.width / 2, 1),
@@ -94,7 +113,7 @@ TEST_F(RenderTest, SwitchingCamerasChangesThePicture) {
   auto* sideCamera = root("Side Camera").component<blz::Camera>();
   sideCamera->depth = 1;
   sideCamera->viewport = {0.5f, 0, 0.5f, 1};
-  const Image both = drawFrame();
+  const RgbaImage both = drawFrame();
   EXPECT_TRUE(isRed(both.pixel(both.width / 2 - 4, both.height / 2)));
   const Color right = both.pixel(both.width * 3 / 4, both.height / 2);
   EXPECT_TRUE(right.b > 0.5f && right.r < 0.15f) << right.r << " " << right.g << " " << right.b;
@@ -126,7 +145,7 @@ TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
   sign.mesh = blz::PrimitiveShape::Quad;
   sign.object().setLocalScale({3, 3, 1});
   auto texture = std::make_shared<blz::Texture>();
-  texture->image = Image(8, 8, {0, 1, 0, 1});
+  texture->image = RgbaImage(8, 8, {0, 1, 0, 1});
   sign.material.mainTexture.asset = texture;
   Color c = centre(drawFrame());
   EXPECT_TRUE(c.g > 0.5f && c.r < 0.15f && c.b < 0.15f) << c.r << " " << c.g << " " << c.b;

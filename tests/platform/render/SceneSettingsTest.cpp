@@ -25,9 +25,9 @@ class SceneSettingsTest : public ::testing::Test {
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "textures");
     fs::create_directories(dir / "ui");
-    blz::Image(4, 4, {0, 1, 0, 1}).writePng(dir / "textures" / "grass.png");
-    blz::Image(2, 2, {1, 1, 1, 1}).writePng(dir / "ui" / "badge.png");
-    blz::Image(1, 1).writePng(dir / "outside.png");
+    blz::RgbaImage(4, 4, {0, 1, 0, 1}).writePng(dir / "textures" / "grass.png");
+    blz::RgbaImage(2, 2, {1, 1, 1, 1}).writePng(dir / "ui" / "badge.png");
+    blz::RgbaImage(1, 1).writePng(dir / "outside.png");
     blz::EngineConfig config;
     config.contentDir = dir;
     engine = std::make_unique<Engine>(config);
