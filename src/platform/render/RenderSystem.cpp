@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <optional>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/DriverAllocations.h"
@@ -67,6 +69,9 @@ void RenderSystem::sceneBuilt(Engine& engine) {
 
 void RenderSystem::render(Engine& engine) {
   if (!renderer_) return;
+  // The driver makes the rest of its lasting state on the first draw.
+  std::optional<DriverAllocations> firstFrame;
+  if (framesDrawn_++ == 0) firstFrame.emplace();
   const auto start = std::chrono::steady_clock::now();
   syncScreenSize(engine);
   const Screen screen = engine.screen();

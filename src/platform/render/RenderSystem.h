@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,6 +69,7 @@ class RenderSystem : public EngineSystem {
   DrawPlan::GroundProbe groundProbe_;
   std::vector<std::function<void(const RgbaImage&)>> captures_;
   std::chrono::steady_clock::time_point lastFrame_{};
+  std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace blz
