@@ -1,0 +1,348 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TwoBoneIk.h"
+#include "platform/core/CallbackGuard.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace blz {
+namespace {
+
+glm::vec3 localValue(const SceneObject& object, AnimProperty property) {
+  switch (property) {
+    case AnimProperty::Position:
+      return object.localPosition();
+    case AnimProperty::Rotation:
+      return object.localEulerAngles();
+    case AnimProperty::Scale:
+      return object.localScale();
+  }
+  return glm::vec3(0);
+}
+
+void setLocalValue(SceneObject& object, AnimProperty property, const glm::vec3& value) {
+  switch (property) {
+    case AnimProperty::Position:
+      object.setLocalPosition(value);
+      break;
+    case AnimProperty::Rotation:
+      object.setLocalRotation(quatFromEuler(value));
+      break;
+    case AnimProperty::Scale:
+      object.setLocalScale(value);
+      break;
+  }
+}
+
+}  // namespace
+
+// ---- parameters -----------------------------------------------------------------------------
+
+void Animator::setBool(std::string_view name, bool value) {
+  if (int i = parameterIndex(name, AnimParameterType::Bool); i >= 0) values_[i] = value;
+}
+
+bool Animator::getBool(std::string_view name) {
+  const int i = parameterIndex(name, AnimParameterType::Bool);
+  return i >= 0 && values_[i] != 0;
+}
+
+void Animator::setInteger(std::string_view name, int value) {
+  if (int i = parameterIndex(name, AnimParameterType::Integer); i >= 0) values_[i] = value;
+}
+
+int Animator::getInteger(std::string_view name) {
+  const int i = parameterIndex(name, AnimParameterType::Integer);
+  return i >= 0 ? values_[i] : 0;
+}
+
+void Animator::setTrigger(std::string_view name) {
+  if (int i = parameterIndex(name, AnimParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+  if (int i = parameterIndex(name, AnimParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+
+int Animator::findParameter(std::string_view name) const {
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (parameters[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int Animator::parameterIndex(std::string_view name, AnimParameterType type) {
+  ensureInitialised();
+  const int i = findParameter(name);
+  if (i < 0) {
+    warnOnce("Animator on " + object().path() + ": no parameter \"" + std::string(name) + "\"");
+  } else if (parameters[i].type != type) {
+    warnOnce("Animator on " + object().path() + ": parameter \"" + std::string(name) +
+             "\" is not a " + blz::name(type));
+    return -1;
+  }
+  return i;
+}
+
+// ---- states ---------------------------------------------------------------------------------
+
+void Animator::play(std::string_view stateName) {
+  playAt(stateName, 0);
+}
+
+void Animator::playAt(std::string_view stateName, float normalizedTime) {
+  ensureInitialised();
+  const int state = stateIndex(stateName);
+  if (state < 0) {
+    warnOnce("Animator on " + object().path() + ": no state \"" + std::string(stateName) + "\"");
+    return;
+  }
+  enter(state, normalizedTime * states[state].clip.duration());
+}
+
+const std::string& Animator::currentStateName() {
+  static const std::string none;
+  ensureInitialised();
+  return current_ >= 0 ? states[current_].name : none;
+}
+
+bool Animator::isInState(std::string_view stateName) {
+  ensureInitialised();
+  return current_ >= 0 && states[current_].name == stateName;
+}
+
+float Animator::normalizedTime() {
+  ensureInitialised();
+  return current_ >= 0 ? elapsed_ / states[current_].clip.duration() : 0.0f;
+}
+
+int Animator::stateIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (states[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void Animator::enter(int state, float elapsed) {
+  current_ = state;
+  elapsed_ = elapsed;
+  blend_.active = false;
+}
+
+// ---- IK goals -------------------------------------------------------------------------------
+
+void Animator::setIkPosition(IkGoal goal, const glm::vec3& position) {
+  ik_[static_cast<int>(goal)].position = position;
+}
+
+void Animator::setIkRotation(IkGoal goal, const glm::quat& rotation) {
+  ik_[static_cast<int>(goal)].rotation = rotation;
+}
+
+void Animator::setIkPositionWeight(IkGoal goal, float weight) {
+  ik_[static_cast<int>(goal)].positionWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::setIkRotationWeight(IkGoal goal, float weight) {
+  ik_[static_cast<int>(goal)].rotationWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void Animator::onEnable() {
+  if (wasDisabled_ && !keepStateOnDisable) initialised_ = false;
+  if (auto* system = engine().findService<AnimationSystem>()) system->attach(*this);
+}
+
+void Animator::onDisable() {
+  wasDisabled_ = true;
+  if (auto* system = engine().findService<AnimationSystem>()) system->detach(*this);
+}
+
+void Animator::initialise() {
+  initialised_ = true;
+  values_.clear();
+  for (const AnimParameter& p : parameters)
+    values_.push_back(p.type == AnimParameterType::Integer ? p.defaultInteger
+                      : p.type == AnimParameterType::Bool  ? p.defaultBool
+                                                           : 0);
+  for (AnimState& state : states)
+    for (AnimTrack& track : state.clip.tracks)
+      std::stable_sort(track.keys.begin(), track.keys.end(),
+                       [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
+  validate();
+  const int first = defaultState.empty() ? 0 : stateIndex(defaultState);
+  current_ = states.empty() ? -1 : std::max(first, 0);
+  elapsed_ = 0;
+  blend_ = {};
+  rest_.clear();
+  for (const IkChain& chain : ikChains)
+    for (const std::string* path : {&chain.upper, &chain.lower, &chain.end})
+      if (SceneObject* joint = resolve(*path))
+        rest_.push_back({Ref(joint), joint->localRotation()});
+}
+
+void Animator::validate() {
+  const std::string where = "Animator on " + object().path() + ": ";
+  if (!defaultState.empty() && stateIndex(defaultState) < 0)
+    warnOnce(where + "no default state \"" + defaultState + "\"");
+  auto check = [&](const AnimTransition& t, const std::string& from) {
+    if (stateIndex(t.to) < 0) warnOnce(where + from + " leads to no state \"" + t.to + "\"");
+    if (t.conditions.empty() && !t.hasExitTime)
+      warnOnce(where + from + " to \"" + t.to + "\" has neither a condition nor an exit time");
+    for (const AnimCondition& c : t.conditions)
+      if (findParameter(c.parameter) < 0)
+        warnOnce(where + from + " tests no parameter \"" + c.parameter + "\"");
+  };
+  for (const AnimState& s : states)
+    for (const AnimTransition& t : s.transitions) check(t, "state \"" + s.name + "\"");
+  for (const AnimTransition& t : anyStateTransitions) check(t, "any state");
+}
+
+void Animator::warnOnce(const std::string& text) {
+  if (warned_.insert(text).second) Log::warning(text);
+}
+
+// ---- the update -----------------------------------------------------------------------------
+
+void Animator::update(float seconds) {
+  ensureInitialised();
+  if (current_ < 0) return;
+  elapsed_ += seconds * speed * states[current_].speed;
+  if (blend_.active) {
+    blend_.elapsed += seconds * speed;
+    blend_.active = blend_.elapsed < blend_.duration;
+  }
+  if (!blend_.active) tryTransitions();
+  for (const Rest& r : rest_)
+    if (r.joint) r.joint->setLocalRotation(r.rotation);
+  applyPose();
+  if (ikPass) runIkPass();
+  reachForGoals();
+}
+
+bool Animator::holds(const AnimCondition& c) const {
+  const int i = findParameter(c.parameter);
+  if (i < 0) return false;
+  const int v = values_[i];
+  switch (c.mode) {
+    case AnimConditionMode::IsTrue:
+      return v != 0;
+    case AnimConditionMode::IsFalse:
+      return v == 0;
+    case AnimConditionMode::Equals:
+      return v == c.value;
+    case AnimConditionMode::NotEqual:
+      return v != c.value;
+    case AnimConditionMode::Greater:
+      return v > c.value;
+    case AnimConditionMode::Less:
+      return v < c.value;
+  }
+  return false;
+}
+
+bool Animator::ready(const AnimTransition& t) {
+  if (t.conditions.empty() && !t.hasExitTime) return false;
+  if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+  return std::all_of(t.conditions.begin(), t.conditions.end(),
+                     [this](const AnimCondition& c) { return holds(c); });
+}
+
+bool Animator::tryTransitions() {
+  for (const AnimTransition& t : anyStateTransitions) {
+    const int to = stateIndex(t.to);
+    if (to >= 0 && to != current_ && ready(t)) {
+      take(t, to);
+      return true;
+    }
+  }
+  for (const AnimTransition& t : states[current_].transitions) {
+    const int to = stateIndex(t.to);
+    if (to >= 0 && ready(t)) {
+      take(t, to);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::take(const AnimTransition& t, int toState) {
+  for (const AnimCondition& c : t.conditions) {
+    const int i = findParameter(c.parameter);
+    if (i >= 0 && parameters[i].type == AnimParameterType::Trigger) values_[i] = 0;
+  }
+  const float duration = t.duration;
+  enter(toState, 0);
+  if (duration > 0) {
+    blend_.active = true;
+    blend_.elapsed = 0;
+    blend_.duration = duration;
+    captureBlendStart();
+  }
+}
+
+void Animator::captureBlendStart() {
+  blend_.fromValues.clear();
+  blend_.fromRotations.clear();
+  for (const AnimTrack& track : states[current_].clip.tracks) {
+    SceneObject* target = resolve(track.path);
+    blend_.fromValues.push_back(target ? localValue(*target, track.property) : glm::vec3(0));
+    blend_.fromRotations.push_back(target ? target->localRotation() : glm::quat(1, 0, 0, 0));
+  }
+}
+
+void Animator::applyPose() {
+  const AnimClip& clip = states[current_].clip;
+  const float t = clip.clipTime(elapsed_);
+  const float w = blend_.active ? blend_.elapsed / blend_.duration : 1.0f;
+  for (std::size_t k = 0; k < clip.tracks.size(); ++k) {
+    const AnimTrack& track = clip.tracks[k];
+    SceneObject* target = resolve(track.path);
+    if (!target) continue;
+    const glm::vec3 value = track.sample(t);
+    if (w >= 1) {
+      setLocalValue(*target, track.property, value);
+    } else if (track.property == AnimProperty::Rotation) {
+      target->setLocalRotation(glm::slerp(blend_.fromRotations[k], quatFromEuler(value), w));
+    } else {
+      setLocalValue(*target, track.property, glm::mix(blend_.fromValues[k], value, w));
+    }
+  }
+}
+
+void Animator::runIkPass() {
+  std::vector<Ref<Behaviour>> receivers;
+  for (const auto& c : object().allComponents())
+    if (c.get() != this) receivers.emplace_back(c.get());
+  for (const Ref<Behaviour>& b : receivers)
+    if (b && b->activeAndEnabled()) guardedCall(*b, "onIkPass", [&b] { b->onIkPass(0); });
+}
+
+void Animator::reachForGoals() {
+  for (const IkChain& chain : ikChains) {
+    SceneObject* upper = resolve(chain.upper);
+    SceneObject* lower = resolve(chain.lower);
+    SceneObject* end = resolve(chain.end);
+    if (upper && lower && end)
+      solveTwoBoneIk(*upper, *lower, *end, ik_[static_cast<int>(chain.goal)]);
+  }
+}
+
+SceneObject* Animator::resolve(const std::string& path) {
+  if (path.empty()) return &object();
+  auto it = targets_.find(path);
+  if (it != targets_.end() && it->second) return it->second.get();
+  SceneObject* found = object().findChild(path);
+  if (!found) {
+    warnOnce("Animator on " + object().path() + ": no object \"" + path + "\" below it");
+    return nullptr;
+  }
+  targets_[path] = Ref(found);
+  return found;
+}
+
+}  // namespace blz
