@@ -37,9 +37,9 @@ constexpr float kResetButtonSpeedKmh = 3;
 constexpr float kResetLift = 3;
 constexpr float kWarningSeconds = 10;
 constexpr float kNavigationLoadSeconds = 5;
-constexpr int kModeButtons = 0;
-constexpr int kModeTilt = 1;
-constexpr int kModeSteeringWheel = 2;
+constexpr int kModeButtons = blz::VehicleController::kTouchButtons;
+constexpr int kModeTilt = blz::VehicleController::kTilt;
+constexpr int kModeSteeringWheel = blz::VehicleController::kSteeringWheel;
 
 enum DialogSlot : std::size_t {
   kPauseDialog = 0,
@@ -736,7 +736,7 @@ void gameManager::setActive(const blz::Ref<blz::SceneObject>& target, bool activ
 }
 
 blz::VehicleController* gameManager::playerVehicle() const {
-  return Player ? Player->component<blz::VehicleController>() : nullptr;
+  return Player ? blz::VehicleController::of(*Player) : nullptr;
 }
 
 void gameManager::vibrateWhenOn() {

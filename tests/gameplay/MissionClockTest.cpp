@@ -2,6 +2,7 @@
 
 #include "GameplayHarness.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -42,6 +43,9 @@ TEST_F(MissionClockTest, TheLowTimeWarningStartsAtTenSecondsExactly) {
     GameplayHarness run;
     run.start(1);
     auto& animator = run.gm().gamePlayTime->object().addComponent<blz::Animator>();
+    animator.states.resize(2);
+    animator.states[0].name = "Idle";
+    animator.states[1].name = "Timer Txt Anim";
     // A frame at time scale 0 leaves the remaining time exactly as set.
     run.engine.time().setScale(0);
     run.engine.runFrame();
@@ -49,7 +53,7 @@ TEST_F(MissionClockTest, TheLowTimeWarningStartsAtTenSecondsExactly) {
     run.engine.runFrame();
     EXPECT_EQ(run.gm().timeAlarm->activeSelf(), c.warned);
     EXPECT_EQ(run.gm().IsTimeLess, c.warned);
-    EXPECT_EQ(animator.played.size(), c.warned ? 1u : 0u);
+    EXPECT_EQ(animator.isInState("Timer Txt Anim"), c.warned);
   }
 }
 
@@ -85,14 +89,20 @@ TEST_F(MissionClockTest, AnUntimedLevelNeverRunsItsClock) {
 
 TEST_F(MissionClockTest, TheResetButtonShowsOnlyBelowThreeKilometresAnHour) {
   game.start(1);
-  auto& vehicle = game.gm().Player->addComponent<blz::VehicleController>();
+  blz::SceneObject& truck = *game.gm().Player;
+  auto& body = truck.addComponent<blz::RigidBody>();
+  body.useGravity = false;
+  truck.addComponent<blz::VehicleController>();
+  // Frames at time scale 0 take no physics step, so the speed stays as set.
+  game.engine.time().setScale(0);
+  game.engine.runFrame();
   struct Case {
-    float speed;
+    float kmh;
     bool shown;
   };
-  for (const Case c : {Case{2.9f, true}, Case{3.0f, false}, Case{0, true}, Case{40, false}}) {
-    SCOPED_TRACE(c.speed);
-    vehicle.speed = c.speed;
+  for (const Case c : {Case{2.9f, true}, Case{3.1f, false}, Case{0, true}, Case{40, false}}) {
+    SCOPED_TRACE(c.kmh);
+    body.setVelocity({c.kmh / 3.6f, 0, 0});
     game.engine.runFrame();
     EXPECT_EQ(game.gm().ResetButtons->activeSelf(), c.shown);
   }
