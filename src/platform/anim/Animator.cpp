@@ -178,11 +178,12 @@ void Animator::initialise() {
   current_ = states.empty() ? -1 : std::max(first, 0);
   elapsed_ = 0;
   blend_ = {};
-  rest_.clear();
-  for (const IkChain& chain : ikChains)
-    for (const std::string* path : {&chain.upper, &chain.lower, &chain.end})
-      if (SceneObject* joint = resolve(*path))
-        rest_.push_back({Ref(joint), joint->localRotation()});
+  // The limbs' own pose is taken once: later they may stand where an earlier solve left them.
+  if (rest_.empty())
+    for (const IkChain& chain : ikChains)
+      for (const std::string* path : {&chain.upper, &chain.lower, &chain.end})
+        if (SceneObject* joint = resolve(*path))
+          rest_.push_back({Ref(joint), joint->localRotation()});
 }
 
 void Animator::validate() {
@@ -210,16 +211,17 @@ void Animator::warnOnce(const std::string& text) {
 
 void Animator::update(float seconds) {
   ensureInitialised();
-  if (current_ < 0) return;
-  elapsed_ += seconds * speed * states[current_].speed;
-  if (blend_.active) {
-    blend_.elapsed += seconds * speed;
-    blend_.active = blend_.elapsed < blend_.duration;
+  if (current_ >= 0) {
+    elapsed_ += seconds * speed * states[current_].speed;
+    if (blend_.active) {
+      blend_.elapsed += seconds * speed;
+      blend_.active = blend_.elapsed < blend_.duration;
+    }
+    if (!blend_.active) tryTransitions();
   }
-  if (!blend_.active) tryTransitions();
   for (const Rest& r : rest_)
     if (r.joint) r.joint->setLocalRotation(r.rotation);
-  applyPose();
+  if (current_ >= 0) applyPose();
   if (ikPass) runIkPass();
   reachForGoals();
 }
