@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/render/RenderSystem.h"
 
 namespace blz {
 namespace {
@@ -29,7 +30,6 @@ Application::Application(Options options) : options_(std::move(options)) {
   const auto dataDir = DataFolder::resolve(options_.dataDir);
   Log::openFile(dataDir / "blazeline.log");
   engine_ = std::make_unique<Engine>(configFrom(options_));
-  engine_->setHeadless(options_.headless);
   services_ =
       std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
                                                                       .offline = options_.offline,
@@ -67,23 +67,38 @@ bool Application::frameLimitReached() const {
 }
 
 void Application::paceFrame(double frameStartSeconds) const {
-  if (options_.fast) return;
   const double next = frameStartSeconds + Time::kFrameTime60;
   const double wait = next - secondsNow();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
+bool Application::screenshotDue() {
+  if (!options_.screenshot || engine_->time().gameClock() + 1e-9 < options_.screenshotAt)
+    return false;
+  auto* render = engine_->system<RenderSystem>();
+  if (!render || !render->drawing()) {
+    Log::error("no screenshot: nothing is drawn in a headless run");
+    return true;
+  }
+  render->screenshotNextFrame(*options_.screenshot);
+  engine_->runFrame();
+  return true;
+}
+
 int Application::run() {
   if (!loadFirstScene()) return 2;
+  // Headless runs, and screenshots, step a fixed 1/60 s so they are repeatable.
+  const bool fixedFrames = engine_->headless() || options_.screenshot;
   double previous = secondsNow();
   while (!engine_->quitRequested() && !frameLimitReached()) {
     const double start = secondsNow();
-    if (options_.headless)
+    if (fixedFrames)
       engine_->runFrame();
     else
       engine_->runFrame(start - previous);
     previous = start;
-    paceFrame(start);
+    if (screenshotDue()) break;
+    if (!engine_->headless() || !options_.fast) paceFrame(start);
   }
   return 0;
 }

@@ -23,6 +23,8 @@ class Application {
  private:
   bool loadFirstScene();
   bool frameLimitReached() const;
+  // Takes the screenshot the options ask for once its time has come; true when done.
+  bool screenshotDue();
   void paceFrame(double frameStartSeconds) const;
 
   Options options_;

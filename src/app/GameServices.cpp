@@ -1,26 +1,53 @@
 #include "app/GameServices.h"
 
+#include "app/WindowPersistence.h"
+
+#include "bot/BotTypes.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceTypes.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PointerDispatch.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTypes.h"
 
 namespace blz {
+
+namespace {
+
+// A press or drag that the UI does not take goes to the collider under the pointer, seen
+// through the main camera.
+void installPointerOnColliders(Engine& engine) {
+  PointerDispatch::install(engine).setPicker([&engine](glm::vec2 pixel) -> SceneObject* {
+    Camera* camera = Camera::main(engine);
+    if (!camera) return nullptr;
+    const Ray ray = camera->screenPointToRay(pixel);
+    auto hit = PhysicsWorld::of(engine).raycast(ray.origin, ray.direction);
+    return hit ? hit->object.get() : nullptr;
+  });
+}
+
+}  // namespace
 
 void GameServices::registerAllTypes() {
   static const bool registered = [] {
     registerAudioTypes();
     registerDeviceTypes();
     registerPhysicsTypes();
+    registerRenderTypes();
     registerUiTypes();
+    game::registerBotTypes();
     return true;
   }();
   (void)registered;
@@ -34,6 +61,9 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
                                 : std::make_unique<AnalyticsService>();
   engine.setService<PreferenceStore>(prefs_.get());
   engine.setService<AnalyticsService>(analytics_.get());
+  if (!settings.headless) window_ = Window::open({.settings = WindowPersistence::load(*prefs_)});
+  const bool headless = !window_;
+  engine.setHeadless(headless);
 
   // Systems are stepped in the order they are added: input first, so that the UI and the
   // world see this frame's pointer.
@@ -43,7 +73,15 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
                .reachability = settings.offline ? Reachability::None : Reachability::LocalNetwork});
   UiSystem::install(engine);
   PhysicsWorld::of(engine);
-  AudioSystem::install(engine, settings.headless);
+  installPointerOnColliders(engine);
+  AudioSystem::install(engine, headless);
+  RenderSystem::install(engine, window_.get());
+  if (window_) {
+    Window* window = window_.get();
+    engine.service<Input>().addEventListener(
+        [window](const SDL_Event& event) { window->handleEvent(event); });
+    engine.addSystem(std::make_unique<WindowPersistence>(*prefs_, *window));
+  }
 }
 
 GameServices::~GameServices() {

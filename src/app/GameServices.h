@@ -9,6 +9,7 @@ namespace blz {
 class Engine;
 class PreferenceStore;
 class AnalyticsService;
+class Window;
 
 // Everything a run of the game needs around its engine: the services the game reaches through
 // the engine (preferences, analytics, input, sound, physics, UI...) and the systems the engine
@@ -26,15 +27,20 @@ class GameServices {
   static void registerAllTypes();
 
   GameServices(Engine& engine, const Settings& settings);
-  // Destroy the engine first: its objects' destroy hooks may still use these services.
+  // Opens the window unless headless; without a display the run goes on headless.
+  // Destroy the engine first: its objects' destroy hooks may still use these services, and
+  // the renderer's resources live in the window's context.
   ~GameServices();
 
   PreferenceStore& prefs() { return *prefs_; }
   AnalyticsService& analytics() { return *analytics_; }
+  // The window, when the run is not headless and one could be opened.
+  Window* window() { return window_.get(); }
 
  private:
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<AnalyticsService> analytics_;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace blz
