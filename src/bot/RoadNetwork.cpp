@@ -71,4 +71,38 @@ std::vector<int> RoadNetwork::route(const glm::vec3& from, const glm::vec3& to) 
   return path;
 }
 
+RoadPoint RoadNetwork::nearestRoadPoint(const glm::vec3& point) const {
+  RoadPoint best;
+  best.offRoad = std::numeric_limits<float>::max();
+  for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+    if (!validLink(i)) continue;
+    const glm::vec3& a = junctions[links[i].from];
+    const glm::vec3& b = junctions[links[i].to];
+    const glm::vec2 ab(b.x - a.x, b.z - a.z);
+    const float lengthSquared = glm::dot(ab, ab);
+    const float along =
+        lengthSquared > 0
+            ? std::clamp(glm::dot(glm::vec2(point.x - a.x, point.z - a.z), ab) / lengthSquared,
+                         0.0f, 1.0f)
+            : 0.0f;
+    const glm::vec3 onLine = a + (b - a) * along;
+    const float d = flatDistance(onLine, point);
+    if (d < best.offRoad) best = {i, along, onLine, d};
+  }
+  if (best.link < 0) best.offRoad = 0;
+  return best;
+}
+
+float RoadNetwork::linkLength(int link) const {
+  if (!validLink(link)) return 0;
+  return flatDistance(junctions[links[link].from], junctions[links[link].to]);
+}
+
+bool RoadNetwork::validLink(int link) const {
+  if (link < 0 || link >= static_cast<int>(links.size())) return false;
+  const int n = static_cast<int>(junctions.size());
+  const RoadLink& l = links[link];
+  return l.from >= 0 && l.from < n && l.to >= 0 && l.to < n;
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "bot/RoadLink.h"
+#include "bot/RoadPoint.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {
@@ -25,6 +26,12 @@ class RoadNetwork : public blz::Behaviour {
   // Junction indices from the one nearest `from` to the one nearest `to`, shortest first
   // (Dijkstra over link lengths); empty when they are not connected.
   std::vector<int> route(const glm::vec3& from, const glm::vec3& to) const;
+  // The point of the road centre lines nearest to a world point (ignoring height).
+  RoadPoint nearestRoadPoint(const glm::vec3& point) const;
+  // Flat length of a link in metres; 0 for a link that names a missing junction.
+  float linkLength(int link) const;
+  // Whether a link names two existing junctions.
+  bool validLink(int link) const;
 };
 
 }  // namespace game
