@@ -72,6 +72,25 @@ TEST_F(NavTest, ClosedVolumesLeaveNoWalkableIslandInside) {
   EXPECT_FALSE(nav.findPath({-18, 0, -18}, {10, 4, 10})->complete) << "a 4 m step is no stair";
 }
 
+TEST_F(NavTest, MeshSurfacesArePlacedByTheirTransformAndWalkableFromTheirUpperSide) {
+  engine.destroyNow(*engine.find("Ground"));
+  auto quad = [this](const char* name, const glm::vec3& at, std::vector<int> triangles) {
+    auto& surface = addSurface(name, at, glm::vec3(1));
+    surface.shape = NavSurfaceShape::Mesh;
+    surface.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    surface.triangles = std::move(triangles);
+    return &surface.object();
+  };
+  SceneObject* deck = quad("Deck", {0, 3, 0}, {0, 2, 1, 0, 3, 2});  // counter-clockwise from above
+  deck->setLocalScale({2, 1, 2});
+  deck->setEulerAngles({0, 45, 0});
+  quad("Underside", {40, 0, 0}, {0, 1, 2, 0, 2, 3});  // faces down
+  nav.rebuild();
+  EXPECT_TRUE(nav.samplePosition({0, 3, 12}, 0.5f)) << "scaled and turned: the corner reaches 14 m";
+  EXPECT_FALSE(nav.samplePosition({0, 3, 15}, 0.5f));
+  EXPECT_FALSE(nav.samplePosition({40, 0, 0}, 1));
+}
+
 TEST_F(NavTest, AreaMasksAndCostsShapeTheRoute) {
   addSurface("Hedge", {0, -0.25f, 0}, {4, 0.5f, 30}, /*area=*/2);
   nav.rebuild();
