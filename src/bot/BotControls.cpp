@@ -1,0 +1,74 @@
+#include "bot/BotControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
+
+namespace game {
+
+BotControls::BotControls(blz::Engine& engine)
+    : input_(engine.service<blz::Input>()), ui_(engine.service<blz::UiSystem>()) {}
+
+bool BotControls::tap(blz::SceneObject& element) {
+  const auto rect = ui_.screenRect(element);
+  if (!rect) {
+    refusal_ = element.path() + " is not on screen";
+    return false;
+  }
+  const glm::vec2 centre(rect->x + rect->width / 2, rect->y + rect->height / 2);
+  blz::SceneObject* hit = ui_.elementAt(centre);
+  if (!hit || !(hit == &element || hit->isDescendantOf(element))) {
+    refusal_ =
+        element.path() + " is covered by " + (hit ? hit->path() : "nothing that takes a tap");
+    return false;
+  }
+  input_.injectTap(centre);
+  refusal_.clear();
+  return true;
+}
+
+float BotControls::rawAxis(float value) {
+  if (value == 0) return 0;
+  const float dead = blz::Gamepads::kDeadZone;
+  return std::copysign(dead + std::min(std::abs(value), 1.0f) * (1 - dead), value);
+}
+
+void BotControls::setAxis(SDL_GameControllerAxis axis, float value) {
+  if (axes_[axis] == value) return;
+  axes_[axis] = value;
+  input_.injectGamepadAxis(axis, rawAxis(value));
+}
+
+void BotControls::drive(const DriveCommand& command) {
+  if (!padConnected_) {
+    input_.injectGamepadConnected(true);
+    padConnected_ = true;
+  }
+  // Backing up is the brake pedal held at a standstill, as on the pad a person holds.
+  const float forward = std::clamp(command.throttle, 0.0f, 1.0f);
+  const float brake = std::clamp(std::max(command.brake, -command.throttle), 0.0f, 1.0f);
+  setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, forward);
+  setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, brake);
+  setAxis(SDL_CONTROLLER_AXIS_LEFTX, std::clamp(command.steer, -1.0f, 1.0f));
+  if (command.handbrake != handbrake_) {
+    handbrake_ = command.handbrake;
+    input_.injectGamepadButton(SDL_CONTROLLER_BUTTON_B, handbrake_);
+  }
+}
+
+void BotControls::holdKey(SDL_Scancode key, bool down) {
+  if (keys_[key] == down) return;
+  keys_[key] = down;
+  input_.injectKey(key, down);
+}
+
+void BotControls::releaseAll() {
+  if (padConnected_) drive({});
+  for (int key = 0; key < SDL_NUM_SCANCODES; ++key)
+    if (keys_[key]) holdKey(static_cast<SDL_Scancode>(key), false);
+}
+
+}  // namespace game

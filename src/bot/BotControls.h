@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <SDL.h>
+
+#include "bot/DriveCommand.h"
+
+namespace blz {
+class Engine;
+class Input;
+class SceneObject;
+class UiSystem;
+}  // namespace blz
+
+namespace game {
+
+// The bot's hands on the controls. Everything goes in through the input service's injection,
+// the path real devices take, and reaches the game at the next frame's read-input step: taps
+// on the screen, keys, and a virtual gamepad whose triggers and stick drive the truck (a pad
+// is analogue, so the bot can ease the wheel and the pedals as a person does).
+class BotControls {
+ public:
+  explicit BotControls(blz::Engine& engine);
+
+  // Taps the centre of a UI element. False, with the reason in `refusal`, when the element is
+  // not on screen or something else lies on top of it there.
+  bool tap(blz::SceneObject& element);
+  const std::string& refusal() const { return refusal_; }
+
+  // Pedals and wheel, held until the next call.
+  void drive(const DriveCommand& command);
+  // Holds a key down or lets it go; only changes are sent.
+  void holdKey(SDL_Scancode key, bool down);
+  // Lets go of everything: pedals, wheel and held keys.
+  void releaseAll();
+
+  // The raw stick or trigger value that reads as `value` once the pad's dead zone is taken out.
+  static float rawAxis(float value);
+
+ private:
+  void setAxis(SDL_GameControllerAxis axis, float value);
+
+  blz::Input& input_;
+  blz::UiSystem& ui_;
+  bool padConnected_ = false;
+  std::array<float, SDL_CONTROLLER_AXIS_MAX> axes_{};
+  bool handbrake_ = false;
+  std::array<bool, SDL_NUM_SCANCODES> keys_{};
+  std::string refusal_;
+};
+
+}  // namespace game
