@@ -5,11 +5,14 @@
 namespace game {
 
 void PanelSwitch::Switch() {
-  if (MainMenuController::instance.get()) MainMenuController::instance->buttonClick();
   for (auto& o : Hide)
     if (o) o->setActive(false);
   for (auto& o : Show)
     if (o) o->setActive(true);
+  if (Then.target)
+    Then.invoke();
+  else if (MainMenuController::instance.get())
+    MainMenuController::instance->buttonClick();
 }
 
 }  // namespace game

@@ -88,5 +88,6 @@ void registerFrontendTypes() {
   registry.component<PanelSwitch>("PanelSwitch")
       .field("Hide", &PanelSwitch::Hide)
       .field("Show", &PanelSwitch::Show)
+      .field("Then", &PanelSwitch::Then)
       .op("Switch", &PanelSwitch::Switch);
 }

@@ -98,9 +98,12 @@ class FrontendHarness {
     return {"test", std::make_shared<blz::SoundClip>("test", std::vector<float>(frames), 1, rate)};
   }
 
+  // "content" is the game's own content; other names are tests/<folder>/fixtures/content.
   static blz::EngineConfig config(const std::string& folder) {
     blz::EngineConfig c;
-    c.contentDir = std::filesystem::path(BLZ_SOURCE_DIR) / "tests" / folder / "fixtures/content";
+    const std::filesystem::path source(BLZ_SOURCE_DIR);
+    c.contentDir =
+        folder == "content" ? source / "content" : source / "tests" / folder / "fixtures/content";
     return c;
   }
 

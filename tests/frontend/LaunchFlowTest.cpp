@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontendHarness.h"
+#include "audio/GameAudioTypes.h"
+#include "frontend/MainMenuController.h"
+#include "garage/GarageTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+using game::MainMenuController;
+
+namespace {
+
+// The real front end, played through its buttons as a player would: splash, menu, level
+// selection, garage and store.
+class LaunchFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start(); }
+  void start() {
+    run = std::make_unique<FrontendHarness>(prefs, "content");
+    blz::registerRenderTypes();
+    registerGarageTypes();
+    registerGameAudioTypes();
+    blz::UiSystem::install(run->engine);
+    run->engine.loadSceneNow(run->engine.buildList().front());
+  }
+  void TearDown() override { EXPECT_EQ(FrontendHarness::errors(), std::vector<std::string>{}); }
+
+  // Clicks the element at `path` under the menu canvas where the pointer would land on it.
+  void click(const std::string& path) {
+    auto& ui = run->engine.service<blz::UiSystem>();
+    auto rect = ui.screenRect(run->object("MenuCanvas/" + path));
+    blz::SceneObject* top =
+        rect ? ui.elementAt({rect->x + rect->width / 2, rect->y + rect->height / 2}) : nullptr;
+    ASSERT_TRUE(ui.click(run->object("MenuCanvas/" + path)))
+        << path << " is covered or hidden by " << (top ? top->path() : "none") << " "
+        << (rect ? std::to_string(rect->x) + "," + std::to_string(rect->y) : "norect");
+    run->engine.runFrame();
+  }
+  void toMenu() {
+    run->engine.runFor(3.1);
+    ASSERT_EQ(run->engine.activeSceneName(), "MainMenu");
+    run->engine.runFrame();
+  }
+  std::string menuText(const std::string& path) {
+    return run->component<blz::Text>("MenuCanvas/" + path).text();
+  }
+
+  std::shared_ptr<blz::PreferenceStore> prefs = std::make_shared<blz::PreferenceStore>();
+  std::unique_ptr<FrontendHarness> run;
+};
+
+TEST_F(LaunchFlowTest, AFreshInstallGoesFromTheSplashToTheLoadingOfLevelOne) {
+  EXPECT_EQ(run->engine.buildList(),
+            (std::vector<std::string>{"Splash", "MainMenu", "GamePlay", "LevelSelection"}));
+  EXPECT_EQ(run->engine.activeSceneName(), "Splash");
+  toMenu();
+  for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
+    EXPECT_EQ(prefs->readInt(key), 1) << key;
+  EXPECT_EQ(MainMenuController::instance->BgmSFX.get(),
+            run->object("BackgroundMusic").component<blz::SoundSource>());
+  EXPECT_TRUE(run->object("BackgroundMusic").component<blz::SoundSource>()->isPlaying());
+
+  ASSERT_TRUE(run->active("MenuCanvas/ConsentPanel"));
+  click("ConsentPanel/Card/Agree");
+  EXPECT_FALSE(run->active("MenuCanvas/ConsentPanel"));
+  ASSERT_TRUE(run->active("MenuCanvas/PrivacyPanel"));
+  click("PrivacyPanel/Card/Accept");
+  EXPECT_EQ(prefs->readInt("Privacy"), 1);
+
+  click("MainScreen/Play");
+  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen"));
+  EXPECT_EQ(prefs->readInt("levels_0_0"), 1);
+  EXPECT_TRUE(run->component<blz::Button>("MenuCanvas/LevelScreen/Levels/Level1").interactable);
+  EXPECT_FALSE(run->component<blz::Button>("MenuCanvas/LevelScreen/Levels/Level2").interactable);
+  click("LevelScreen/Levels/Level1");
+  EXPECT_EQ(prefs->readInt("Level_Number"), 1);
+  click("LevelScreen/Next");
+  EXPECT_TRUE(run->active("MenuCanvas/LoadingPanel"));
+  EXPECT_EQ(run->events(),
+            (std::vector<std::string>{"MainMenu/PlayButtonClicked/None",
+                                      "LevelsSelection/LevelsSelected/Selected Level = 1"}));
+  if (!std::filesystem::exists(run->engine.config().contentDir / "scenes/GamePlay.json"))
+    GTEST_SKIP() << "there is no GamePlay scene yet";
+  run->engine.runFor(7.1);
+  EXPECT_EQ(run->engine.activeSceneName(), "GamePlay");
+}
+
+TEST_F(LaunchFlowTest, TheGarageShowsTheCashAndBuysATruck) {
+  prefs->writeInt("Consent", 1);
+  prefs->writeInt("Privacy", 1);
+  prefs->writeInt("Cash", 1300);
+  toMenu();
+  click("MainScreen/Garage");
+  EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "1300");
+  click("GaragePanel/Hud/Next");
+  EXPECT_EQ(menuText("GaragePanel/Info/Name"), "LADDER 9");
+  click("GaragePanel/Hud/Buy");
+  click("GaragePanel/ConfirmBuy/Card/Yes");
+  EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "$ 100");
+  click("GaragePanel/Hud/Select");
+  EXPECT_EQ(prefs->readInt("EquipedItem"), 1);
+  click("GaragePanel/Hud/Play");
+  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen")) << "the garage's play leads to the levels";
+  EXPECT_FALSE(run->active("MenuCanvas/GaragePanel"));
+}
+
+TEST_F(LaunchFlowTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) {
+  prefs->writeInt("Consent", 1);
+  prefs->writeInt("Privacy", 1);
+  toMenu();
+  click("MainScreen/Store");
+  EXPECT_TRUE(run->active("MenuCanvas/StorePanel"));
+  EXPECT_TRUE(run->active("StoreCamera/StoreModels/Item0"));
+  click("StorePanel/Buttons/Next");
+  EXPECT_TRUE(run->active("MenuCanvas/StorePanel/Buttons/Buy"));
+  click("StorePanel/Buttons/Proceed");
+  run->engine.runFrames(3);
+  EXPECT_EQ(run->engine.activeSceneName(), "MainMenu");
+  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen"));
+  EXPECT_FALSE(run->active("MenuCanvas/MainScreen"));
+}
+
+TEST_F(LaunchFlowTest, TheBackKeyAsksBeforeQuitting) {
+  prefs->writeInt("Consent", 1);
+  prefs->writeInt("Privacy", 1);
+  toMenu();
+  run->pressBack();
+  ASSERT_TRUE(run->active("MenuCanvas/ExitPanel"));
+  click("ExitPanel/Card/Yes");
+  EXPECT_TRUE(run->engine.quitRequested());
+}
+
+}  // namespace

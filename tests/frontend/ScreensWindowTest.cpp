@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontendHarness.h"
+#include "audio/GameAudioTypes.h"
+#include "garage/GarageTypes.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The front end's screens drawn at 1280x720 through a real GL context (SDL's offscreen driver,
+// or x11 under xvfb-run). Each screenshot is written to the temporary folder
+// blazeline-screens/ and checked for the texts its screen must show. Skips without a context.
+class ScreensWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    blz::Log::setEcho(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = blz::Window::open({"front end", {1280, 720, false}, false});
+  }
+  static void TearDownTestSuite() { window.reset(); }
+  void SetUp() override {
+    if (!window) GTEST_SKIP() << "no OpenGL context here";
+    prefs->writeInt("Consent", 1);
+    prefs->writeInt("Privacy", 1);
+    prefs->writeInt("Cash", 2750);
+    run = std::make_unique<FrontendHarness>(prefs, "content");
+    blz::registerRenderTypes();
+    registerGarageTypes();
+    registerGameAudioTypes();
+    run->engine.setHeadless(false);
+    blz::UiSystem::install(run->engine);
+    render = &blz::RenderSystem::install(run->engine, window.get());
+  }
+  void TearDown() override { run.reset(); }
+
+  // Draws a frame, saves it as `name`.png and checks that each text stands on screen in its
+  // own colour: the element is laid out and enough of its pixels carry that colour.
+  void shoot(const std::string& name, const std::vector<std::string>& texts) {
+    blz::RgbaImage frame;
+    render->captureNextFrame([&](const blz::RgbaImage& image) { frame = image; });
+    run->engine.runFrame();
+    ASSERT_EQ(frame.width, 1280);
+    const fs::path folder = fs::temp_directory_path() / "blazeline-screens";
+    fs::create_directories(folder);
+    frame.writePng(folder / (name + ".png"));
+    auto& ui = run->engine.service<blz::UiSystem>();
+    for (const std::string& wanted : texts) {
+      blz::Text* found = findText(wanted);
+      ASSERT_TRUE(found) << name << ": no text \"" << wanted << "\"";
+      const auto rect = ui.screenRect(found->object());
+      ASSERT_TRUE(rect) << name << ": \"" << wanted << "\" is not on screen";
+      EXPECT_GT(pixelsOfColour(frame, *rect, found->color), 30)
+          << name << ": \"" << wanted << "\" is not drawn";
+    }
+  }
+  // The last drawn (topmost) active text that reads `wanted`.
+  blz::Text* findText(const std::string& wanted) const {
+    blz::Text* found = nullptr;
+    for (auto* text : run->engine.findComponents<blz::Text>())
+      if (text->text() == wanted && text->object().activeInHierarchy()) found = text;
+    return found;
+  }
+  static int pixelsOfColour(const blz::RgbaImage& image, const blz::UiPixelRect& r,
+                            blz::Color colour) {
+    int count = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(image.height, int(r.y + r.height)); ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(image.width, int(r.x + r.width)); ++x) {
+        const blz::Color c = image.pixel(x, y);
+        if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.12f)
+          ++count;
+      }
+    return count;
+  }
+  void click(const std::string& path) {
+    run->engine.service<blz::UiSystem>().click(run->object(path));
+    run->engine.runFrame();
+  }
+  void toMenu() {
+    run->engine.loadSceneNow("Splash");
+    run->engine.runFor(3.1);
+    run->engine.runFrames(2);
+  }
+
+  static inline std::unique_ptr<blz::Window> window;
+  std::shared_ptr<blz::PreferenceStore> prefs = std::make_shared<blz::PreferenceStore>();
+  std::unique_ptr<FrontendHarness> run;
+  blz::RenderSystem* render = nullptr;
+};
+
+TEST_F(ScreensWindowTest, Splash) {
+  run->engine.loadSceneNow("Splash");
+  run->engine.runFor(2.8);
+  shoot("splash", {"BLAZELINE", "FIRE RESCUE", " LOADING\nPLEASE WAIT\n..."});
+}
+
+TEST_F(ScreensWindowTest, MainMenu) {
+  toMenu();
+  shoot("main-menu", {"BLAZELINE", "PLAY", "GARAGE", "STORE", "SETTINGS", "PRIVACY", "RATE US",
+                      "MORE GAMES", "EXIT"});
+  click("MenuCanvas/MainScreen/Settings");
+  shoot("settings", {"SETTINGS", "MUSIC", "SOUND", "VIBRATION", "OK"});
+}
+
+TEST_F(ScreensWindowTest, FirstRunPanels) {
+  prefs->writeInt("Consent", 0);
+  prefs->writeInt("Privacy", 0);
+  toMenu();
+  shoot("consent", {"HELP MAKE BLAZELINE BETTER", "AGREE", "NO THANKS", "LEARN HOW"});
+  click("MenuCanvas/ConsentPanel/Card/Agree");
+  shoot("privacy", {"YOUR PRIVACY", "ACCEPT", "READ POLICY", "DECLINE"});
+}
+
+TEST_F(ScreensWindowTest, LevelSelection) {
+  prefs->writeInt("levels_0_1", 1);
+  toMenu();
+  click("MenuCanvas/MainScreen/Play");
+  click("MenuCanvas/LevelScreen/Levels/Level2");
+  shoot("level-selection", {"SELECT LEVEL", "1", "2", "10", "NEXT", "BACK"});
+  click("MenuCanvas/LevelScreen/Next");
+  shoot("loading", {"LOADING..."});
+}
+
+TEST_F(ScreensWindowTest, Garage) {
+  toMenu();
+  click("MenuCanvas/MainScreen/Garage");
+  click("MenuCanvas/GaragePanel/Hud/Next");
+  run->engine.runFor(2);
+  shoot("garage", {"GARAGE", "2750", "LADDER 9", "1200", "FIRE RATE", "DAMAGE", "CAPACITY", "BUY"});
+}
+
+TEST_F(ScreensWindowTest, ItemStore) {
+  toMenu();
+  click("MenuCanvas/MainScreen/Store");
+  click("MenuCanvas/StorePanel/Buttons/Next");
+  shoot("item-store", {"ITEM STORE", "2750", "FOAM CANNON", "750", "POWER", "RANGE", "RELOAD",
+                       "BUY", "PLAY", "BACK"});
+}
+
+}  // namespace

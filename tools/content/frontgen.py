@@ -1,0 +1,772 @@
+#!/usr/bin/env python3
+"""Writes the front end's scenes: content/scenes/Splash.json, MainMenu.json and LevelSelection.json,
+and the loading panel's online picture content/ui/loading_ad.png.
+
+  Splash          the typed loading text, the run's background music and its sound manager
+  MainMenu        main menu, settings, privacy, exit and consent panels, level selection, loading
+                  panel, garage (four trucks in a 3D bay with the garage camera) and item store
+  LevelSelection  opens the main menu on its level-selection screen
+
+Every screen is laid out on the 1280x720 reference canvas: y grows downwards, anchors and pivots
+run from (0, 0) top-left to (1, 1) bottom-right. The output is deterministic.
+
+  python3 tools/content/frontgen.py
+"""
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+
+# Palette: night-blue panels, fire-engine red, amber, and a cool green for "go".
+NIGHT = "#141a26"
+PANEL = "#222b3c"
+PANEL_EDGE = "#34405a"
+RED = "#d7263d"
+ORANGE = "#f46036"
+AMBER = "#ffb627"
+GREEN = "#1fa67a"
+BLUE = "#2f6fdb"
+TEXT = "#f4f1ea"
+MUTED = "#9aa5ba"
+DIM = [0, 0, 0, 0.62]
+
+SCENE_TIME = 3.0  # the splash text stands whole at 2.6 s
+
+LINKS = {
+    "privacyPolicy": "https://blazeline.example.com/privacy-policy.html",
+    "gamePage": "https://play.google.com/store/apps/details?id=com.blazeline.firerescue",
+    "developerPage": "https://play.google.com/store/apps/developer?id=Blazeline+Games&hl=en&gl=US",
+}
+
+TRUCKS = [
+    # name, colour, rating bars (fire rate, damage, capacity), price
+    ("ROOKIE PUMPER", RED, (45, 35, 40), 0),
+    ("LADDER 9", AMBER, (60, 55, 65), 1200),
+    ("FOREST TANKER", "#3f9142", (50, 75, 95), 2500),
+    ("BLAZE RUNNER", BLUE, (95, 90, 80), 5000),
+]
+TRUCK_SPACING = 16.0
+
+ITEMS = [
+    # name, blurb, colour, three property values (0 to 100), price
+    ("STANDARD NOZZLE", "A steady jet for every call.", MUTED, (40, 40, 40), 0),
+    ("FOAM CANNON", "Smothers fuel fires fast.", "#e8e8e8", (55, 70, 45), 750),
+    ("TURBO PUMP", "More water, every second.", ORANGE, (85, 50, 60), 1500),
+    ("THERMAL SCOPE", "Finds the heart of the fire.", "#7b5cd6", (60, 90, 85), 3000),
+]
+
+
+# ----------------------------------------------------------------------------------------------
+# Scene objects
+
+def obj(name, components=None, children=None, active=True, **keys):
+    o = {"name": name}
+    o.update(keys)
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def binding(target, op, arg=None):
+    b = {"target": target, "op": op}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def sound(clip, output="Effects", **fields):
+    s = {"type": "SoundSource", "clip": clip, "output": output}
+    s.update(fields)
+    return s
+
+
+# ----------------------------------------------------------------------------------------------
+# UI elements
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, stretch=None):
+    """A RectLayout: `anchor` for a fixed-size element, or `stretch` = (min, max) to fill."""
+    r = {"type": "RectLayout", "anchoredPosition": list(pos), "size": list(size)}
+    if stretch:
+        r["anchorMin"], r["anchorMax"] = list(stretch[0]), list(stretch[1])
+    else:
+        r["anchorMin"] = r["anchorMax"] = list(anchor)
+    r["pivot"] = list(pivot if pivot is not None else (anchor if not stretch else (0.5, 0.5)))
+    return r
+
+
+FULL = {"stretch": ((0, 0), (1, 1)), "size": (0, 0)}
+
+
+def image(color, shape="RoundedRectangle", **fields):
+    i = {"type": "Image", "color": color, "shape": shape}
+    i.update(fields)
+    return i
+
+
+def text(value, size=28, color=TEXT, bold=False, align="Center", valign="Middle", **fields):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color,
+         "horizontalAlignment": align, "verticalAlignment": valign}
+    if bold:
+        t["font"] = "Bold"
+    t.update(fields)
+    return t
+
+
+def label(name, value, pos, box, anchor=(0.5, 0.5), pivot=None, active=True, **style):
+    return obj(name, [rect(pos, box, anchor, pivot), text(value, **style)], active=active)
+
+
+def fill_label(value, **style):
+    return obj("Label", [rect(**FULL), text(value, **style)])
+
+
+def button(name, caption, pos, size, on_click, color=RED, anchor=(0.5, 0.5), pivot=None,
+           font=30, active=True, interactable=True, children=None):
+    b = {"type": "Button", "onClick": on_click}
+    if not interactable:
+        b["interactable"] = False
+    kids = [fill_label(caption, size=font, bold=True)] if caption else []
+    return obj(name, [rect(pos, size, anchor, pivot), image(color), b], kids + (children or []),
+               active=active)
+
+
+def modal(name, title, body, buttons, size=(640, 360), active=False, extra=None):
+    """A dimmed full-screen overlay (it takes every press) holding a centred card."""
+    card = [label("Title", title, (0, 34), (size[0] - 60, 56), anchor=(0.5, 0), size=36, bold=True,
+                  color=AMBER)]
+    if body:
+        card.append(label("Body", body, (0, -10), (size[0] - 80, size[1] - 200), size=24,
+                          color=TEXT))
+    card += extra or []
+    card += buttons
+    return obj(name, [rect(**FULL), image(DIM, "Rectangle")],
+               [obj("Card", [rect((0, 0), size), image(PANEL)], card)], active=active)
+
+
+def dialog_buttons(specs, y=-40, width=200, gap=24):
+    """Buttons in a row along a card's bottom edge: (name, caption, binding, colour)."""
+    total = len(specs) * width + (len(specs) - 1) * gap
+    out = []
+    for i, (name, caption, on_click, color) in enumerate(specs):
+        x = -total / 2 + width / 2 + i * (width + gap)
+        out.append(button(name, caption, (x, y), (width, 64), on_click, color, anchor=(0.5, 1),
+                          pivot=(0.5, 1), font=26))
+    return out
+
+
+def background(color=NIGHT):
+    return obj("Background", [rect(**FULL), image(color, "Rectangle")])
+
+
+def canvas(name, children, sort=0):
+    return obj(name, [{"type": "Canvas", "sortOrder": sort}, rect(**FULL)], children)
+
+
+def coin(pos, anchor, size=40):
+    return obj("Coin", [rect(pos, (size, size), anchor), image(AMBER, "Circle")],
+               [obj("Mark", [rect(**FULL), text("$", size=int(size * 0.6), color=NIGHT, bold=True)])])
+
+
+# ----------------------------------------------------------------------------------------------
+# 3D models
+
+def part(name, pos, scale, color, mesh="Box", rotation=None, emission=None):
+    material = {"color": color}
+    if emission:
+        material["emission"] = emission
+    o = {"name": name, "position": [round(v, 3) for v in pos], "scale": [round(v, 3) for v in scale],
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def truck_model(name, pos, color):
+    """A fire truck seen from its side, facing +x: cab, pump body, ladder, wheels, light bar."""
+    chrome = "#c9ccd3"
+    parts = [
+        part("Chassis", (0, 0.85, 0), (7.6, 0.5, 2.4), "#2a2d33"),
+        part("Body", (-1.1, 2.0, 0), (5.0, 1.9, 2.5), color),
+        part("Cab", (2.7, 2.1, 0), (2.2, 2.1, 2.5), color),
+        part("Windscreen", (3.55, 2.55, 0), (0.5, 0.9, 2.2), "#223047"),
+        part("SideWindow", (2.7, 2.6, 1.26), (1.4, 0.8, 0.02), "#223047"),
+        part("Stripe", (-0.2, 1.55, 1.27), (7.0, 0.22, 0.02), "#f4f1ea"),
+        part("LightBar", (2.7, 3.25, 0), (1.2, 0.22, 2.0), "#b0121f", emission=[0.9, 0.1, 0.1]),
+        part("LadderLeft", (-1.0, 3.15, 0.6), (5.4, 0.12, 0.12), chrome),
+        part("LadderRight", (-1.0, 3.15, -0.6), (5.4, 0.12, 0.12), chrome),
+        part("Bumper", (3.9, 0.9, 0), (0.3, 0.4, 2.5), chrome),
+    ]
+    for i in range(6):
+        parts.append(part(f"Rung{i}", (-3.3 + i * 0.9, 3.15, 0), (0.08, 0.08, 1.2), chrome))
+    for i, (x, z) in enumerate([(2.6, 1.15), (2.6, -1.15), (-2.4, 1.15), (-2.4, -1.15)]):
+        parts.append(part(f"Wheel{i}", (x, 0.6, z), (1.2, 0.45, 1.2), "#15171b", "Cylinder",
+                          rotation=[90, 0, 0]))
+    return obj(name, [{"type": "BlobShadow", "size": [9, 4]}], parts, position=list(pos))
+
+
+def item_model(index, color):
+    """The item store's models: each a small prop standing right of centre in the camera's view."""
+    pos = [3.4, -0.1, -8]
+    shapes = [
+        [part("Barrel", (0, 0, 0), (0.5, 1.6, 0.5), color, "Cylinder", rotation=[0, 0, 90]),
+         part("Tip", (1.0, 0, 0), (0.4, 0.4, 0.4), "#c9ccd3", "Sphere")],
+        [part("Tank", (0, 0, 0), (0.9, 1.3, 0.9), color, "Capsule"),
+         part("Band", (0, 0, 0), (0.95, 0.16, 0.95), RED, "Cylinder")],
+        [part("Housing", (0, 0, 0), (1.8, 1.2, 1.2), color),
+         part("Inlet", (-1.1, 0, 0), (0.6, 0.5, 0.6), "#c9ccd3", "Cylinder", rotation=[0, 0, 90]),
+         part("Outlet", (0, 0.9, 0), (0.4, 0.6, 0.4), "#c9ccd3", "Cylinder")],
+        [part("Body", (0, 0, 0), (1.6, 1.0, 1.0), color),
+         part("Lens", (0.95, 0, 0), (0.7, 0.3, 0.7), "#10131a", "Cylinder", rotation=[0, 0, 90]),
+         part("Grip", (-0.3, -0.8, 0), (0.35, 0.9, 0.5), "#2a2d33")],
+    ][index]
+    return obj(f"Item{index}", None, shapes, active=False, position=pos, rotation=[15, -30, 0])
+
+
+# ----------------------------------------------------------------------------------------------
+# Splash
+
+def sound_manager():
+    """The run's one sound manager, with its own always-on-top button and level sliders."""
+    sm = "/SoundsManager:SoundsManager"
+    sources = [
+        ("MainMenuSounds", "fire_crackle", True), ("MainMenuMusic", "menu_music", True),
+        ("GamePlayMusic", "gameplay_music", True), ("LevelSelectionMusic", "menu_music", True),
+        ("StoreMusic", "menu_music", True), ("ButtonSound", "button_click", False),
+        ("Pause_DS", "button_click", False), ("LevelComplete_DS", "win_jingle", False),
+        ("LevelFail_DS", "fail_jingle", False), ("PickupSound", "button_click", False),
+    ]
+    manager = {"type": "SoundsManager", "Settings": "SoundsManager/Canvas/SoundSettings",
+               "SoundsSlider": "SoundsManager/Canvas/SoundSettings/Card/Effects/Slider:Slider",
+               "MusicSlider": "SoundsManager/Canvas/SoundSettings/Card/Music/Slider:Slider",
+               "Audio_Mixer": "Main"}
+    children = []
+    for name, clip, music in sources:
+        manager[name] = f"SoundsManager/Sources/{name}:SoundSource"
+        children.append(obj(name, [sound(clip, "Music" if music else "Effects", loop=music)]))
+
+    def level_row(name, caption, y, op):
+        slider = obj("Slider", [rect((60, 0), (340, 24)), image(PANEL_EDGE),
+                                {"type": "Slider", "minValue": -80, "maxValue": 0, "value": 0,
+                                 "fillRect": f"SoundsManager/Canvas/SoundSettings/Card/{name}/Slider/Fill",
+                                 "handleRect": f"SoundsManager/Canvas/SoundSettings/Card/{name}/Slider/Handle",
+                                 "onValueChanged": [binding(sm, op)]}],
+                     [obj("Fill", [rect(stretch=((0, 0), (1, 1)), size=(0, 0)), image(ORANGE)]),
+                      obj("Handle", [rect(stretch=((1, 0.5), (1, 0.5)), size=(36, 36)),
+                                     image(TEXT, "Circle")])])
+        return obj(name, [rect((0, y), (520, 60))],
+                   [label("Caption", caption, (-190, 0), (140, 40), size=24, bold=True,
+                          align="Left"), slider])
+
+    panel = modal("SoundSettings", "SOUND LEVELS", None,
+                  dialog_buttons([("Ok", "OK", binding(sm, "SettingsPanelOk"), GREEN)]),
+                  size=(600, 340),
+                  extra=[level_row("Effects", "EFFECTS", -40, "SetSoundsLevel"),
+                         level_row("Music", "MUSIC", 40, "SetMusicLevel")])
+    opener = button("SoundButton", "\u266a", (16, 16), (52, 52), binding(sm, "SettingsPanel"),
+                    PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=30)
+    ui = canvas("Canvas", [opener, panel], sort=50)
+    return obj("SoundsManager", [manager], [obj("Sources", None, children), ui])
+
+
+def splash_scene():
+    logo = obj("Logo", [rect((0, -120), (220, 150))], [
+        obj("Flame", [rect((0, -10), (120, 120)), image(ORANGE, "Heart")]),
+        obj("Core", [rect((0, 10), (60, 60)), image(AMBER, "Heart")]),
+    ])
+    ui = canvas("SplashCanvas", [
+        background(),
+        obj("Glow", [rect((0, -40), (900, 420)), image([0.84, 0.15, 0.24, 0.18])]),
+        logo,
+        label("Title", "BLAZELINE", (0, 20), (900, 110), size=96, bold=True, color=TEXT),
+        label("Tagline", "FIRE RESCUE", (0, 95), (900, 50), size=34, color=AMBER),
+        obj("Typed", [rect((0, -70), (600, 130), anchor=(0.5, 1)),
+                      text("", size=30, bold=True, color=MUTED, valign="Top")]),
+    ])
+    return {
+        "objects": [
+            obj("Camera", [{"type": "Camera", "clearMode": "Color", "clearColor": NIGHT}],
+                tag="MainCamera"),
+            obj("BackgroundMusic", [sound("menu_music", "Music", loop=True, playOnEnable=True),
+                                    {"type": "DontDestroy"}]),
+            sound_manager(),
+            obj("Splash", [sound("typing_click"),
+                           {"type": "Splash", "textComp": "SplashCanvas/Typed:Text",
+                            "SceneTime": SCENE_TIME}]),
+            ui,
+        ]
+    }
+
+
+# ----------------------------------------------------------------------------------------------
+# Main menu
+
+MENU = "/Menu:MainMenuController"
+LEVELS = "/Menu:levelManager"
+GARAGE = "/MenuCanvas/GaragePanel:VehicleSelection"
+STORE = "/MenuCanvas/StorePanel:playerStoreManager"
+
+
+def switch(name, hide, show, then=None):
+    s = {"type": "PanelSwitch", "Hide": hide, "Show": show}
+    if then:
+        s["Then"] = then
+    return obj(name, [s])
+
+
+def main_screen():
+    col = (0, 0)
+
+    def menu_button(name, caption, x, y, w, h, on_click, color=PANEL_EDGE, font=26):
+        return button(name, caption, (x, y), (w, h), on_click, color, anchor=col, pivot=col,
+                      font=font)
+
+    return obj("MainScreen", [rect(**FULL)], [
+        obj("Shade", [rect((0, 0), (600, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
+                      image([0.08, 0.1, 0.15, 0.9], "Rectangle")]),
+        label("Title", "BLAZELINE", (90, 60), (520, 90), anchor=col, pivot=col, size=80, bold=True,
+              align="Left"),
+        label("Tagline", "FIRE RESCUE", (94, 150), (500, 40), anchor=col, pivot=col, size=30,
+              color=AMBER, align="Left"),
+        menu_button("Play", "PLAY", 90, 230, 420, 96, binding(MENU, "MainToLevelsNext"), RED, 44),
+        menu_button("Garage", "GARAGE", 90, 350, 200, 66, binding("/Switches/ToGarage:PanelSwitch", "Switch"), ORANGE),
+        menu_button("Store", "STORE", 310, 350, 200, 66, binding("/Switches/ToStore:PanelSwitch", "Switch"), ORANGE),
+        menu_button("Settings", "SETTINGS", 90, 436, 200, 60, binding(MENU, "MainToSettings")),
+        menu_button("Privacy", "PRIVACY", 310, 436, 200, 60, binding(MENU, "mainToPrivacyNext")),
+        menu_button("Rate", "RATE US", 90, 516, 200, 60, binding(MENU, "RateUs")),
+        menu_button("More", "MORE GAMES", 310, 516, 200, 60, binding(MENU, "MoreGames"), font=23),
+        menu_button("Exit", "EXIT", 90, 616, 140, 54, binding(MENU, "OnExit"), "#5a2530", 24),
+    ])
+
+
+def level_button(level):
+    """Level `level` (from 1): lock mark first, selection mark second, then its number."""
+    row, col = divmod(level - 1, 5)
+    pos = (-380 + col * 190, -70 + row * 190)
+    lock = obj("Lock", [rect(**FULL), image([0.05, 0.06, 0.1, 0.72])], [
+        obj("Shackle", [rect((0, 30), (30, 30)), image(MUTED, "Circle")],
+            [obj("Hole", [rect((0, 0), (16, 16)), image([0.12, 0.13, 0.18, 1], "Circle")])]),
+        obj("Body", [rect((0, 50), (42, 30)), image(MUTED)]),
+    ])
+    mark = obj("Mark", [rect((-8, 8), (46, 46), anchor=(1, 0), pivot=(0.5, 0.5)),
+                        image(GREEN, "Circle")],
+               [obj("Tick", [rect(**FULL), text("\u2713", size=30, bold=True)])], active=False)
+    number = obj("Number", [rect((0, -18), (150, 90)), text(str(level), size=60, bold=True)])
+    return obj(f"Level{level}", [rect(pos, (150, 150)), image(ORANGE),
+                                 {"type": "Button", "onClick": binding(LEVELS, "levelSetting", level),
+                                  "disabledColor": [0.55, 0.55, 0.6, 1]}],
+               [lock, mark, number])
+
+
+def level_screen():
+    return obj("LevelScreen", [rect(**FULL)], [
+        background(),
+        label("Title", "SELECT LEVEL", (0, 70), (800, 80), anchor=(0.5, 0), size=58, bold=True),
+        label("Subtitle", "Finish a level to unlock the next one", (0, 140), (800, 40),
+              anchor=(0.5, 0), size=24, color=MUTED),
+        obj("Levels", [rect((0, 40), (1000, 360))], [level_button(i) for i in range(1, 11)]),
+        label("Hint", "Tap a level to choose it", (0, -70), (700, 50), anchor=(0.5, 1), size=28,
+              color=AMBER, active=False),
+        button("Back", "BACK", (60, -40), (180, 64), binding(MENU, "LevelsToMainBack"), PANEL_EDGE,
+               anchor=(0, 1), pivot=(0, 1)),
+        button("Next", "NEXT", (-60, -40), (220, 72), binding(MENU, "levelsToGamePlay"), GREEN,
+               anchor=(1, 1), pivot=(1, 1), font=34, interactable=False),
+    ], active=False)
+
+
+def toggle_row(name, caption, y, op):
+    box = obj("Toggle", [rect((190, 0), (60, 60)), image(PANEL_EDGE),
+                         {"type": "Toggle", "isOn": True,
+                          "checkmark": f"MenuCanvas/SettingsPanel/Card/{name}/Toggle/Check:Text",
+                          "onValueChanged": [binding(MENU, op)]}],
+              [obj("Check", [rect(**FULL), text("\u2713", size=44, bold=True, color=GREEN)])])
+    return obj(name, [rect((0, y), (520, 70))],
+               [label("Caption", caption, (-110, 0), (300, 50), size=30, bold=True, align="Left"),
+                box])
+
+
+def settings_panel():
+    return modal("SettingsPanel", "SETTINGS", None,
+                 dialog_buttons([("Ok", "OK", binding(MENU, "Settongs_ok"), GREEN)]),
+                 size=(600, 480),
+                 extra=[toggle_row("Music", "MUSIC", -90, "MusicController"),
+                        toggle_row("Sound", "SOUND", -10, "SoundController"),
+                        toggle_row("Vibration", "VIBRATION", 70, "VibrationController")])
+
+
+def privacy_panel():
+    body = ("Blazeline keeps your progress and settings on this device and sends anonymous "
+            "game events to help us improve the game. Please read and accept our privacy "
+            "policy.")
+    return modal("PrivacyPanel", "YOUR PRIVACY", body, dialog_buttons([
+        ("Accept", "ACCEPT", binding(MENU, "PolicyAccept"), GREEN),
+        ("Read", "READ POLICY", binding(MENU, "OpenPrivacyUrl"), BLUE),
+        ("Decline", "DECLINE", binding(MENU, "PolicyDecline"), PANEL_EDGE)]), size=(760, 400))
+
+
+def consent_panel():
+    xp = "/Consent:Experience"
+    body = "May we use anonymous play data to tune levels and ads for you?"
+    return modal("ConsentPanel", "HELP MAKE BLAZELINE BETTER", body, dialog_buttons([
+        ("Agree", "AGREE", binding(xp, "I_Agree"), GREEN),
+        ("Decline", "NO THANKS", binding(xp, "Not_Agree"), PANEL_EDGE),
+        ("Learn", "LEARN HOW", binding(xp, "LearnHow"), BLUE)]), size=(760, 360))
+
+
+def exit_panel():
+    return modal("ExitPanel", "LEAVE THE STATION?", "Do you really want to quit Blazeline?",
+                 dialog_buttons([("Yes", "YES", binding(MENU, "ExitYes"), RED),
+                                 ("No", "NO", binding(MENU, "ExitNo"), PANEL_EDGE)]),
+                 size=(600, 320))
+
+
+def loading_panel():
+    title = obj("Title", [rect((0, -90), (480, 120)), image(RED)],
+                [obj("Caption", [rect(**FULL), text("BLAZELINE", size=56, bold=True)])])
+    return obj("LoadingPanel", [rect(**FULL), image(NIGHT, "Rectangle")], [
+        title,
+        label("Loading", "LOADING...", (0, 40), (600, 60), size=40, bold=True, color=AMBER),
+        label("Tip", "Tip: stop inside the parking zone until the bar fills to man the cannon.",
+              (0, -80), (1000, 50), anchor=(0.5, 1), size=24, color=MUTED),
+    ], active=False)
+
+
+def rating_bar(name, caption, y, color):
+    return obj(name, [rect((0, y), (380, 34), anchor=(0.5, 0), pivot=(0.5, 0))], [
+        label("Caption", caption, (0, 0), (130, 34), anchor=(0, 0.5), pivot=(0, 0.5), size=20,
+              color=MUTED, align="Left"),
+        obj("Back", [rect((-0, 0), (240, 18), anchor=(1, 0.5), pivot=(1, 0.5)), image(PANEL_EDGE)],
+            [obj("Fill", [rect(**FULL), image(color, fillMethod="Horizontal", fillAmount=0)])]),
+    ])
+
+
+def garage_panel():
+    vs = GARAGE
+    ok = lambda op: binding(vs, op)
+    hud = obj("Hud", [rect(**FULL)], [
+        button("Back", "BACK", (90, 120), (160, 56), binding("/Switches/GarageToMenu:PanelSwitch", "Switch"),
+               PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=24),
+        button("Previous", "\u25c0", (40, 0), (84, 84), ok("Previous"), PANEL_EDGE, anchor=(0, 0.5),
+               pivot=(0, 0.5), font=36),
+        button("Next", "\u25b6", (-40, 0), (84, 84), ok("Next"), PANEL_EDGE, anchor=(1, 0.5),
+               pivot=(1, 0.5), font=36),
+        button("Video", "FREE CASH", (-40, 110), (220, 56), ok("WatchVideo"), BLUE, anchor=(1, 0),
+               pivot=(1, 0), font=24),
+        button("Buy", "BUY", (-40, -40), (240, 76), ok("Buy"), GREEN, anchor=(1, 1), pivot=(1, 1),
+               font=34),
+        button("Select", "SELECT", (-40, -40), (240, 76), binding("/Switches/SelectTruck:PanelSwitch", "Switch"),
+               BLUE, anchor=(1, 1), pivot=(1, 1), font=34, active=False),
+        button("Play", "PLAY", (-40, -130), (240, 76), binding("/Switches/GarageToLevels:PanelSwitch", "Switch"),
+               RED, anchor=(1, 1), pivot=(1, 1), font=34),
+    ])
+    info = obj("Info", [rect((40, -40), (440, 260), anchor=(0, 1), pivot=(0, 1)),
+                        image([0.13, 0.17, 0.24, 0.92])], [
+        obj("Name", [rect((0, 20), (400, 50), anchor=(0.5, 0), pivot=(0.5, 0)),
+                     text(TRUCKS[0][0], size=34, bold=True, align="Left")]),
+        label("PriceCaption", "PRICE  $", (20, 78), (120, 36), anchor=(0, 0), pivot=(0, 0), size=24,
+              color=MUTED, align="Left"),
+        obj("Price", [rect((140, 78), (200, 36), anchor=(0, 0), pivot=(0, 0)),
+                      text(str(TRUCKS[0][3]), size=28, bold=True, color=AMBER, align="Left")]),
+        rating_bar("FireRate", "FIRE RATE", 130, ORANGE),
+        rating_bar("Damage", "DAMAGE", 170, RED),
+        rating_bar("Capacity", "CAPACITY", 210, BLUE),
+    ])
+    top = obj("TopBar", [rect((0, 0), (0, 96), stretch=((0, 0), (1, 0)), pivot=(0.5, 0)),
+                         image([0.08, 0.1, 0.15, 0.85], "Rectangle")], [
+        label("Title", "GARAGE", (90, 0), (400, 96), anchor=(0, 0.5), pivot=(0, 0.5), size=48,
+              bold=True, align="Left"),
+        coin((-250, 0), (1, 0.5)),
+        obj("Cash", [rect((-40, 0), (190, 60), anchor=(1, 0.5), pivot=(1, 0.5)),
+                     text("0", size=36, bold=True, color=AMBER, align="Left")]),
+    ])
+    rewarded = modal("Rewarded", "CASH ADDED", "The video paid off: your cash has grown.",
+                     dialog_buttons([("Ok", "OK", binding("/Switches/RewardSeen:PanelSwitch", "Switch"), GREEN)]),
+                     size=(560, 300))
+    specs = [{"Name": n, "FireRate": r[0], "Damage": r[1], "Capacity": r[2], "Price": p,
+              "itemPos": [i * TRUCK_SPACING, 0, 0]} for i, (n, _, r, p) in enumerate(TRUCKS)]
+    component = {
+        "type": "VehicleSelection", "ModelSpecs": specs, "Items": len(TRUCKS), "arrayIndex": 0,
+        "RewardedCoins": 500,
+        "totalCashText": "MenuCanvas/GaragePanel/TopBar/Cash:Text",
+        "PriceText": "MenuCanvas/GaragePanel/Info/Price:Text",
+        "NameText": "MenuCanvas/GaragePanel/Info/Name:Text",
+        "buyButton": "MenuCanvas/GaragePanel/Hud/Buy",
+        "selectButton": "MenuCanvas/GaragePanel/Hud/Select",
+        "Play": "MenuCanvas/GaragePanel/Hud/Play:Button",
+        "NECMessage": "MenuCanvas/GaragePanel/NotEnoughCash",
+        "ConfirmBuy": "MenuCanvas/GaragePanel/ConfirmBuy",
+        "CheckInternet": "MenuCanvas/GaragePanel/CheckInternet",
+        "PermissionForAd": "MenuCanvas/GaragePanel/PermissionForAd",
+        "youAreRewarded": "MenuCanvas/GaragePanel/Rewarded",
+        "nextButton": "MenuCanvas/GaragePanel/Hud/Next",
+        "previousButton": "MenuCanvas/GaragePanel/Hud/Previous",
+        "hud": "MenuCanvas/GaragePanel/Hud",
+        "specsSlider": [f"MenuCanvas/GaragePanel/Info/{b}/Back/Fill:Image"
+                        for b in ("FireRate", "Damage", "Capacity")],
+        "StoreCamera": "StoreCamera:Camera",
+        "cameraOffset": [0, 1, 0],
+    }
+    return obj("GaragePanel", [rect(**FULL), component], [
+        top, info, hud,
+        modal("NotEnoughCash", "NOT ENOUGH CASH", "Complete more levels or watch a video for cash.",
+              dialog_buttons([("Ok", "OK", ok("OKButton"), GREEN)]), size=(600, 300)),
+        modal("ConfirmBuy", "BUY THIS TRUCK?", "The price comes out of your cash.",
+              dialog_buttons([("Yes", "YES", ok("Yes"), GREEN), ("No", "NO", ok("No"), PANEL_EDGE)]),
+              size=(560, 300)),
+        modal("PermissionForAd", "FREE CASH", "Watch a short video to earn $500?",
+              dialog_buttons([("Yes", "WATCH", ok("WatchVideo_yes"), GREEN),
+                              ("No", "NO", ok("WatchVideo_No"), PANEL_EDGE)]), size=(560, 300)),
+        modal("CheckInternet", "NO VIDEO", "No video right now. Check your internet connection.",
+              dialog_buttons([("Ok", "OK", ok("Ok_CheckInternet"), GREEN)]), size=(600, 300)),
+        rewarded,
+    ], active=False)
+
+
+def store_panel():
+    ps = STORE
+    press = lambda name: binding(ps, "BtnController", name)
+    cards = []
+    for i, (name, blurb, color, _, price) in enumerate(ITEMS):
+        cards.append(obj(f"Card{i}", [rect((60, 190), (420, 230), anchor=(0, 0), pivot=(0, 0)),
+                                      image(PANEL)], [
+            obj("Swatch", [rect((24, 24), (72, 72), anchor=(0, 0), pivot=(0, 0)), image(color, "Circle")]),
+            label("Name", name, (116, 24), (290, 40), anchor=(0, 0), pivot=(0, 0), size=28, bold=True,
+                  align="Left"),
+            label("Blurb", blurb, (116, 66), (290, 60), anchor=(0, 0), pivot=(0, 0), size=20,
+                  color=MUTED, align="Left", valign="Top"),
+            obj("Badge", [rect((24, -24), (140, 52), anchor=(0, 1), pivot=(0, 1)), image(AMBER)],
+                [obj("Sign", [rect((-40, 0), (40, 52)), text("$", size=30, bold=True, color=NIGHT)])]),
+            obj("Price", [rect((84, -24), (160, 52), anchor=(0, 1), pivot=(0, 1)),
+                          text(str(price), size=30, bold=True, color=NIGHT, align="Left")]),
+        ], active=False))
+
+    def property_row(name, caption, y):
+        return obj(name, [rect((60, y), (420, 40), anchor=(0, 0), pivot=(0, 0))], [
+            label("Caption", caption, (0, 0), (130, 40), anchor=(0, 0.5), pivot=(0, 0.5), size=22,
+                  color=MUTED, align="Left"),
+            obj("Slider", [rect((0, 0), (270, 18), anchor=(1, 0.5), pivot=(1, 0.5)), image(PANEL_EDGE),
+                           {"type": "Slider", "minValue": 0, "maxValue": 100, "interactable": False,
+                            "fillRect": f"MenuCanvas/StorePanel/Properties/{name}/Slider/Fill"}],
+                [obj("Fill", [rect(**FULL), image(ORANGE)])]),
+        ])
+
+    component = {
+        "type": "playerStoreManager",
+        "itemSwipe": [f"MenuCanvas/StorePanel/Cards/Card{i}" for i in range(len(ITEMS))],
+        "ModelSwipe": [f"StoreCamera/StoreModels/Item{i}" for i in range(len(ITEMS))],
+        "arrayIndex": 0,
+        "FirstProperty": "MenuCanvas/StorePanel/Properties/Power/Slider:Slider",
+        "SecondProperty": "MenuCanvas/StorePanel/Properties/Range/Slider:Slider",
+        "ThirdProperty": "MenuCanvas/StorePanel/Properties/Reload/Slider:Slider",
+        "FirstValues": [it[3][0] for it in ITEMS],
+        "SecondValues": [it[3][1] for it in ITEMS],
+        "ThirdValues": [it[3][2] for it in ITEMS],
+        "ItemPrices": [f"MenuCanvas/StorePanel/Cards/Card{i}/Price:Text" for i in range(len(ITEMS))],
+        "ItemPricesImages": [f"MenuCanvas/StorePanel/Cards/Card{i}/Badge" for i in range(len(ITEMS))],
+        "ItemPrice": 0,
+        "buy_button": "MenuCanvas/StorePanel/Buttons/Buy",
+        "select_button": "MenuCanvas/StorePanel/Buttons/Equipe",
+        "selected_button": "MenuCanvas/StorePanel/Buttons/Equipped",
+        "next_button": "MenuCanvas/StorePanel/Buttons/Next",
+        "prev_button": "MenuCanvas/StorePanel/Buttons/Previous",
+        "NECMessage": "MenuCanvas/StorePanel/NotEnoughCash",
+        "ConfirmBuy": "MenuCanvas/StorePanel/ConfirmBuy",
+        "totalCashText": "MenuCanvas/StorePanel/TopBar/Cash:Text",
+        "BtnClickSound": "MenuCanvas/StorePanel/Click:SoundSource",
+        "VideoButton": "MenuCanvas/StorePanel/Buttons/Video",
+    }
+    buttons = obj("Buttons", [rect(**FULL)], [
+        button("Previous", "\u25c0", (580, 0), (84, 84), press("Previous"), PANEL_EDGE,
+               anchor=(0, 0.5), pivot=(0, 0.5), font=36),
+        button("Next", "\u25b6", (-40, 0), (84, 84), press("Next"), PANEL_EDGE, anchor=(1, 0.5),
+               pivot=(1, 0.5), font=36),
+        button("Buy", "BUY", (-40, -130), (240, 76), press("Buy"), GREEN, anchor=(1, 1),
+               pivot=(1, 1), font=34, active=False),
+        button("Equipe", "EQUIP", (-40, -130), (240, 76), press("Equipe"), BLUE, anchor=(1, 1),
+               pivot=(1, 1), font=34, active=False),
+        obj("Equipped", [rect((-40, -130), (240, 76), anchor=(1, 1), pivot=(1, 1)),
+                         image([0.12, 0.65, 0.48, 0.35])],
+            [fill_label("\u2713 EQUIPPED", size=30, bold=True, color=GREEN)], active=False),
+        button("Back", "BACK", (90, 120), (160, 56), press("Back"), PANEL_EDGE, anchor=(0, 0),
+               pivot=(0, 0), font=24),
+        button("Proceed", "PLAY", (-40, -40), (240, 76), press("Proceed"), RED, anchor=(1, 1),
+               pivot=(1, 1), font=34),
+        button("Video", "FREE CASH", (-40, 110), (220, 56), press("Video"), BLUE, anchor=(1, 0),
+               pivot=(1, 0), font=24),
+    ])
+    top = obj("TopBar", [rect((0, 0), (0, 96), stretch=((0, 0), (1, 0)), pivot=(0.5, 0)),
+                         image([0.08, 0.1, 0.15, 0.85], "Rectangle")], [
+        label("Title", "ITEM STORE", (90, 0), (400, 96), anchor=(0, 0.5), pivot=(0, 0.5), size=48,
+              bold=True, align="Left"),
+        coin((-250, 0), (1, 0.5)),
+        obj("Cash", [rect((-40, 0), (190, 60), anchor=(1, 0.5), pivot=(1, 0.5)),
+                     text("0", size=36, bold=True, color=AMBER, align="Left")]),
+    ])
+    return obj("StorePanel", [rect(**FULL), component], [
+        obj("Shade", [rect((0, 0), (540, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
+                      image([0.08, 0.1, 0.15, 0.8], "Rectangle")]),
+        top,
+        obj("Cards", [rect(**FULL)], cards),
+        obj("Properties", [rect(**FULL)], [property_row("Power", "POWER", 460),
+                                           property_row("Range", "RANGE", 520),
+                                           property_row("Reload", "RELOAD", 580)]),
+        buttons,
+        obj("Click", [sound("button_click")]),
+        modal("NotEnoughCash", "NOT ENOUGH CASH", "Complete more levels to earn cash.",
+              dialog_buttons([("Ok", "OK", binding(ps, "OKButton"), GREEN)]), size=(600, 300)),
+        modal("ConfirmBuy", "BUY THIS ITEM?", "The price comes out of your cash.",
+              dialog_buttons([("Yes", "YES", binding(ps, "YNButton", "Yes"), GREEN),
+                              ("No", "NO", binding(ps, "YNButton", "No"), PANEL_EDGE)]),
+              size=(560, 300)),
+    ], active=False)
+
+
+def garage_bay():
+    """The 3D garage behind the menu: floor, back wall, the trucks in a row, and lights."""
+    length = TRUCK_SPACING * (len(TRUCKS) + 1)
+    centre = TRUCK_SPACING * (len(TRUCKS) - 1) / 2
+    bay = [
+        part("Floor", (centre, -0.05, 0), (length + 40, 0.1, 40), "#3b3f47"),
+        part("BackWall", (centre, 6, -9), (length + 40, 12, 0.5), "#5a2f2f"),
+        part("WallStripe", (centre, 3, -8.7), (length + 40, 0.6, 0.1), AMBER),
+    ]
+    for i in range(len(TRUCKS)):
+        x = i * TRUCK_SPACING
+        bay.append(part(f"Bay{i}", (x, 0.01, 0), (12, 0.02, 6), "#4a4f59"))
+        bay.append(obj(f"Lamp{i}", [{"type": "Light", "kind": "Point", "color": "#ffd9a8",
+                                     "intensity": 1.4, "range": 18}], position=[x, 8, 4]))
+    trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour)
+              for i, (_, colour, _, _) in enumerate(TRUCKS)]
+    return obj("GarageBay", None, bay + trucks)
+
+
+def main_menu_scene():
+    sources = obj("Sounds", None, [
+        obj("Music", [sound("menu_music", "Music", loop=True)]),
+        obj("Click", [sound("button_click")]),
+        obj("PlayClick", [sound("button_click", pitch=0.8)]),
+        obj("LevelClick", [sound("button_click", pitch=1.25)]),
+    ])
+    controller = {
+        "type": "MainMenuController",
+        "ExitPanel": "MenuCanvas/ExitPanel", "PrivacyPanel": "MenuCanvas/PrivacyPanel",
+        "SettingsPanel": "MenuCanvas/SettingsPanel",
+        "MusicToggle": "MenuCanvas/SettingsPanel/Card/Music/Toggle:Toggle",
+        "SoundToggle": "MenuCanvas/SettingsPanel/Card/Sound/Toggle:Toggle",
+        "VibrationToggle": "MenuCanvas/SettingsPanel/Card/Vibration/Toggle:Toggle",
+        "LoadingTitile": "MenuCanvas/LoadingPanel/Title:Image",
+        "LoadingAd": "loading_ad",
+        "MainMenu": ["MenuCanvas/MainScreen"],
+        "LevelSelection": ["MenuCanvas/LevelScreen"],
+        "BgmSFX": "Sounds/Music:SoundSource",
+        "btnSound": "Sounds/Click:SoundSource",
+        "PlaybtnSound": "Sounds/PlayClick:SoundSource",
+        "LevelSelectionButtonSound": "Sounds/LevelClick:SoundSource",
+        "Loading": "MenuCanvas/LoadingPanel",
+    }
+    levels = {
+        "type": "levelManager",
+        "levelButton": [f"MenuCanvas/LevelScreen/Levels/Level{i}:Button" for i in range(1, 11)],
+        "NextBtn": "MenuCanvas/LevelScreen/Next:Button",
+        "Interactable": "MenuCanvas/LevelScreen/Hint",
+    }
+    main = "MenuCanvas/MainScreen"
+    switches = obj("Switches", None, [
+        switch("ToGarage", [main], ["MenuCanvas/GaragePanel"]),
+        switch("GarageToMenu", ["MenuCanvas/GaragePanel"], [main]),
+        switch("ToStore", [main], ["MenuCanvas/StorePanel", "StoreCamera/StoreModels"]),
+        switch("SelectTruck", [], ["MenuCanvas/GaragePanel/Hud/Play"], binding(GARAGE, "Select")),
+        switch("GarageToLevels", ["MenuCanvas/GaragePanel"], [], binding(MENU, "MainToLevelsNext")),
+        switch("RewardSeen", ["MenuCanvas/GaragePanel/Rewarded"], []),
+    ])
+    camera = obj("StoreCamera", [{"type": "Camera", "fieldOfView": 55, "clearMode": "Sky",
+                                  "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
+                 [obj("StoreModels", None, [
+                     part("Backdrop", (3.4, 0, -12), (18, 12, 0.1), "#1b2230"),
+                     part("Pedestal", (3.4, -1.75, -8), (3.0, 0.3, 3.0), "#3a4357", "Cylinder"),
+                     part("Rim", (3.4, -1.58, -8), (3.1, 0.05, 3.1), AMBER, "Cylinder"),
+                 ] + [item_model(i, it[2]) for i, it in enumerate(ITEMS)], active=False)],
+                 tag="MainCamera", position=[-7.0, 4.12, 14.67], rotation=[-12, 0, 0])
+    ui = canvas("MenuCanvas", [
+        main_screen(), level_screen(), garage_panel(), store_panel(), settings_panel(),
+        privacy_panel(), consent_panel(), exit_panel(), loading_panel(),
+    ])
+    # The consent panel is drawn over the privacy panel; its Experience sits on its own object.
+    return {
+        "settings": {
+            "links": LINKS,
+            "ambient": [0.36, 0.38, 0.44],
+            "sun": {"direction": [-0.3, -1.0, -0.5], "color": [1.0, 0.94, 0.85], "intensity": 0.9},
+        },
+        "objects": [
+            obj("Menu", [controller, levels]),
+            obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"}]),
+            sources, switches, camera, garage_bay(), ui,
+        ],
+    }
+
+
+def level_selection_scene():
+    return {"objects": [
+        obj("Camera", [{"type": "Camera", "clearMode": "Color", "clearColor": NIGHT}], tag="MainCamera"),
+        obj("Entry", [{"type": "LevelSelectionEntry"}]),
+    ]}
+
+
+# ----------------------------------------------------------------------------------------------
+# The loading panel's online picture: a 480x120 banner of flames on red, as a PNG.
+
+def png(width, height, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
+            chunk(b"IEND", b""))
+
+
+def banner_pixel(x, y):
+    import math
+    w, h = 480, 120
+    t = y / h
+    flame = 0.5 + 0.5 * math.sin(x / 17.0) * math.cos(x / 41.0)
+    tongue = h * (0.35 + 0.45 * flame)
+    if h - y < tongue:
+        heat = (h - y) / tongue
+        r, g, b = 255, int(90 + 150 * (1 - heat)), int(30 * (1 - heat))
+    else:
+        r, g, b = int(150 + 60 * t), int(20 + 20 * t), int(40 + 10 * t)
+    edge = min(x, y, w - 1 - x, h - 1 - y)
+    a = 255 if edge >= 3 else 120 + 45 * edge
+    return (r, g, b, a)
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        f.write("// Generated by tools/content/frontgen.py; edit the script, not this file.\n")
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    scenes = os.path.join(ROOT, "scenes")
+    ui = os.path.join(ROOT, "ui")
+    os.makedirs(scenes, exist_ok=True)
+    os.makedirs(ui, exist_ok=True)
+    write(os.path.join(scenes, "Splash.json"), splash_scene())
+    write(os.path.join(scenes, "MainMenu.json"), main_menu_scene())
+    write(os.path.join(scenes, "LevelSelection.json"), level_selection_scene())
+    with open(os.path.join(ui, "loading_ad.png"), "wb") as f:
+        f.write(png(480, 120, banner_pixel))
+
+
+if __name__ == "__main__":
+    main()
