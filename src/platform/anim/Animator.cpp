@@ -13,6 +13,18 @@
 namespace blz {
 namespace {
 
+int defaultValue(const AnimParameter& p) {
+  switch (p.type) {
+    case AnimParameterType::Bool:
+      return p.defaultBool;
+    case AnimParameterType::Integer:
+      return p.defaultInteger;
+    case AnimParameterType::Trigger:
+      return 0;
+  }
+  return 0;
+}
+
 glm::vec3 localValue(const SceneObject& object, AnimProperty property) {
   switch (property) {
     case AnimProperty::Position:
@@ -43,30 +55,38 @@ void setLocalValue(SceneObject& object, AnimProperty property, const glm::vec3& 
 
 // ---- parameters -----------------------------------------------------------------------------
 
-void Animator::setBool(std::string_view name, bool value) {
-  if (int i = parameterIndex(name, AnimParameterType::Bool); i >= 0) values_[i] = value;
+void Animator::setBool(std::string_view name, bool on) {
+  ensureInitialised();
+  if (int i = parameterIndex(name, AnimParameterType::Bool); i >= 0) values_[i] = on;
 }
 
-bool Animator::getBool(std::string_view name) {
+bool Animator::getBool(std::string_view name) const {
   const int i = parameterIndex(name, AnimParameterType::Bool);
-  return i >= 0 && values_[i] != 0;
+  return i >= 0 && value(i) != 0;
 }
 
-void Animator::setInteger(std::string_view name, int value) {
-  if (int i = parameterIndex(name, AnimParameterType::Integer); i >= 0) values_[i] = value;
+void Animator::setInteger(std::string_view name, int number) {
+  ensureInitialised();
+  if (int i = parameterIndex(name, AnimParameterType::Integer); i >= 0) values_[i] = number;
 }
 
-int Animator::getInteger(std::string_view name) {
+int Animator::getInteger(std::string_view name) const {
   const int i = parameterIndex(name, AnimParameterType::Integer);
-  return i >= 0 ? values_[i] : 0;
+  return i >= 0 ? value(i) : 0;
 }
 
 void Animator::setTrigger(std::string_view name) {
+  ensureInitialised();
   if (int i = parameterIndex(name, AnimParameterType::Trigger); i >= 0) values_[i] = 1;
 }
 
 void Animator::resetTrigger(std::string_view name) {
+  ensureInitialised();
   if (int i = parameterIndex(name, AnimParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+
+int Animator::value(int parameter) const {
+  return initialised_ ? values_[parameter] : defaultValue(parameters[parameter]);
 }
 
 int Animator::findParameter(std::string_view name) const {
@@ -75,9 +95,10 @@ int Animator::findParameter(std::string_view name) const {
   return -1;
 }
 
-int Animator::parameterIndex(std::string_view name, AnimParameterType type) {
-  ensureInitialised();
+int Animator::parameterIndex(std::string_view name, AnimParameterType type) const {
   const int i = findParameter(name);
+  // Parameters added after the machine started are not known to it.
+  if (initialised_ && i >= static_cast<int>(values_.size())) return -1;
   if (i < 0) {
     warnOnce("Animator on " + object().path() + ": no parameter \"" + std::string(name) + "\"");
   } else if (parameters[i].type != type) {
@@ -104,20 +125,25 @@ void Animator::playAt(std::string_view stateName, float normalizedTime) {
   enter(state, normalizedTime * states[state].clip.duration());
 }
 
-const std::string& Animator::currentStateName() {
+const std::string& Animator::currentStateName() const {
   static const std::string none;
-  ensureInitialised();
-  return current_ >= 0 ? states[current_].name : none;
+  const int i = currentIndex();
+  return i >= 0 ? states[i].name : none;
 }
 
-bool Animator::isInState(std::string_view stateName) {
-  ensureInitialised();
-  return current_ >= 0 && states[current_].name == stateName;
+bool Animator::isInState(std::string_view stateName) const {
+  const int i = currentIndex();
+  return i >= 0 && states[i].name == stateName;
 }
 
-float Animator::normalizedTime() {
-  ensureInitialised();
-  return current_ >= 0 ? elapsed_ / states[current_].clip.duration() : 0.0f;
+float Animator::normalizedTime() const {
+  if (!initialised_ || current_ < 0) return 0;
+  return elapsed_ / states[current_].clip.duration();
+}
+
+int Animator::defaultStateIndex() const {
+  if (states.empty()) return -1;
+  return std::max(defaultState.empty() ? 0 : stateIndex(defaultState), 0);
 }
 
 int Animator::stateIndex(std::string_view name) const {
@@ -165,17 +191,13 @@ void Animator::onDisable() {
 void Animator::initialise() {
   initialised_ = true;
   values_.clear();
-  for (const AnimParameter& p : parameters)
-    values_.push_back(p.type == AnimParameterType::Integer ? p.defaultInteger
-                      : p.type == AnimParameterType::Bool  ? p.defaultBool
-                                                           : 0);
+  for (const AnimParameter& p : parameters) values_.push_back(defaultValue(p));
   for (AnimState& state : states)
     for (AnimTrack& track : state.clip.tracks)
       std::stable_sort(track.keys.begin(), track.keys.end(),
                        [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
   validate();
-  const int first = defaultState.empty() ? 0 : stateIndex(defaultState);
-  current_ = states.empty() ? -1 : std::max(first, 0);
+  current_ = defaultStateIndex();
   elapsed_ = 0;
   blend_ = {};
   // The limbs' own pose is taken once: later they may stand where an earlier solve left them.
@@ -203,7 +225,7 @@ void Animator::validate() {
   for (const AnimTransition& t : anyStateTransitions) check(t, "any state");
 }
 
-void Animator::warnOnce(const std::string& text) {
+void Animator::warnOnce(const std::string& text) const {
   if (warned_.insert(text).second) Log::warning(text);
 }
 
@@ -228,7 +250,7 @@ void Animator::update(float seconds) {
 
 bool Animator::holds(const AnimCondition& c) const {
   const int i = findParameter(c.parameter);
-  if (i < 0) return false;
+  if (i < 0 || i >= static_cast<int>(values_.size())) return false;
   const int v = values_[i];
   switch (c.mode) {
     case AnimConditionMode::IsTrue:
@@ -275,7 +297,9 @@ bool Animator::tryTransitions() {
 void Animator::take(const AnimTransition& t, int toState) {
   for (const AnimCondition& c : t.conditions) {
     const int i = findParameter(c.parameter);
-    if (i >= 0 && parameters[i].type == AnimParameterType::Trigger) values_[i] = 0;
+    if (i >= 0 && i < static_cast<int>(values_.size()) &&
+        parameters[i].type == AnimParameterType::Trigger)
+      values_[i] = 0;
   }
   const float duration = t.duration;
   enter(toState, 0);

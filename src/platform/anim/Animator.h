@@ -42,9 +42,9 @@ class Animator : public Behaviour {
 
   // Parameters by name. An unknown name is reported once and otherwise ignored.
   void setBool(std::string_view name, bool value);
-  bool getBool(std::string_view name);
+  bool getBool(std::string_view name) const;
   void setInteger(std::string_view name, int value);
-  int getInteger(std::string_view name);
+  int getInteger(std::string_view name) const;
   // Stays set until a transition that tests it is taken, or until reset.
   void setTrigger(std::string_view name);
   void resetTrigger(std::string_view name);
@@ -53,11 +53,11 @@ class Animator : public Behaviour {
   void play(std::string_view stateName);
   void playAt(std::string_view stateName, float normalizedTime);
   // The state being played; from the moment a transition is taken, its destination.
-  const std::string& currentStateName();
-  bool isInState(std::string_view stateName);
+  const std::string& currentStateName() const;
+  bool isInState(std::string_view stateName) const;
   // Time in the current state in lengths of its clip: 0.5 halfway, 2.5 halfway through the
   // third loop.
-  float normalizedTime();
+  float normalizedTime() const;
   bool inTransition() const { return blend_.active; }
 
   // Inverse-kinematics goals, kept until changed; set them in onIkPass.
@@ -87,9 +87,13 @@ class Animator : public Behaviour {
     if (!initialised_) initialise();
   }
   void validate();
-  void warnOnce(const std::string& text);
+  void warnOnce(const std::string& text) const;
   int stateIndex(std::string_view name) const;
-  int parameterIndex(std::string_view name, AnimParameterType type);
+  int defaultStateIndex() const;
+  int currentIndex() const { return initialised_ ? current_ : defaultStateIndex(); }
+  // The parameter's index, or -1 (reported) when there is none of that name and type.
+  int parameterIndex(std::string_view name, AnimParameterType type) const;
+  int value(int parameter) const;
   int findParameter(std::string_view name) const;
   bool holds(const AnimCondition& condition) const;
   bool ready(const AnimTransition& transition);
@@ -113,7 +117,7 @@ class Animator : public Behaviour {
     glm::quat rotation;
   };
   std::vector<Rest> rest_;  // the IK joints' rotations before any solve
-  std::unordered_set<std::string> warned_;
+  mutable std::unordered_set<std::string> warned_;
   bool initialised_ = false;
   bool wasDisabled_ = false;
 };
