@@ -1,6 +1,8 @@
 #include "platform/physics/BulletQueries.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -109,6 +111,103 @@ class Overlaps : public btCollisionWorld::ContactResultCallback {
   const QueryFilter& filter_;
 };
 
+// Where a segment (0..1) enters an oriented box, and the normal of the face it enters by; none
+// when it misses or starts inside.
+std::optional<std::pair<btScalar, btVector3>> enterBox(const btVector3& from, const btVector3& to,
+                                                       const btTransform& box,
+                                                       const btVector3& half) {
+  const btTransform toBox = box.inverse();
+  const btVector3 a = toBox * from, d = toBox * to - a;
+  btScalar enter = 0, leave = 1, sign = 0;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < 1e-12f) {
+      if (a[i] < -half[i] || a[i] > half[i]) return std::nullopt;
+      continue;
+    }
+    btScalar near = (-half[i] - a[i]) / d[i], far = (half[i] - a[i]) / d[i];
+    btScalar face = -1;  // moving up the axis, it enters by the low face
+    if (near > far) {
+      std::swap(near, far);
+      face = 1;
+    }
+    if (near > enter) {
+      enter = near;
+      axis = i;
+      sign = face;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return std::nullopt;
+  }
+  if (axis < 0) return std::nullopt;
+  btVector3 normal(0, 0, 0);
+  normal[axis] = sign;
+  return std::pair{enter, box.getBasis() * normal};
+}
+
+// Bullet's ray test with boxes (most level pieces, whatever their size) answered exactly by a
+// slab test: its own convex ray cast loses centimetres on a large ground box, enough to make a
+// truck's springs jitter, and is slower.
+class ExactRays : public btBroadphaseRayCallback {
+ public:
+  ExactRays(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+      : from_(from), to_(to), result_(result) {
+    fromT_.setIdentity();
+    fromT_.setOrigin(from);
+    toT_.setIdentity();
+    toT_.setOrigin(to);
+    btVector3 direction = to - from;
+    direction.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    btTransform at = object->getWorldTransform();
+    int child = -1;
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      if (compound->getNumChildShapes() == 1 &&
+          compound->getChildShape(0)->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        at = at * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+        child = 0;
+      }
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+      btCollisionWorld::rayTestSingle(fromT_, toT_, object, object->getCollisionShape(),
+                                      object->getWorldTransform(), result_);
+      return true;
+    }
+    const auto hit =
+        enterBox(from_, to_, at, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+    if (hit && hit->first <= result_.m_closestHitFraction) {
+      btCollisionWorld::LocalShapeInfo info{-1, child};
+      btCollisionWorld::LocalRayResult found(object, child < 0 ? nullptr : &info, hit->second,
+                                             hit->first);
+      result_.addSingleResult(found, true);
+    }
+    return true;
+  }
+
+  void run(const btCollisionWorld& world) {
+    const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(
+        from_, to_, *this, btVector3(0, 0, 0), btVector3(0, 0, 0));
+  }
+
+ private:
+  btVector3 from_, to_;
+  btTransform fromT_, toT_;
+  btCollisionWorld::RayResultCallback& result_;
+};
+
 }  // namespace
 
 std::optional<BulletQueries::Hit> BulletQueries::rayClosest(const btCollisionWorld& world,
@@ -116,7 +215,7 @@ std::optional<BulletQueries::Hit> BulletQueries::rayClosest(const btCollisionWor
                                                             const glm::vec3& to,
                                                             const QueryFilter& filter) {
   ClosestRay callback(toBt(from), toBt(to), filter);
-  world.rayTest(toBt(from), toBt(to), callback);
+  ExactRays(toBt(from), toBt(to), callback).run(world);
   if (!callback.hasHit()) return std::nullopt;
   return Hit{callback.m_collisionObject, callback.childIndex, toGlm(callback.m_hitPointWorld),
              toGlm(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
@@ -126,7 +225,7 @@ std::vector<BulletQueries::Hit> BulletQueries::rayAll(const btCollisionWorld& wo
                                                       const glm::vec3& from, const glm::vec3& to,
                                                       const QueryFilter& filter) {
   AllRays callback(toBt(from), toBt(to), filter);
-  world.rayTest(toBt(from), toBt(to), callback);
+  ExactRays(toBt(from), toBt(to), callback).run(world);
   std::sort(callback.hits.begin(), callback.hits.end(),
             [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
   for (Hit& h : callback.hits)

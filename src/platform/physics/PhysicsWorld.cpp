@@ -53,7 +53,7 @@ btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
 
 void PhysicsWorld::physicsStep(Engine& /*engine*/, double step) {
   const float seconds = static_cast<float>(step);
-  proxies_->sync(seconds);
+  proxies_->syncForStep(seconds);
   bullet_->world().stepSimulation(seconds, 0);
   ++steps_;
   proxies_->writeBack();
@@ -153,7 +153,7 @@ std::uint32_t PhysicsWorld::ownerOf(const SceneObject& object) const {
 // ---- queries --------------------------------------------------------------------------------
 
 void PhysicsWorld::prepareQueries() {
-  proxies_->sync(static_cast<float>(Time::kPhysicsStep));
+  proxies_->sync();
 }
 
 RayHit PhysicsWorld::describe(const void* collisionObject, int childIndex) const {

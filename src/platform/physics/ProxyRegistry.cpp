@@ -33,10 +33,23 @@ bool sameScale(const glm::vec3& a, const glm::vec3& b) {
   return d.x < 1e-5f && d.y < 1e-5f && d.z < 1e-5f;
 }
 
-// Bullet damps by v *= (1 - d)^step; the game's drag means v *= max(0, 1 - drag * step).
-float bulletDamping(float drag, float step) {
-  const float keep = std::max(0.0f, 1.0f - std::max(0.0f, drag) * step);
-  return keep <= 0 ? 1.0f : 1.0f - std::pow(keep, 1.0f / step);
+// The share of velocity that a game drag keeps over one step.
+float keptBy(float drag, float step) {
+  return std::max(0.0f, 1.0f - std::max(0.0f, drag) * step);
+}
+
+// Applies the game's drag the way players know it: after gravity and forces, the step's
+// velocity is multiplied by max(0, 1 - drag * step). Bullet's own damping acts before it adds
+// gravity (a held truck would sink), so the velocity going in is set up such that Bullet's
+// step, adding gravity and forces, arrives at exactly that.
+void applyDrag(btRigidBody& rb, float drag, float angularDrag, float step) {
+  const float kept = keptBy(drag, step);
+  const btVector3 pull =
+      rb.getTotalForce() * rb.getInvMass() +
+      (rb.getFlags() & BT_DISABLE_WORLD_GRAVITY ? btVector3(0, 0, 0) : rb.getGravity());
+  if (kept < 1) rb.setLinearVelocity((rb.getLinearVelocity() + pull * step) * kept - pull * step);
+  const float keptSpin = keptBy(angularDrag, step);
+  if (keptSpin < 1) rb.setAngularVelocity(rb.getAngularVelocity() * keptSpin);
 }
 
 // A fast body is swept between steps instead of jumping, so a truck at full speed (half a
@@ -193,11 +206,16 @@ void ProxyRegistry::removeBody(RigidBody& body) {
 
 // ---- sync -----------------------------------------------------------------------------------
 
-void ProxyRegistry::sync(float step) {
+void ProxyRegistry::sync() {
   for (ColliderRecord* r : colliderOrder_) syncCollider(*r);
   ownersChanged_ = false;
-  for (BodyRecord* b : bodyOrder_) syncBody(*b, step);
+  for (BodyRecord* b : bodyOrder_) syncBody(*b);
   retired_.clear();
+}
+
+void ProxyRegistry::syncForStep(float step) {
+  sync();
+  for (BodyRecord* b : bodyOrder_) prepareStep(*b, step);
 }
 
 void ProxyRegistry::syncCollider(ColliderRecord& r) {
@@ -326,7 +344,7 @@ void ProxyRegistry::moveOwn(ColliderRecord& r) {
   r.parent = o.parent();
 }
 
-void ProxyRegistry::syncBody(BodyRecord& b, float step) {
+void ProxyRegistry::syncBody(BodyRecord& b) {
   const RigidBody& body = *b.body;
   const SceneObject& o = body.object();
   bool moved = chainRevision(&o) != b.revision;
@@ -343,8 +361,12 @@ void ProxyRegistry::syncBody(BodyRecord& b, float step) {
   }
   b.rb->setAngularFactor(body.freezeRotation ? 0 : 1);
   if (body.freezeRotation) b.rb->setAngularVelocity(btVector3(0, 0, 0));
-  b.rb->setDamping(bulletDamping(body.drag, step), bulletDamping(body.angularDrag, step));
   if (moved) teleport(b);
+}
+
+void ProxyRegistry::prepareStep(BodyRecord& b, float step) {
+  const RigidBody& body = *b.body;
+  if (!body.isKinematic) applyDrag(*b.rb, body.drag, body.angularDrag, step);
   b.linearBefore = b.rb->getLinearVelocity();
   b.angularBefore = b.rb->getAngularVelocity();
 }

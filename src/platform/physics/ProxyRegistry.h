@@ -40,8 +40,10 @@ class ProxyRegistry {
   void addBody(RigidBody& body);
   void removeBody(RigidBody& body);
 
-  // Before a step or a query: new, changed and moved colliders, teleports, body settings.
-  void sync(float step);
+  // Before a query: new, changed and moved colliders, teleports, body settings.
+  void sync();
+  // The same before a world step of `step` seconds, which also applies the bodies' drag.
+  void syncForStep(float step);
   // After a step: dynamic bodies move their objects.
   void writeBack();
 
@@ -62,7 +64,8 @@ class ProxyRegistry {
   void unplace(ColliderRecord& record);
   void placeOwn(ColliderRecord& record);
   void moveOwn(ColliderRecord& record);
-  void syncBody(BodyRecord& body, float step);
+  void syncBody(BodyRecord& body);
+  void prepareStep(BodyRecord& body, float step);
   void rebuildCompound(BodyRecord& body);
   void applyMass(BodyRecord& body);
   void readdBody(BodyRecord& body);

@@ -20,7 +20,7 @@ struct DragCase {
 TEST_F(RigidBodyTest, LinearDragMultipliesVelocityEachStep) {
   const DragCase cases[] = {
       {100, 0.3f, 0, 1e-4f},                       // held still at once
-      {20, 0.3f, 0, 1e-4f},                        // 1 - 20 * 0.02 = 0.6 per step
+      {20, 0.3f, k50KmH * 4.7018e-4f, 1e-5f},      // brakes hard: 0.6 per step
       {10, 0.02f, k50KmH * 0.8f, 1e-3f},           // exactly one step of 0.8
       {10, 0.3f, k50KmH * 0.035184372f, 1e-3f},    // 0.8^15: holds firmly
       {0.01f, 0.3f, k50KmH * 0.99700449f, 1e-3f},  // barely touched: keeps rolling
