@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace blz {
+
+class SceneObject;
+
+// On the DriveCamera object (beside its Camera): while active it follows the truck from behind
+// and above, easing after it so bumps and turns do not jerk the view, and looks at a point
+// above the truck. Without a target it follows the first active truck with a VehicleController.
+// Activated after an incident view, it jumps straight behind the truck.
+class DriveCamera : public Behaviour {
+ public:
+  Ref<SceneObject> target;
+  float distance = 10;        // behind the truck, metres
+  float height = 4.5f;        // above the truck's origin
+  float lookHeight = 1.5f;    // the point it looks at, above the truck's origin
+  float followSharpness = 4;  // 1/s: how quickly it closes on its place behind the truck
+  float turnSharpness = 3;    // 1/s: how quickly it swings round when the truck turns
+
+  // Puts the camera at its place behind the truck at once.
+  void snap();
+
+  void onEnable() override;
+  void onLateFrame() override;
+
+ private:
+  SceneObject* followed() const;
+  glm::vec3 headingOf(const SceneObject& truck) const;
+
+  glm::vec3 heading_{0, 0, -1};
+};
+
+}  // namespace blz

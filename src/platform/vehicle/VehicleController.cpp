@@ -1,0 +1,268 @@
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/vehicle/DeviceDriving.h"
+#include "platform/vehicle/DriveCanvas.h"
+#include "platform/vehicle/TruckVehicle.h"
+#include "platform/vehicle/VehicleRaycaster.h"
+
+namespace blz {
+
+namespace {
+constexpr float kGravity = 9.81f;
+constexpr float kStandingKmh = 0.05f;  // below this the speed reads 0
+constexpr float kStoppedSpeed = 0.5f;  // m/s: brake becomes reverse, gas stops a backward roll
+constexpr float kHoldSpeed = 0.3f;     // m/s: nobody driving, the brakes hold the truck
+constexpr float kEngineFade = 0.15f;   // the last share of top speed over which the engine fades
+constexpr float kLyingUpright = 0.5f;  // up axis 60 degrees or more from the sky: on its side
+constexpr float kSpringReserve = 3;    // strongest spring force, in static loads per wheel
+
+float toward(float value, float target, float maxStep) {
+  return value + std::clamp(target - value, -maxStep, maxStep);
+}
+}  // namespace
+
+VehicleController::VehicleController() = default;
+VehicleController::~VehicleController() = default;
+
+VehicleController* VehicleController::of(SceneObject& truck) {
+  if (auto* v = truck.component<VehicleController>()) return v;
+  return truck.componentInChildren<VehicleController>(true);
+}
+
+RigidBody* VehicleController::body() const {
+  return object().component<RigidBody>();
+}
+
+btRigidBody* VehicleController::chassis() const {
+  RigidBody* b = body();
+  return b ? b->bulletBody() : nullptr;
+}
+
+// ---- the operations the game uses -----------------------------------------------------------
+
+float VehicleController::speedKmh() const {
+  const RigidBody* b = body();
+  if (!b) return 0;
+  const float kmh = glm::length(b->velocity()) * 3.6f;
+  return kmh < kStandingKmh ? 0 : kmh;
+}
+
+float VehicleController::forwardSpeed() const {
+  const RigidBody* b = body();
+  return b ? glm::dot(b->velocity(), object().forward()) : 0;
+}
+
+void VehicleController::startEngine() {
+  engineOn = true;
+  if (engineSound && engineSound->loop && !engineSound->isPlaying()) engineSound->play();
+}
+
+void VehicleController::killEngine() {
+  engineOn = false;
+  if (engineSound && engineSound->isPlaying()) engineSound->stop();
+}
+
+int VehicleController::mobileControlMode() {
+  return controlMode_.get() >= 0 ? controlMode_.get() : startMode_.get();
+}
+
+void VehicleController::setMobileControlMode(int mode) {
+  controlMode_ = std::clamp(mode, kTouchButtons, kSteeringWheel);
+  DriveCanvas::showModeEverywhere();
+}
+
+void VehicleController::configureStartMode(int mode) {
+  startMode_ = std::clamp(mode, kTouchButtons, kSteeringWheel);
+  DriveCanvas::showModeEverywhere();
+}
+
+void VehicleController::recover() {
+  SceneObject& o = object();
+  glm::vec3 heading = o.forward();
+  heading.y = 0;
+  if (glm::length(heading) < 1e-3f) heading = o.up() * -1.0f;  // nose straight up or down
+  heading.y = 0;
+  const float yaw = glm::length(heading) < 1e-3f ? 0 : std::atan2(-heading.x, -heading.z);
+  o.setPose(o.position() + glm::vec3(0, 1 + wheelRadius, 0),
+            glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+  if (RigidBody* b = body()) {
+    b->setVelocity(glm::vec3(0));
+    b->setAngularVelocity(glm::vec3(0));
+  }
+  if (vehicle_) vehicle_->resetSuspension();
+  lyingFor_ = 0;
+}
+
+// ---- hooks ----------------------------------------------------------------------------------
+
+void VehicleController::onCreate() {
+  if (RigidBody* b = body()) {
+    b->mass = mass;
+    b->centerOfMass = centerOfMass;
+  }
+}
+
+void VehicleController::onPhysicsStep() {
+  if (!ensureVehicle()) return;
+  applyTuning();
+  const float step = time().delta();
+  lastInput_ = engineOn ? gatherInput() : VehicleInput{};
+  drive(lastInput_, step);
+  vehicle_->advance(step);
+  if (autoRecover) watchForRecovery(step);
+}
+
+void VehicleController::onLateFrame() {
+  placeWheelModels();
+  updateEngineSound();
+}
+
+void VehicleController::onDisable() {
+  destroyVehicle();
+}
+
+// ---- the Bullet vehicle ---------------------------------------------------------------------
+
+bool VehicleController::ensureVehicle() {
+  RigidBody* b = body();
+  btRigidBody* rb = b ? b->bulletBody() : nullptr;
+  if (rb != vehicleBody_) destroyVehicle();
+  if (!rb) return false;
+  if (vehicle_) return true;
+  PhysicsWorld& world = PhysicsWorld::of(engine());
+  raycaster_ = std::make_unique<VehicleRaycaster>(world.bullet(), b->physicsId());
+  btRaycastVehicle::btVehicleTuning tuning;
+  vehicle_ = std::make_unique<TruckVehicle>(tuning, rb, raycaster_.get());
+  vehicle_->setCoordinateSystem(0, 1, 2);
+  for (int i = 0; i < 4; ++i)
+    // With the axle along +x, Bullet's forward (ground normal x axle) is our forward, -z.
+    vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(1, 0, 0), suspensionRest,
+                       wheelRadius, tuning, i < 2);
+  vehicleBody_ = rb;
+  applyTuning();
+  vehicle_->resetSuspension();
+  return true;
+}
+
+void VehicleController::destroyVehicle() {
+  vehicle_.reset();
+  raycaster_.reset();
+  vehicleBody_ = nullptr;
+}
+
+void VehicleController::applyTuning() {
+  const RigidBody* b = body();
+  const float bodyMass = std::max(1.0f, b ? b->mass : mass);
+  const glm::vec3 com = b ? b->centerOfMass : centerOfMass;
+  const float stiffness = std::max(1.0f, suspensionStiffness);
+  const float critical = 2 * std::sqrt(stiffness);
+  // Mount the springs so that, loaded by the truck's weight, the tyres meet the ground at the
+  // truck's origin.
+  const float sag = std::min(kGravity / (4 * stiffness), suspensionRest * 0.8f);
+  const float mountY = wheelRadius + suspensionRest - sag;
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+    btWheelInfo& w = vehicle_->getWheelInfo(i);
+    const float x = (i % 2 == 0 ? -0.5f : 0.5f) * wheelTrack;
+    const float z = i < 2 ? frontAxle : rearAxle;
+    w.m_chassisConnectionPointCS = bullet::toBt(glm::vec3(x, mountY, z) - com);
+    w.m_suspensionRestLength1 = suspensionRest;
+    w.m_maxSuspensionTravelCm = suspensionTravel * 100;
+    w.m_wheelsRadius = wheelRadius;
+    w.m_suspensionStiffness = stiffness;
+    w.m_wheelsDampingCompression = suspensionDamping * critical;
+    w.m_wheelsDampingRelaxation = suspensionRebound * critical;
+    w.m_frictionSlip = tyreGrip;
+    w.m_rollInfluence = rollInfluence;
+    w.m_maxSuspensionForce = kSpringReserve * bodyMass * kGravity / 4;
+  }
+  vehicle_->antiRoll = antiRoll;
+}
+
+VehicleInput VehicleController::gatherInput() const {
+  VehicleInput in;
+  if (const Input* input = engine().findService<Input>()) in = DeviceDriving::read(*input);
+  in = VehicleInput::combine(in, DriveCanvas::activeInput(engine()));
+  if (botInput_) in = VehicleInput::combine(in, *botInput_);
+  return in.clamped();
+}
+
+void VehicleController::drive(const VehicleInput& input, float step) {
+  const float v = forwardSpeed();
+  float throttle = input.throttle;
+  float brakes = input.brake;
+  if (brakes > 0 && throttle <= 0 && v < kStoppedSpeed && !input.handbrake) {
+    throttle = -brakes;  // held at a standstill, the brake pedal reverses
+    brakes = 0;
+  }
+  if ((throttle > 0 && v < -kStoppedSpeed) || (throttle < 0 && v > kStoppedSpeed)) {
+    brakes = std::max(brakes, std::abs(throttle));  // stop first, then drive the other way
+    throttle = 0;
+  }
+  if (brakes > 0 || input.handbrake) throttle = 0;
+  if (input.handbrake) brakes = 1;
+
+  const float limit = (throttle >= 0 ? topSpeedKmh : reverseTopSpeedKmh) / 3.6f;
+  const float fade = std::clamp((limit - std::abs(v)) / (kEngineFade * limit), 0.0f, 1.0f);
+  const float force = throttle * engineForce * fade;
+  vehicle_->applyEngineForce(0, 0);
+  vehicle_->applyEngineForce(0, 1);
+  vehicle_->applyEngineForce(force / 2, 2);
+  vehicle_->applyEngineForce(force / 2, 3);
+
+  float brakeNewtons = brakes * brakeForce;
+  if (throttle == 0) brakeNewtons += coastForce;
+  const bool nobodyDriving = throttle == 0 && brakes == 0;
+  if (nobodyDriving && std::abs(v) < kHoldSpeed) brakeNewtons = brakeForce;
+  for (int i = 0; i < 4; ++i) vehicle_->setBrake(brakeNewtons * step / 4, i);
+
+  steer_ = toward(steer_, input.steer, steerSpeed * step);
+  const float share = std::clamp(std::abs(v) / (topSpeedKmh / 3.6f), 0.0f, 1.0f);
+  const float lock = glm::radians(steerAngle + (steerAngleAtTopSpeed - steerAngle) * share);
+  // Bullet turns a wheel left for a positive angle.
+  vehicle_->setSteeringValue(-steer_ * lock, 0);
+  vehicle_->setSteeringValue(-steer_ * lock, 1);
+
+  const RigidBody* b = body();
+  vehicle_->atRest = nobodyDriving && b && glm::length(b->velocity()) < kStoppedSpeed;
+}
+
+void VehicleController::watchForRecovery(float step) {
+  const RigidBody* b = body();
+  const bool lying = object().up().y < kLyingUpright && b && glm::length(b->velocity()) < 1;
+  lyingFor_ = lying ? lyingFor_ + step : 0;
+  if (lyingFor_ >= recoverAfter) recover();
+}
+
+void VehicleController::placeWheelModels() {
+  if (!vehicle_ || wheels.size() < 4) return;
+  const glm::quat chassis = object().rotation();
+  for (int i = 0; i < 4; ++i) {
+    const Ref<SceneObject>& model = wheels[static_cast<std::size_t>(i)];
+    if (!model) continue;
+    const btWheelInfo& w = vehicle_->getWheelInfo(i);
+    const glm::quat turn = glm::angleAxis(w.m_steering, glm::vec3(0, 1, 0)) *
+                           glm::angleAxis(w.m_rotation, glm::vec3(1, 0, 0));
+    model->setPose(bullet::toGlm(w.m_worldTransform.getOrigin()), chassis * turn);
+  }
+}
+
+void VehicleController::updateEngineSound() {
+  if (!engineSound) return;
+  const float share = std::clamp(speedKmh() / std::max(1.0f, topSpeedKmh), 0.0f, 1.0f);
+  engineSound->pitch = idlePitch + (topPitch - idlePitch) * share;
+}
+
+}  // namespace blz

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
+#include "platform/vehicle/VehicleInput.h"
+
+class btRigidBody;
+
+namespace blz {
+
+class RigidBody;
+class SceneObject;
+class SoundSource;
+class TruckVehicle;
+class VehicleRaycaster;
+
+// Drives one truck on Bullet's ray-cast vehicle: four wheels on springs, rear-wheel drive,
+// front-wheel steering, brakes on all four. It needs a RigidBody on the same object (the chassis
+// colliders sit on it or its children); at creation it gives that body the truck's mass and a
+// low centre of mass. The truck's origin is at ground level under its middle, forward is -z.
+//
+// Every physics step it reads the drivers (keyboard and gamepad always; the on-screen controls
+// of an active DriveCanvas; the bot when it drives) unless the engine is off. Changes of the
+// body's drag (the missions hold a truck with drag 10 or 100) need nothing from it.
+// The defaults are tuned as an arcade fire truck: 8 t, about 90 km/h flat out, 25 km/h in
+// reverse, stops from full speed in about 3.5 s, and very hard to roll over.
+class VehicleController : public Behaviour {
+ public:
+  // Mobile control modes.
+  static constexpr int kTouchButtons = 0;
+  static constexpr int kTilt = 1;
+  static constexpr int kSteeringWheel = 2;
+
+  // Read it; switch it with startEngine() and killEngine().
+  bool engineOn = true;
+
+  // Body.
+  float mass = 8000;                   // kilograms
+  glm::vec3 centerOfMass{0, 0.6f, 0};  // low, for a truck that stays on its wheels
+  // Wheels: centres at rest are `wheelRadius` above the origin.
+  float wheelRadius = 0.55f;
+  float wheelTrack = 2.1f;  // between the left and right wheel centres
+  float frontAxle = -2.3f;  // z of the front wheels
+  float rearAxle = 1.9f;    // z of the rear wheels
+  // Springs (Bullet's units: per kilogram of truck).
+  float suspensionRest = 0.35f;
+  float suspensionTravel = 0.3f;  // metres up or down from rest
+  float suspensionStiffness = 35;
+  float suspensionDamping = 0.35f;  // share of critical damping, on compression
+  float suspensionRebound = 0.5f;   // same, on extension
+  float tyreGrip = 2.2f;            // Bullet's friction slip
+  float rollInfluence = 0.05f;      // 0: cornering never rolls the body
+  float antiRoll = 25;              // per kilogram, see TruckVehicle
+  // Engine and brakes.
+  float topSpeedKmh = 90;
+  float reverseTopSpeedKmh = 25;
+  float engineForce = 34000;       // newtons at the rear wheels
+  float brakeForce = 60000;        // newtons over all wheels
+  float coastForce = 2500;         // engine braking without throttle
+  float steerAngle = 32;           // degrees at walking pace
+  float steerAngleAtTopSpeed = 9;  // degrees at top speed
+  float steerSpeed = 3;            // full lock per third of a second
+  // Recovery: lying on its side for this long, nearly still, it is set back on its wheels.
+  bool autoRecover = true;
+  float recoverAfter = 3;
+  // Optional: wheel models (front left, front right, rear left, rear right), engine sound.
+  std::vector<Ref<SceneObject>> wheels;
+  Ref<SoundSource> engineSound;
+  float idlePitch = 0.7f;
+  float topPitch = 1.7f;
+
+  VehicleController();
+  ~VehicleController() override;
+
+  // The controller of a truck: on the object or below it.
+  static VehicleController* of(SceneObject& truck);
+
+  // Kilometres per hour: the body's speed in m/s times 3.6; never negative, 0 standing.
+  float speedKmh() const;
+  float currentSpeed() const { return speedKmh(); }
+  // Signed speed along the truck's forward axis, m/s (negative in reverse).
+  float forwardSpeed() const;
+
+  // The truck takes throttle and steering again; harmless when running.
+  void startEngine();
+  // The truck no longer drives under anyone's input until startEngine(); harmless when off.
+  void killEngine();
+
+  // The autoplay bot drives through the same path as the player's controls.
+  void setBotInput(const VehicleInput& input) { botInput_ = input; }
+  void clearBotInput() { botInput_.reset(); }
+  // What drove the truck in the last physics step (after the engine switch).
+  const VehicleInput& lastInput() const { return lastInput_; }
+
+  // Sets the truck back on its wheels, a little above where it is, heading kept.
+  void recover();
+
+  // The mobile control mode for the whole run (touch buttons 0, tilt 1, steering wheel 2): not
+  // stored, kept across scene loads, and the on-screen controls switch at once when written.
+  static int mobileControlMode();
+  static void setMobileControlMode(int mode);
+  // The mode a run starts with, unless the run already chose one (VehicleSettings).
+  static void configureStartMode(int mode);
+
+  btRigidBody* chassis() const;
+  TruckVehicle* bulletVehicle() const { return vehicle_.get(); }
+
+  void onCreate() override;
+  void onPhysicsStep() override;
+  void onLateFrame() override;
+  void onDisable() override;
+
+ private:
+  RigidBody* body() const;
+  bool ensureVehicle();
+  void destroyVehicle();
+  void applyTuning();
+  VehicleInput gatherInput() const;
+  void drive(const VehicleInput& input, float step);
+  void watchForRecovery(float step);
+  void placeWheelModels();
+  void updateEngineSound();
+
+  static inline RunStatic<int> controlMode_{-1};  // -1: not written yet this run
+  static inline RunStatic<int> startMode_{kSteeringWheel};
+
+  std::unique_ptr<VehicleRaycaster> raycaster_;
+  std::unique_ptr<TruckVehicle> vehicle_;
+  btRigidBody* vehicleBody_ = nullptr;
+  std::optional<VehicleInput> botInput_;
+  VehicleInput lastInput_;
+  float steer_ = 0;
+  float lyingFor_ = 0;
+};
+
+}  // namespace blz

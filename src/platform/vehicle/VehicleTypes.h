@@ -1,0 +1,8 @@
+#pragma once
+
+namespace blz {
+
+// Registers the vehicle components and their scene fields (idempotent).
+void registerVehicleTypes();
+
+}  // namespace blz

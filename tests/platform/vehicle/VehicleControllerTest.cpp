@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "TruckFixture.h"
+#include "platform/vehicle/VehicleRaycaster.h"
+
+using blz::VehicleController;
+
+namespace {
+
+class VehicleControllerTest : public TruckFixture {};
+
+TEST_F(VehicleControllerTest, AStandingTruckReadsZeroAndStaysPut) {
+  seconds(2);  // settles on its springs
+  const glm::vec3 settled = truck->position();
+  EXPECT_NEAR(settled.y, 0, 0.05f);  // tyres on the ground at the truck's origin
+  seconds(5);
+  EXPECT_EQ(vehicle->speedKmh(), 0.0f);
+  EXPECT_LT(glm::length(truck->position() - settled), 0.01f);
+  EXPECT_GT(truck->up().y, 0.999f);
+  EXPECT_EQ(VehicleController::of(*truck), vehicle);
+}
+
+TEST_F(VehicleControllerTest,
+       FlatOutItReachesAboutNinetyAndTheSpeedIsTheBodySpeedTimesThreePointSix) {
+  seconds(1);
+  drive(1);
+  float maxKmh = 0, at60 = -1;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    engine.runFrame();
+    const float kmh = vehicle->speedKmh();
+    maxKmh = std::max(maxKmh, kmh);
+    if (at60 < 0 && kmh >= 60) at60 = static_cast<float>(frame) / 60;
+    if (frame % 120 == 60) {
+      EXPECT_NEAR(kmh, speedMs() * 3.6f, 1e-3f);
+    }
+  }
+  EXPECT_GT(at60, 3);   // heavy...
+  EXPECT_LT(at60, 12);  // ...but responsive
+  EXPECT_GT(maxKmh, 85);
+  EXPECT_LT(maxKmh, 92);
+  EXPECT_LT(truck->position().z, -500);  // forward is -z
+  EXPECT_NEAR(truck->position().x, 0, 1);
+}
+
+TEST_F(VehicleControllerTest, KillEngineIgnoresTheDriverUntilStartEngine) {
+  seconds(1);
+  vehicle->killEngine();
+  vehicle->killEngine();  // every frame while a call is pending: harmless
+  drive(1, 1);
+  seconds(3);
+  EXPECT_EQ(vehicle->speedKmh(), 0.0f);
+  EXPECT_FALSE(vehicle->engineOn);
+  vehicle->startEngine();
+  vehicle->startEngine();
+  seconds(3);
+  EXPECT_GT(vehicle->speedKmh(), 20);
+  EXPECT_TRUE(vehicle->engineOn);
+}
+
+TEST_F(VehicleControllerTest, KeyboardAlwaysDrives) {
+  seconds(1);
+  input->injectKey(SDL_SCANCODE_W, true);
+  seconds(3);
+  EXPECT_GT(vehicle->speedKmh(), 20);
+  input->injectKey(SDL_SCANCODE_W, false);
+  input->injectKey(SDL_SCANCODE_SPACE, true);
+  seconds(4);
+  EXPECT_EQ(vehicle->speedKmh(), 0.0f);
+  input->injectKey(SDL_SCANCODE_SPACE, false);
+  input->injectKey(SDL_SCANCODE_DOWN, true);  // held at a standstill: reverse
+  seconds(4);
+  EXPECT_GT(vehicle->forwardSpeed() * -3.6f, 15);
+  EXPECT_LT(vehicle->speedKmh(), 26);
+}
+
+TEST_F(VehicleControllerTest, DragHoldsAndReleasesADrivingTruck) {
+  seconds(1);
+  drive(1);
+  while (vehicle->speedKmh() < 50) engine.runFrame();
+  drive(0);
+  body->drag = 100;  // parked in a fail zone
+  seconds(0.3);
+  EXPECT_LT(vehicle->speedKmh(), 0.5f);
+  const glm::vec3 held = truck->position();
+  seconds(2);
+  EXPECT_LT(glm::length(truck->position() - held), 0.02f);
+
+  body->drag = 0.01f;  // free driving again: it drives off and, let go, keeps rolling
+  drive(1);
+  while (vehicle->speedKmh() < 50) engine.runFrame();
+  drive(0);
+  seconds(0.3);
+  EXPECT_GT(vehicle->speedKmh(), 45);
+  body->drag = 10;  // a pending call holds it firmly
+  seconds(1.5);
+  EXPECT_LT(vehicle->speedKmh(), 1);
+}
+
+TEST_F(VehicleControllerTest, SteersTheRightWayAndStaysOnItsWheelsInAHardTurn) {
+  seconds(1);
+  drive(1);
+  while (vehicle->speedKmh() < 80) engine.runFrame();
+  drive(1, 1);  // full right at speed
+  float lowestUp = 1;
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    engine.runFrame();
+    lowestUp = std::min(lowestUp, truck->up().y);
+  }
+  EXPECT_GT(lowestUp, 0.9f);
+  EXPECT_GT(truck->position().x, 20);  // heading -z, right is +x
+  drive(0, -1);
+  seconds(3);
+  EXPECT_GT(truck->up().y, 0.9f);
+}
+
+TEST_F(VehicleControllerTest, ATruckOnItsSideIsSetBackOnItsWheels) {
+  seconds(1);
+  truck->setPose(glm::vec3(0, 1.5f, 0), blz::quatFromEuler(glm::vec3(0, 30, 90)));
+  seconds(1);
+  EXPECT_LT(truck->up().y, 0.5f);
+  seconds(4);
+  EXPECT_GT(truck->up().y, 0.95f);
+  EXPECT_NEAR(truck->eulerAngles().y, 30, 5);
+  drive(1);
+  seconds(2);
+  EXPECT_GT(vehicle->speedKmh(), 10);
+}
+
+TEST_F(VehicleControllerTest, StartingFromRestAnywhereOnTheGroundGivesNoPush) {
+  // Far out on a large ground box, inexact wheel rays used to make the springs kick a standing
+  // truck; on a slope the brakes alone let it creep.
+  blz::SceneObject& hill = box("Hill", glm::vec3(0, -30, 300), glm::vec3(40, 2, 40));
+  hill.setRotation(blz::quatFromEuler(glm::vec3(15, 0, 0)));
+  const glm::vec3 onHill = hill.position() + hill.rotation() * glm::vec3(0, 1, 0);
+  struct Spot {
+    glm::vec3 at;
+    glm::quat rotation;
+  };
+  for (const Spot& spot :
+       {Spot{{350, 0, -420}, {1, 0, 0, 0}}, Spot{{-777, 0, 123}, blz::quatFromEuler({0, 70, 0})},
+        Spot{onHill, hill.rotation()}}) {
+    SCOPED_TRACE(spot.at.x);
+    truck->setPose(spot.at + spot.rotation * glm::vec3(0, 0.05f, 0), spot.rotation);
+    body->setVelocity(glm::vec3(0));
+    seconds(1);
+    const glm::vec3 settled = truck->position();
+    float fastest = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+      engine.runFrame();
+      fastest = std::max(fastest, speedMs());
+    }
+    EXPECT_LT(fastest, 0.05f);
+    EXPECT_LT(glm::length(truck->position() - settled), 0.02f);
+    EXPECT_EQ(vehicle->speedKmh(), 0.0f);
+  }
+}
+
+TEST_F(VehicleControllerTest, WheelRaysSkipTriggersAndTheTruckAndCapSteepGround) {
+  box("Zone", glm::vec3(0, 0.5f, 0), glm::vec3(10, 1, 10))
+      .component<blz::BoxCollider>()
+      ->isTrigger = true;
+  blz::SceneObject& wall = box("Wall", glm::vec3(20, 2, 0), glm::vec3(1, 4, 4));
+  seconds(1);
+  EXPECT_NEAR(truck->position().y, 0, 0.05f);  // the wheels stand on the ground, not the zone
+  blz::VehicleRaycaster rays(blz::PhysicsWorld::of(engine).bullet(), body->physicsId());
+  btVehicleRaycaster::btVehicleRaycasterResult hit;
+  // Down through the truck itself: the ground below it.
+  ASSERT_TRUE(rays.castRay(btVector3(0, 3, 0), btVector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.m_hitPointInWorld.y(), 0, 1e-3f);
+  // From a tilted truck onto the wall's side: the face reads as 45 degrees off the ray at most.
+  const btVector3 from(18.8f, 3, 0), to(19.8f, -1, 0);
+  ASSERT_TRUE(rays.castRay(from, to, hit));
+  EXPECT_NEAR(hit.m_hitPointInWorld.x(), 19.5f, 1e-3f);
+  EXPECT_NEAR(hit.m_hitNormalInWorld.dot((from - to).normalized()),
+              blz::VehicleRaycaster::kMaxGroundSlopeCos, 1e-3f);
+  EXPECT_LT(hit.m_hitNormalInWorld.x(), 0);
+  (void)wall;
+}
+
+}  // namespace
