@@ -4,6 +4,7 @@
 #include "audio/GameAudioTypes.h"
 #include "frontend/FrontendHarness.h"
 #include "frontend/MainMenuController.h"
+#include "gameplay/gameManager.h"
 
 namespace {
 
@@ -37,6 +38,21 @@ TEST_F(ContineousSoundTest, TheMenuGetsTheMusicOnlyAfterAVisitToTheGame) {
   EXPECT_EQ(menuMusic(), music);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_TRUE(music->ignoreListenerVolume) << "the menu set it up as its music";
+}
+
+TEST_F(ContineousSoundTest, EveryLoadOfTheGameHandsTheMusicToItsController) {
+  auto* music = run.object("Music").component<blz::SoundSource>();
+  // A controller that stands registered without running: only the hand-over is looked at.
+  auto& holder = run.engine.createObject("GameController");
+  holder.setActive(false);
+  auto& game = holder.addComponent<game::gameManager>();
+  run.engine.keepAcrossLoads(holder);
+  game::gameManager::instance = blz::Ref<game::gameManager>(&game);
+  for (int visit = 0; visit < 2; ++visit) {
+    game.BgmSFX = nullptr;
+    load("GamePlay");
+    EXPECT_EQ(game.BgmSFX.get(), music) << visit;
+  }
 }
 
 TEST_F(ContineousSoundTest, ASecondCopyIsGoneBeforeItsSceneStarts) {

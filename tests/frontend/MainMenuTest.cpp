@@ -7,6 +7,7 @@
 #include "FrontendHarness.h"
 #include "frontend/Experience.h"
 #include "frontend/MainMenuController.h"
+#include "gameplay/gameManager.h"
 #include "monetisation/AdsManager.h"
 #include "platform/audio/Listener.h"
 #include "platform/ui/Toggle.h"
@@ -72,6 +73,20 @@ TEST_F(MainMenuTest, TheMenuPlaysTheOneMusicSourceThatOutlivesTheLoads) {
   EXPECT_TRUE(persistentMusic().isPlaying());
   toggle("Music").setIsOn(false);
   EXPECT_FALSE(persistentMusic().isPlaying()) << "music off stops what played in the game";
+}
+
+TEST_F(MainMenuTest, TheGameControllerGetsTheSameMusicAfterTheLoad) {
+  launch();
+  // A controller that stands registered without running: only the hand-over is looked at.
+  auto& holder = run->engine.createObject("GameController");
+  holder.setActive(false);
+  auto& game = holder.addComponent<game::gameManager>();
+  run->engine.keepAcrossLoads(holder);
+  game::gameManager::instance = blz::Ref<game::gameManager>(&game);
+
+  run->engine.loadScene("GamePlay");
+  run->engine.runFrame();
+  EXPECT_EQ(game.BgmSFX.get(), &persistentMusic());
 }
 
 TEST_F(MainMenuTest, TheConsentPanelShowsOncePerInstallationAndOncePerRun) {

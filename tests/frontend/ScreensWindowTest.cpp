@@ -8,6 +8,7 @@
 
 #include "FrontendHarness.h"
 #include "audio/GameAudioTypes.h"
+#include "frontend/Splash.h"
 #include "garage/GarageTypes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
@@ -87,10 +88,11 @@ class ScreensWindowTest : public ::testing::Test {
     run->engine.service<blz::UiSystem>().click(run->object(path));
     run->engine.runFrame();
   }
+  // The splash with SceneTime 0, as the program's start-up timing flag sets it.
   void toMenu() {
+    game::Splash::sceneTimeOverride = 0.0f;
     run->engine.loadSceneNow("Splash");
-    run->engine.runFor(3.1);
-    run->engine.runFrames(2);
+    run->engine.runFrames(3);
   }
 
   static inline std::unique_ptr<blz::Window> window;
@@ -136,7 +138,7 @@ TEST_F(ScreensWindowTest, Garage) {
   toMenu();
   click("MenuCanvas/MainScreen/Garage");
   click("MenuCanvas/GaragePanel/Hud/Next");
-  run->engine.runFor(2);
+  run->engine.runFor(1);
   shoot("garage", {"GARAGE", "2750", "LADDER 9", "1200", "FIRE RATE", "DAMAGE", "CAPACITY", "BUY"});
 }
 

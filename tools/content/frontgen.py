@@ -212,7 +212,7 @@ def truck_model(name, pos, color):
 
 def item_model(index, color):
     """The item store's models: each a small prop standing right of centre in the camera's view."""
-    pos = [3.4, -0.1, -8]
+    pos = [1.9, -0.2, -6]
     shapes = [
         [part("Barrel", (0, 0, 0), (0.5, 1.6, 0.5), color, "Cylinder", rotation=[0, 0, 90]),
          part("Tip", (1.0, 0, 0), (0.4, 0.4, 0.4), "#c9ccd3", "Sphere")],
@@ -225,7 +225,8 @@ def item_model(index, color):
          part("Lens", (0.95, 0, 0), (0.7, 0.3, 0.7), "#10131a", "Cylinder", rotation=[0, 0, 90]),
          part("Grip", (-0.3, -0.8, 0), (0.35, 0.9, 0.5), "#2a2d33")],
     ][index]
-    return obj(f"Item{index}", None, shapes, active=False, position=pos, rotation=[15, -30, 0])
+    return obj(f"Item{index}", None, shapes, active=False, position=pos, rotation=[15, -30, 0],
+               scale=0.75)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -687,9 +688,11 @@ def main_menu_scene():
     camera = obj("StoreCamera", [{"type": "Camera", "fieldOfView": 55, "clearMode": "Sky",
                                   "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
                  [obj("StoreModels", None, [
-                     part("Backdrop", (3.4, 0, -12), (18, 12, 0.1), "#1b2230"),
-                     part("Pedestal", (3.4, -1.75, -8), (3.0, 0.3, 3.0), "#3a4357", "Cylinder"),
-                     part("Rim", (3.4, -1.58, -8), (3.1, 0.05, 3.1), AMBER, "Cylinder"),
+                     # A stage of its own in front of the camera hides the garage bay.
+                     part("Backdrop", (2.6, 2, -10), (30, 14, 0.1), "#1b2230"),
+                     part("Stage", (2.6, -1.55, -6), (30, 0.1, 8), "#252d3d"),
+                     part("Pedestal", (1.9, -1.3, -6), (2.2, 0.4, 2.2), "#3a4357", "Cylinder"),
+                     part("Rim", (1.9, -1.42, -6), (2.3, 0.08, 2.3), AMBER, "Cylinder"),
                  ] + [item_model(i, it[2]) for i, it in enumerate(ITEMS)], active=False)],
                  tag="MainCamera", position=[-7.0, 4.12, 14.67], rotation=[-12, 0, 0])
     ui = canvas("MenuCanvas", [
