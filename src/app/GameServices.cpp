@@ -4,6 +4,8 @@
 
 #include "bot/BotTypes.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Engine.h"
@@ -12,6 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerDispatch.h"
+#include "platform/nav/NavTypes.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -46,6 +50,8 @@ void GameServices::registerAllTypes() {
     registerDeviceTypes();
     registerPhysicsTypes();
     registerRenderTypes();
+    registerNavTypes();
+    registerAnimTypes();
     registerUiTypes();
     game::registerBotTypes();
     return true;
@@ -74,6 +80,8 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
   UiSystem::install(engine);
   PhysicsWorld::of(engine);
   installPointerOnColliders(engine);
+  NavigationSystem::install(engine);
+  AnimationSystem::install(engine);
   AudioSystem::install(engine, headless);
   RenderSystem::install(engine, window_.get());
   if (window_) {
