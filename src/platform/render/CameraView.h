@@ -22,6 +22,8 @@ struct CameraView {
   glm::vec3 right{1, 0, 0};
   glm::vec3 up{0, 1, 0};
   int layerMask = -1;
+  // On-screen pixels covered by one world unit at a distance of one unit.
+  float pixelsPerUnit = 1;
   std::array<glm::vec4, 6> planes{};  // inward-facing: dot(plane.xyz, p) + plane.w >= 0 inside
 
   static CameraView of(const Camera& camera, const Screen& screen);

@@ -11,6 +11,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderList.h"
 
 namespace blz {
@@ -25,8 +26,8 @@ float largestScale(const glm::mat4& m) {
 }
 
 bool sameKind(const DrawPlan::Batch& a, const DrawPlan::Batch& b) {
-  return !a.particles && !b.particles && a.shape == b.shape && a.texture == b.texture &&
-         a.blend == b.blend;
+  return !a.particles && !b.particles && a.shape == b.shape && a.detail == b.detail &&
+         a.texture == b.texture && a.blend == b.blend;
 }
 
 }  // namespace
@@ -48,6 +49,12 @@ float DrawPlan::boundingRadius(PrimitiveShape shape) {
   return 1.0f;
 }
 
+int DrawPlan::detailFor(float pixels) {
+  if (pixels > 40) return 0;
+  if (pixels > 12) return 1;
+  return 2;
+}
+
 void DrawPlan::build(const RenderList& list, const CameraView& view, const GroundProbe& ground) {
   instances.clear();
   opaque.clear();
@@ -58,7 +65,9 @@ void DrawPlan::build(const RenderList& list, const CameraView& view, const Groun
   addParticleSystems(list, view, transparentItems);
 
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const Item& a, const Item& b) {
-    return std::tuple(a.batch.shape, a.batch.texture) < std::tuple(b.batch.shape, b.batch.texture);
+    // Near to far inside a batch, so hidden surfaces fail the depth test before shading.
+    return std::tuple(a.batch.shape, a.batch.detail, a.batch.texture, a.distance) <
+           std::tuple(b.batch.shape, b.batch.detail, b.batch.texture, b.distance);
   });
   appendBatches(opaqueItems, opaque);
   addShadows(list, view, ground);
@@ -74,20 +83,21 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
     if (!view.seesLayer(object.layer())) continue;
     const glm::mat4 model = object.worldMatrix();
     const glm::vec3 center(model[3]);
-    if (!view.seesSphere(center, boundingRadius(renderer->mesh) * largestScale(model))) {
+    const float radius = boundingRadius(renderer->mesh) * largestScale(model);
+    if (!view.seesSphere(center, radius)) {
       ++culled;
       continue;
     }
+    const float distance = glm::length(center - view.position);
+    const int detail = PrimitiveMeshes::hasDetailLevels(renderer->mesh)
+                           ? detailFor(radius * view.pixelsPerUnit / std::max(distance, 1e-3f))
+                           : 0;
     const Material& m = renderer->material;
     Item item;
-    item.batch = {renderer->mesh, m.mainTexture.get(), m.blend, 0, 1, nullptr};
+    item.batch = {renderer->mesh, m.mainTexture.get(), m.blend, detail, 0, 1, nullptr};
     item.instance = {model, m.color.vec(), m.emission.vec(), {m.tiling, m.offset}};
-    if (m.blend == BlendMode::Opaque) {
-      opaqueItems.push_back(item);
-    } else {
-      item.distance = glm::length(center - view.position);
-      transparentItems.push_back(item);
-    }
+    item.distance = distance;
+    (m.blend == BlendMode::Opaque ? opaqueItems : transparentItems).push_back(item);
   }
 }
 
@@ -96,8 +106,13 @@ void DrawPlan::addParticleSystems(const RenderList& list, const CameraView& view
   for (const ParticleSystem* system : list.particleSystems) {
     if (system->aliveCount() == 0 || !view.seesLayer(system->object().layer())) continue;
     Item item;
-    item.batch = {
-        PrimitiveShape::Quad, system->settings.texture.get(), system->settings.blend, 0, 0, system};
+    item.batch = {PrimitiveShape::Quad,
+                  system->settings.texture.get(),
+                  system->settings.blend,
+                  0,
+                  0,
+                  0,
+                  system};
     item.distance = glm::length(system->object().position() - view.position);
     transparentItems.push_back(item);
   }

@@ -28,6 +28,7 @@ class DrawPlan {
     PrimitiveShape shape = PrimitiveShape::Box;
     const Texture* texture = nullptr;  // null: plain white
     BlendMode blend = BlendMode::Opaque;
+    int detail = 0;         // level of detail of round shapes (see PrimitiveMeshes)
     std::size_t first = 0;  // into instances
     int count = 0;
     const ParticleSystem* particles = nullptr;  // set: this batch is that system's billboards
@@ -39,12 +40,14 @@ class DrawPlan {
 
   std::vector<MeshInstance> instances;
   std::vector<Batch> opaque;
-  Batch shadows{PrimitiveShape::Plane, nullptr, BlendMode::Alpha, 0, 0, nullptr};
+  Batch shadows{PrimitiveShape::Plane, nullptr, BlendMode::Alpha, 0, 0, 0, nullptr};
   std::vector<Batch> transparent;
   int culled = 0;
 
   // The radius around the origin holding the shape at scale 1.
   static float boundingRadius(PrimitiveShape shape);
+  // The level of detail for a round shape whose bounding sphere covers `pixels` of radius.
+  static int detailFor(float pixels);
 
  private:
   struct Item {

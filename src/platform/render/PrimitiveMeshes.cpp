@@ -9,8 +9,9 @@
 namespace blz {
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 12;
+// Rings and segments around the axis at each level of detail.
+constexpr int kRings[PrimitiveMeshes::kDetailLevels] = {12, 8, 5};
+constexpr int kSegments[PrimitiveMeshes::kDetailLevels] = {24, 14, 8};
 
 void addQuad(MeshData& mesh, glm::vec3 center, glm::vec3 right, glm::vec3 up) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -68,16 +69,17 @@ float MeshData::boundingRadius() const {
   return std::sqrt(r2);
 }
 
-MeshData PrimitiveMeshes::build(PrimitiveShape shape) {
+MeshData PrimitiveMeshes::build(PrimitiveShape shape, int detail) {
+  const int d = std::clamp(detail, 0, kDetailLevels - 1);
   switch (shape) {
     case PrimitiveShape::Box:
       return box();
     case PrimitiveShape::Sphere:
-      return sphere(kRings, kSegments);
+      return sphere(kRings[d], kSegments[d]);
     case PrimitiveShape::Cylinder:
-      return cylinder(kSegments);
+      return cylinder(kSegments[d]);
     case PrimitiveShape::Capsule:
-      return capsule(kRings, kSegments);
+      return capsule(kRings[d] % 2 ? kRings[d] + 1 : kRings[d], kSegments[d]);
     case PrimitiveShape::Plane:
       return plane();
     case PrimitiveShape::Quad:

@@ -8,7 +8,14 @@ namespace blz {
 // Builds the triangles of each primitive shape (see PrimitiveShape for the sizes).
 class PrimitiveMeshes {
  public:
-  static MeshData build(PrimitiveShape shape);
+  // Round shapes come in kDetailLevels levels of detail, 0 the finest, for drawing small far
+  // ones with fewer triangles; flat and boxy shapes look the same at every level.
+  static constexpr int kDetailLevels = 3;
+  static MeshData build(PrimitiveShape shape, int detail = 0);
+  static bool hasDetailLevels(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Cylinder ||
+           shape == PrimitiveShape::Capsule;
+  }
   // Plane and Quad are flat and drawn from both sides.
   static bool isFlat(PrimitiveShape shape) {
     return shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad;

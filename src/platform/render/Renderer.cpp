@@ -36,8 +36,12 @@ Renderer::Renderer(GlApi api)
     : meshProgram_(api, shaders::kMeshVertex, shaders::kMeshFragment),
       particleProgram_(api, shaders::kParticleVertex, shaders::kParticleFragment),
       skyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment) {
-  for (int s = 0; s < kPrimitiveShapeCount; ++s)
-    meshes_[s] = std::make_unique<GlMesh>(PrimitiveMeshes::build(static_cast<PrimitiveShape>(s)));
+  for (int s = 0; s < kPrimitiveShapeCount; ++s) {
+    const auto shape = static_cast<PrimitiveShape>(s);
+    const int levels = PrimitiveMeshes::hasDetailLevels(shape) ? PrimitiveMeshes::kDetailLevels : 1;
+    for (int detail = 0; detail < levels; ++detail)
+      meshes_[s].push_back(std::make_unique<GlMesh>(PrimitiveMeshes::build(shape, detail)));
+  }
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &particleBuffer_);
   glGenBuffers(1, &cornerBuffer_);
@@ -98,7 +102,7 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   ++stats.cameras;
 
   const CameraView view = CameraView::of(camera, screen);
-  clearCamera(camera, view);
+  clearCamera(camera);
   plan_.build(list, view, ground);
   stats.meshesCulled += plan_.culled;
   uploadInstances(plan_.instances);
@@ -112,6 +116,7 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   glActiveTexture(GL_TEXTURE0);
   setLighting(view, list, lighting);
   for (const auto& batch : plan_.opaque) drawMeshBatch(batch, stats);
+  if (camera.clearMode == ClearMode::Sky) drawSky(camera, view, stats);
 
   glDepthMask(GL_FALSE);
   if (plan_.shadows.count > 0) {
@@ -134,31 +139,35 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::clearCamera(const Camera& camera, const CameraView& view) {
+void Renderer::clearCamera(const Camera& camera) {
   glDepthMask(GL_TRUE);
   switch (camera.clearMode) {
     case ClearMode::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case ClearMode::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_BLEND);
-      skyProgram_.use();
-      skyProgram_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
-      skyProgram_.set("uTop", rgb(camera.skyTop));
-      skyProgram_.set("uHorizon", rgb(camera.skyHorizon));
-      skyProgram_.set("uGround", rgb(camera.skyGround));
-      glBindVertexArray(emptyArray_);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      break;
+    case ClearMode::Sky:  // painted after the opaque meshes, where they left the far plane
     case ClearMode::DepthOnly:
       glClear(GL_DEPTH_BUFFER_BIT);
       break;
     case ClearMode::Nothing:
       break;
   }
+}
+
+void Renderer::drawSky(const Camera& camera, const CameraView& view, RenderStats& stats) {
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  skyProgram_.use();
+  skyProgram_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
+  skyProgram_.set("uTop", rgb(camera.skyTop));
+  skyProgram_.set("uHorizon", rgb(camera.skyHorizon));
+  skyProgram_.set("uGround", rgb(camera.skyGround));
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  meshProgram_.use();
 }
 
 void Renderer::setLighting(const CameraView& view, const RenderList& list,
@@ -249,7 +258,9 @@ void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
     glEnable(GL_CULL_FACE);
   glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
   meshProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
-  const GlMesh& mesh = *meshes_[static_cast<int>(batch.shape)];
+  const auto& levels = meshes_[static_cast<int>(batch.shape)];
+  const GlMesh& mesh =
+      *levels[std::min<std::size_t>(static_cast<std::size_t>(batch.detail), levels.size() - 1)];
   mesh.bindWithInstances(instanceBuffer_, batch.first * sizeof(MeshInstance));
   mesh.drawInstanced(batch.count);
   ++stats.drawCalls;

@@ -43,7 +43,8 @@ class Renderer {
   void endFrame();
 
  private:
-  void clearCamera(const Camera& camera, const CameraView& view);
+  void clearCamera(const Camera& camera);
+  void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
   void setLighting(const CameraView& view, const RenderList& list, const SceneLighting& lighting);
   void setBlend(BlendMode blend);
   void uploadInstances(const std::vector<MeshInstance>& instances);
@@ -54,7 +55,8 @@ class Renderer {
   GlProgram meshProgram_;
   GlProgram particleProgram_;
   GlProgram skyProgram_;
-  std::array<std::unique_ptr<GlMesh>, kPrimitiveShapeCount> meshes_;
+  // By shape, then level of detail (one level for shapes without detail levels).
+  std::array<std::vector<std::unique_ptr<GlMesh>>, kPrimitiveShapeCount> meshes_;
   GlTextureCache textures_;
   GLuint instanceBuffer_ = 0;
   GLuint particleBuffer_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,10 +14,6 @@ constexpr std::uint64_t kUnusedFrames = 600;
 
 const void* at(std::size_t offset) {
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
-}
-
-bool sameRun(const UiQuad& a, const UiQuad& b) {
-  return a.texture == b.texture && a.clip == b.clip;
 }
 
 void setSampling() {
@@ -42,6 +39,8 @@ UiRenderer::UiRenderer(GlApi api) : program_(api, shaders::kUiVertex, shaders::k
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, texture)));
   glBindVertexArray(0);
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -62,7 +61,8 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stats) {
   ++frame_;
   if (!list.quads.empty() && list.screenWidth > 0 && list.screenHeight > 0) {
-    buildVertices(list);
+    buildRuns(list);
+    uploadVertices();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -72,25 +72,25 @@ void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stat
     glViewport(0, 0, list.screenWidth, list.screenHeight);
     program_.use();
     program_.set("uScreen", glm::vec2(list.screenWidth, list.screenHeight));
-    program_.set("uTexture", 0);
-    glActiveTexture(GL_TEXTURE0);
+    const GLint units[kTextureUnits] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(program_.uniform("uTextures"), kTextureUnits, units);
     glBindVertexArray(vertexArray_);
-    for (std::size_t first = 0; first < list.quads.size();) {
-      std::size_t end = first + 1;
-      while (end < list.quads.size() && sameRun(list.quads[first], list.quads[end])) ++end;
-      const UiQuad& q = list.quads[first];
+    for (const Run& run : runs_) {
       const GLint clipBottom =
-          frameHeight - static_cast<GLint>(std::lround(q.clip.y + q.clip.height));
-      glScissor(static_cast<GLint>(std::lround(q.clip.x)), clipBottom,
-                static_cast<GLsizei>(std::lround(q.clip.width)),
-                static_cast<GLsizei>(std::lround(q.clip.height)));
-      glBindTexture(GL_TEXTURE_2D, textureOf(q.texture));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
-                     at(first * 6 * sizeof(std::uint32_t)));
+          frameHeight - static_cast<GLint>(std::lround(run.clip.y + run.clip.height));
+      glScissor(static_cast<GLint>(std::lround(run.clip.x)), clipBottom,
+                static_cast<GLsizei>(std::lround(run.clip.width)),
+                static_cast<GLsizei>(std::lround(run.clip.height)));
+      for (std::size_t unit = 0; unit < kTextureUnits; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, unit < run.textures.size() ? run.textures[unit] : white_);
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((run.end - run.first) * 6), GL_UNSIGNED_INT,
+                     at(run.first * 6 * sizeof(std::uint32_t)));
       ++stats.drawCalls;
       ++stats.uiDrawCalls;
-      first = end;
     }
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -99,18 +99,43 @@ void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stat
   dropUnused();
 }
 
-void UiRenderer::buildVertices(const UiDrawList& list) {
+void UiRenderer::buildRuns(const UiDrawList& list) {
+  runs_.clear();
   vertices_.clear();
-  for (const UiQuad& q : list.quads)
+  for (std::size_t i = 0; i < list.quads.size(); ++i) {
+    const UiQuad& q = list.quads[i];
+    const GLuint texture = textureOf(q.texture);
+    Run* run = runs_.empty() || !(runs_.back().clip == q.clip) ? nullptr : &runs_.back();
+    std::size_t unit = 0;
+    if (run) {
+      unit = static_cast<std::size_t>(
+          std::find(run->textures.begin(), run->textures.end(), texture) - run->textures.begin());
+      if (unit == run->textures.size()) {
+        if (unit < kTextureUnits)
+          run->textures.push_back(texture);
+        else
+          run = nullptr;
+      }
+    }
+    if (!run) {
+      run = &runs_.emplace_back(Run{i, i, {texture}, q.clip});
+      unit = 0;
+    }
+    run->end = i + 1;
     for (int c = 0; c < 4; ++c)
       vertices_.push_back({q.corners[c].x, q.corners[c].y, q.uvs[c].x, q.uvs[c].y, q.color.r,
-                           q.color.g, q.color.b, q.color.a});
+                           q.color.g, q.color.b, q.color.a, static_cast<float>(unit)});
+  }
+}
+
+void UiRenderer::uploadVertices() {
+  const std::size_t quads = vertices_.size() / 4;
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
   // The index pattern never changes; it only grows with the largest list seen.
-  if (list.quads.size() > indexCapacity_) {
-    indexCapacity_ = list.quads.size() * 2;
+  if (quads > indexCapacity_) {
+    indexCapacity_ = quads * 2;
     std::vector<std::uint32_t> indices;
     indices.reserve(indexCapacity_ * 6);
     for (std::uint32_t q = 0; q < indexCapacity_; ++q)

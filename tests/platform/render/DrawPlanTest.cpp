@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/BlobShadow.h"
@@ -8,6 +11,7 @@
 #include "platform/render/DrawPlan.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderList.h"
 
 using blz::BlendMode;
@@ -51,11 +55,32 @@ TEST_F(DrawPlanTest, OpaqueMeshesBatchByShapeAndTextureWhateverTheirColour) {
     if (i < 30 && shape == PrimitiveShape::Box) m.material.mainTexture.asset = texture;
   }
   const DrawPlan p = plan();
-  ASSERT_EQ(p.opaque.size(), 4u);  // box, textured box, sphere, cylinder
+  // One batch per shape, level of detail and texture: no key twice.
+  std::set<std::tuple<PrimitiveShape, int, const blz::Texture*>> keys;
   int total = 0;
-  for (const auto& batch : p.opaque) total += batch.count;
+  for (const auto& batch : p.opaque) {
+    EXPECT_TRUE(keys.insert({batch.shape, batch.detail, batch.texture}).second);
+    total += batch.count;
+  }
   EXPECT_EQ(total, 300);
+  EXPECT_LE(p.opaque.size(), 2u + 2 * blz::PrimitiveMeshes::kDetailLevels);
   EXPECT_EQ(p.culled, 0);
+}
+
+TEST_F(DrawPlanTest, FarRoundShapesUseFewerTrianglesAndBoxesNeverChange) {
+  addMesh(PrimitiveShape::Sphere, {0, 0, 5});
+  addMesh(PrimitiveShape::Sphere, {0, 0, -400});
+  addMesh(PrimitiveShape::Box, {0, 0, 5});
+  addMesh(PrimitiveShape::Box, {0, 0, -400});
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.opaque.size(), 3u);  // one box batch, two sphere levels
+  EXPECT_EQ(p.opaque[0].shape, PrimitiveShape::Box);
+  EXPECT_EQ(p.opaque[0].count, 2);
+  EXPECT_EQ(p.opaque[1].detail, 0);
+  EXPECT_EQ(p.opaque[2].detail, blz::PrimitiveMeshes::kDetailLevels - 1);
+  // Near to far inside a batch.
+  EXPECT_GT(p.instances[p.opaque[0].first].model[3].z,
+            p.instances[p.opaque[0].first + 1].model[3].z);
 }
 
 TEST_F(DrawPlanTest, TransparentThingsGoBackToFrontAndMergeOnlyNeighbours) {
