@@ -59,6 +59,16 @@ void BotControls::drive(const DriveCommand& command) {
   }
 }
 
+void BotControls::turnCannon(float control) {
+  const float push = std::min(std::abs(control), 1.0f);
+  turnDuty_ += push;
+  const bool press = push > 0 && turnDuty_ >= 1;
+  if (press) turnDuty_ -= 1;
+  if (push == 0) turnDuty_ = 0;
+  holdKey(SDL_SCANCODE_Q, press && control > 0);
+  holdKey(SDL_SCANCODE_E, press && control < 0);
+}
+
 void BotControls::holdKey(SDL_Scancode key, bool down) {
   if (keys_[key] == down) return;
   keys_[key] = down;

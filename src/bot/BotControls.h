@@ -31,6 +31,9 @@ class BotControls {
 
   // Pedals and wheel, held until the next call.
   void drive(const DriveCommand& command);
+  // The water cannon's turning control, -1..1, positive turning it left: Q turns left and E
+  // right, a part-way push held for that share of the frames.
+  void turnCannon(float control);
   // Holds a key down or lets it go; only changes are sent.
   void holdKey(SDL_Scancode key, bool down);
   // Lets go of everything: pedals, wheel and held keys.
@@ -47,6 +50,7 @@ class BotControls {
   bool padConnected_ = false;
   std::array<float, SDL_CONTROLLER_AXIS_MAX> axes_{};
   bool handbrake_ = false;
+  float turnDuty_ = 0;
   std::array<bool, SDL_NUM_SCANCODES> keys_{};
   std::string refusal_;
 };

@@ -70,6 +70,8 @@ RoutePlanner::Search RoutePlanner::search(const RoadPoint& start, const glm::vec
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   const RoadLink& link = roads_.links[start.link];
   for (bool towardsTo : {false, true}) {
+    // A closed start link is blocked ahead of the truck: only the way back out is open.
+    if (isClosed(start.link) && !againstHeading(start, heading, towardsTo)) continue;
     const int junction = towardsTo ? link.to : link.from;
     const float c = startCost(start, heading, towardsTo);
     if (c < s.cost[junction]) {
@@ -114,7 +116,7 @@ std::vector<glm::vec3> RoutePlanner::plan(const glm::vec3& from, const glm::vec3
       lastJunction = junction;
     }
   }
-  if (start.link == goal.link) {
+  if (start.link == goal.link && !isClosed(start.link)) {
     const bool towardsTo = goal.along > start.along;
     const float direct = std::abs(goal.along - start.along) * roads_.linkLength(start.link) +
                          (againstHeading(start, heading, towardsTo) ? kTurnAroundCost : 0);

@@ -20,7 +20,9 @@ class RoutePlanner {
 
   explicit RoutePlanner(const RoadNetwork& roads);
 
-  // A link the truck must not drive along (a fail zone or a barrier across it).
+  // A link the truck must not drive along (a fail zone or a barrier across it). When the
+  // truck stands on a closed link, the way is blocked ahead of it and it may only leave the
+  // link the way it came.
   void closeLink(int link) { closed_.insert(link); }
   bool isClosed(int link) const { return closed_.count(link) != 0; }
 

@@ -78,6 +78,13 @@ TEST_F(RoutePlannerTest, DetoursRoundClosedLinksAndGivesUpWhenNoWayIsLeft) {
   EXPECT_EQ(detour[1], roads.junctions[1]);
   EXPECT_EQ(detour[2], roads.junctions[4]);
   EXPECT_EQ(detour[3], roads.junctions[5]);
+  // Standing on a closed link, the truck may only leave it the way it came: heading east on
+  // the blocked 1-2 link it goes back through junction 1.
+  planner.closeLink(linkBetween(1, 2));
+  const auto back = planner.plan({30, 0, -90}, east, to);
+  ASSERT_GE(back.size(), 2u);
+  EXPECT_EQ(back[1], roads.junctions[1]);
+
   // With 4-5 and 7-8 closed as well, neither end of the destination's road can be reached.
   planner.closeLink(linkBetween(4, 5));
   planner.closeLink(linkBetween(7, 8));

@@ -1,0 +1,241 @@
+#include "bot/AutoplayBot.h"
+
+#include <cmath>
+
+#include "bot/BotControls.h"
+#include "bot/CannonAim.h"
+#include "bot/DrivingTask.h"
+#include "bot/LevelView.h"
+#include "bot/RoadNetwork.h"
+#include "gameplay/gameManager.h"
+#include "missions/CheckTriggers.h"
+#include "missions/TrashBin.h"
+#include "missions/TruckHold.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCashKey = "Cash";
+// The ladder's raise button is pressed twice (lift, then extend), this long apart.
+constexpr double kLadderPressSeconds = 1.5;
+constexpr int kLadderPresses = 2;
+// Without a gameplay controller after this long, the scene is not a level.
+constexpr double kNoLevelSeconds = 5;
+
+void say(const std::string& text) {
+  blz::Log::info("autoplay: " + text);
+}
+
+std::string metres(float value) {
+  return std::to_string(static_cast<int>(std::lround(value))) + " m";
+}
+
+}  // namespace
+
+AutoplayBot& AutoplayBot::install(blz::Engine& engine, Settings settings) {
+  return engine.addSystem(std::make_unique<AutoplayBot>(engine, settings));
+}
+
+AutoplayBot::AutoplayBot(blz::Engine& engine, Settings settings)
+    : engine_(engine), settings_(settings) {}
+
+AutoplayBot::~AutoplayBot() = default;
+
+double AutoplayBot::now() const {
+  return engine_.time().gameClock();
+}
+
+// The first frame: the controls, and what the level starts from.
+void AutoplayBot::begin() {
+  begun_ = true;
+  view_ = std::make_unique<LevelView>(engine_);
+  controls_ = std::make_unique<BotControls>(engine_);
+  startedAt_ = now();
+  if (auto* prefs = engine_.findService<blz::PreferenceStore>())
+    pending_.cashBefore = prefs->readInt(kCashKey);
+  say("started");
+}
+
+void AutoplayBot::frameUpdate(blz::Engine&) {
+  if (!begun_) begin();
+  if (result_) {
+    if (settings_.quitWhenDone && !quitAsked_ && now() - finishedAt_ >= settings_.lingerSeconds) {
+      quitAsked_ = true;
+      engine_.requestQuit();
+    }
+    return;
+  }
+  gameManager* manager = view_->game();
+  if (!manager) {
+    if (now() - startedAt_ > kNoLevelSeconds) finish(false, "no level in the scene");
+    return;
+  }
+  if (pending_.level == 0) {
+    pending_.level = manager->LevelNumber + 1;
+    const LevelsData* level = manager->levelEntry();
+    pending_.timed = level && level->IfLevelConsistTime;
+  }
+  BotPhase seen = view_->phase();
+  if (seen == BotPhase::Driving)
+    if (TrashBin* zone = view_->openZone(); zone && view_->parkingBarShown(*zone))
+      seen = BotPhase::Parking;
+  if (seen != phase_) enter(seen);
+  if (phase_ == BotPhase::Finished) {
+    finish(manager->gameStatus == GameStatus::LevelComplete, failureReason());
+    return;
+  }
+  if (now() - startedAt_ > settings_.giveUpSeconds) {
+    finish(false, "bot gave up while " + std::string(phaseName(phase_)));
+    return;
+  }
+  watchHealth();
+  act();
+}
+
+void AutoplayBot::enter(BotPhase phase) {
+  const BotPhase previous = phase_;
+  phase_ = phase;
+  phaseSince_ = now();
+  if (previous == BotPhase::Driving || previous == BotPhase::Parking ||
+      previous == BotPhase::Spraying)
+    controls_->releaseAll();
+  std::string detail;
+  if (phase == BotPhase::Driving) {
+    TrashBin* zone = view_->openZone();
+    const TruckState truck = view_->truckState();
+    const bool sameZone = zoneDrivenTo_ && zoneDrivenTo_.get() == &zone->object();
+    if (!driving_ || !sameZone) {
+      if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
+      driving_ = std::make_unique<DrivingTask>(roads_.get());
+      zoneDrivenTo_ = &zone->object();
+    }
+    driving_->start(truck, LevelView::zoneCentre(*zone));
+    detail = " to " + zone->object().path() + ", " +
+             metres(driving_->route().remaining(truck.position)) + " by road";
+  }
+  if (phase == BotPhase::Spraying) {
+    ladderTaps_ = 0;
+    ladderTappedAt_ = now();
+  }
+  say(std::string(phaseName(phase)) + detail);
+}
+
+void AutoplayBot::act() {
+  switch (phase_) {
+    case BotPhase::Call:
+      tapWhenReady(view_->answerButton(), "answer");
+      break;
+    case BotPhase::Briefing:
+      tapWhenReady(view_->acknowledgeButton(), "acknowledge");
+      break;
+    case BotPhase::Driving:
+      drive();
+      break;
+    case BotPhase::Parking:
+      park();
+      break;
+    case BotPhase::Spraying:
+      spray();
+      break;
+    default:
+      break;
+  }
+}
+
+void AutoplayBot::tapWhenReady(blz::SceneObject* button, const char* what) {
+  if (now() - phaseSince_ < kReactionSeconds || now() - lastTapAt_ < kRetapSeconds) return;
+  lastTapAt_ = now();
+  if (!button) {
+    say(std::string("no ") + what + " button to tap");
+    return;
+  }
+  if (controls_->tap(*button))
+    say(std::string("tapped ") + what + " (" + button->path() + ")");
+  else
+    say(std::string("cannot tap ") + what + ": " + controls_->refusal());
+}
+
+void AutoplayBot::drive() {
+  const TruckState truck = view_->truckState();
+  controls_->drive(driving_->step(truck, engine_.time().delta()));
+  if (!driving_->wantsReset() || now() - lastTapAt_ < kRetapSeconds) return;
+  if (blz::SceneObject* reset = view_->resetButton()) {
+    lastTapAt_ = now();
+    controls_->drive({});
+    if (controls_->tap(*reset)) {
+      say("stuck: tapped reset");
+      driving_->afterReset(truck);
+    }
+  }
+}
+
+// In the zone: stand still until the bar is full and the truck is parked.
+void AutoplayBot::park() {
+  controls_->drive(DriveController().hold(view_->truckState()));
+}
+
+void AutoplayBot::spray() {
+  controls_->drive({});
+  raiseLadder();
+  aimCannon();
+}
+
+void AutoplayBot::raiseLadder() {
+  if (ladderTaps_ >= kLadderPresses || now() - ladderTappedAt_ < kLadderPressSeconds) return;
+  blz::SceneObject* raise = view_->ladderRaiseButton();
+  if (!raise) return;
+  ladderTappedAt_ = now();
+  if (controls_->tap(*raise)) {
+    ++ladderTaps_;
+    say("tapped ladder raise");
+  }
+}
+
+void AutoplayBot::aimCannon() {
+  blz::SceneObject* cannon = view_->cannon();
+  const auto fire = cannon ? view_->nearestFire(cannon->position()) : std::nullopt;
+  const float control =
+      fire
+          ? CannonAim::control(CannonAim::yawToTarget(cannon->position(), cannon->forward(), *fire))
+          : 0.0f;
+  controls_->turnCannon(control);
+}
+
+void AutoplayBot::watchHealth() {
+  if (CheckTriggers* hearts = CheckTriggers::instance.get().get())
+    healthBefore_ = hearts->HealthCounter;
+}
+
+// The game shows why in its failure panel; the bot tells the same from what it saw.
+std::string AutoplayBot::failureReason() const {
+  gameManager* manager = view_->game();
+  if (!manager) return "no level";
+  if (manager->IsTimeOver) return "time over";
+  // A fail zone locks the truck where it stands; a third crash leaves it free.
+  if (blz::SceneObject* truck = view_->truck())
+    if (auto* body = truck->component<blz::RigidBody>();
+        body && body->drag >= truckhold::kLockedDrag && !view_->parkedZone())
+      return "fail zone";
+  return healthBefore_ <= 1 ? "hearts lost" : "crashed";
+}
+
+void AutoplayBot::finish(bool completed, std::string why) {
+  controls_->releaseAll();
+  pending_.completed = completed;
+  pending_.why = completed ? "" : std::move(why);
+  if (gameManager* manager = view_->game()) pending_.secondsLeft = manager->gameTime;
+  if (auto* prefs = engine_.findService<blz::PreferenceStore>())
+    pending_.cashAfter = prefs->readInt(kCashKey);
+  else
+    pending_.cashAfter = pending_.cashBefore;
+  pending_.simulatedSeconds = now();
+  result_ = pending_;
+  finishedAt_ = now();
+  say(result_->line());
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bot/AutoplayResult.h"
+#include "bot/BotPhase.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+
+namespace blz {
+class Engine;
+class SceneObject;
+}  // namespace blz
+
+namespace game {
+
+class BotControls;
+class DrivingTask;
+class LevelView;
+class RoadNetwork;
+
+// Plays the level of the "GamePlay" scene the way a person would, through the same input:
+// it waits out the countdown, taps the answer button, watches the incident view, taps the
+// acknowledge button, drives the truck along the roads to the parking zone, stands in it until
+// parked, raises the ladder where the level has ladder buttons, turns the cannon onto the
+// nearest burning fire until the incident ends, and goes on to the next task of a multi-task
+// level. It logs each change of phase ("autoplay: driving ...") and, once the level is over,
+// keeps the result and asks the program to quit.
+//
+// A system stepped after the engine's other frame updates: what it injects reaches the game
+// at the next frame's read-input step, a frame later, as a person's hands would.
+class AutoplayBot : public blz::EngineSystem {
+ public:
+  struct Settings {
+    // Simulated seconds after which the bot stops trying (an untimed level it cannot finish).
+    double giveUpSeconds = 900;
+    // Game seconds to stay on the outcome before asking to quit (a window shows the panel).
+    double lingerSeconds = 0;
+    bool quitWhenDone = true;
+  };
+  // A person takes a moment to see a panel before tapping it.
+  static constexpr double kReactionSeconds = 0.5;
+  // A tap that did not take is tried again after this long.
+  static constexpr double kRetapSeconds = 1;
+
+  static AutoplayBot& install(blz::Engine& engine, Settings settings);
+  AutoplayBot(blz::Engine& engine, Settings settings);
+  ~AutoplayBot() override;
+
+  void frameUpdate(blz::Engine& engine) override;
+
+  BotPhase phase() const { return phase_; }
+  bool finished() const { return result_.has_value(); }
+  // The outcome, once finished().
+  const AutoplayResult& result() const { return *result_; }
+
+ private:
+  void begin();
+  void enter(BotPhase phase);
+  void act();
+  void tapWhenReady(blz::SceneObject* button, const char* what);
+  void drive();
+  void park();
+  void spray();
+  void aimCannon();
+  void raiseLadder();
+  void finish(bool completed, std::string why);
+  std::string failureReason() const;
+  void watchHealth();
+  double now() const;
+
+  blz::Engine& engine_;
+  Settings settings_;
+  std::unique_ptr<LevelView> view_;
+  std::unique_ptr<BotControls> controls_;
+  std::unique_ptr<DrivingTask> driving_;
+  blz::Ref<blz::SceneObject> zoneDrivenTo_;
+  blz::Ref<RoadNetwork> roads_;
+
+  bool begun_ = false;
+  BotPhase phase_ = BotPhase::Waiting;
+  double phaseSince_ = 0;
+  double lastTapAt_ = -1e9;
+  double startedAt_ = 0;
+  double ladderTappedAt_ = -1;
+  int ladderTaps_ = 0;
+  int healthBefore_ = 0;
+  AutoplayResult pending_;
+  std::optional<AutoplayResult> result_;
+  double finishedAt_ = 0;
+  bool quitAsked_ = false;
+};
+
+}  // namespace game

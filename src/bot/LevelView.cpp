@@ -1,0 +1,181 @@
+#include "bot/LevelView.h"
+
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "enemies/DamageManager.h"
+#include "gameplay/gameManager.h"
+#include "missions/LevelComplete.h"
+#include "missions/StartMissionScript.h"
+#include "missions/TaskComplete.h"
+#include "missions/TrashBin.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+
+namespace game {
+namespace {
+
+// Below this the truck counts as lying on its side or roof.
+constexpr float kUprightCosine = 0.5f;
+
+template <class T>
+T* live(const blz::RunStatic<blz::Ref<T>>& instance) {
+  return instance.get().get();
+}
+
+bool shown(const blz::Ref<blz::SceneObject>& object) {
+  return object && object->activeInHierarchy() && object->localScale().x > 0;
+}
+
+}  // namespace
+
+LevelView::LevelView(blz::Engine& engine) : engine_(engine), ui_(engine.service<blz::UiSystem>()) {}
+
+gameManager* LevelView::game() const {
+  return live(gameManager::instance);
+}
+
+bool LevelView::onScreen(const blz::SceneObject& element) const {
+  return element.activeInHierarchy() && ui_.screenRect(element).has_value();
+}
+
+blz::SceneObject* LevelView::callPanel() const {
+  StartMissionScript* mission = live(StartMissionScript::instance);
+  if (!mission || !shown(mission->CallingPanel)) return nullptr;
+  return mission->CallingPanel.get();
+}
+
+blz::SceneObject* LevelView::briefingPanel() const {
+  if (TaskComplete* tasks = live(TaskComplete::instance); tasks && shown(tasks->MissionPanel))
+    return tasks->MissionPanel.get();
+  if (StartMissionScript* mission = live(StartMissionScript::instance);
+      mission && shown(mission->MissionPanel))
+    return mission->MissionPanel.get();
+  return nullptr;
+}
+
+bool LevelView::countingDown() const {
+  StartMissionScript* mission = live(StartMissionScript::instance);
+  return mission && mission->activeAndEnabled() && mission->gameTime > 0;
+}
+
+BotPhase LevelView::phase() const {
+  gameManager* manager = game();
+  if (!manager) return BotPhase::Waiting;
+  if (manager->gameStatus == GameStatus::LevelComplete ||
+      manager->gameStatus == GameStatus::GameOver)
+    return BotPhase::Finished;
+  if (briefingPanel()) return BotPhase::Briefing;
+  if (callPanel()) return BotPhase::Call;
+  if (countingDown()) return BotPhase::Countdown;
+  if (manager->gameStatus == GameStatus::Pause) {
+    StartMissionScript* mission = live(StartMissionScript::instance);
+    const bool callAnswered = mission && mission->gameTime <= 0;
+    return callAnswered ? BotPhase::IncidentView : BotPhase::Waiting;
+  }
+  if (manager->gameStatus != GameStatus::GamePlaying) return BotPhase::Waiting;
+  if (openZone()) return BotPhase::Driving;
+  if (parkedZone()) return BotPhase::Spraying;
+  return BotPhase::Waiting;
+}
+
+blz::SceneObject* LevelView::buttonFor(blz::SceneObject* panel, std::string_view operation) const {
+  if (!panel) return nullptr;
+  const auto buttons = panel->componentsInChildren<blz::Button>();
+  for (blz::Button* button : buttons)
+    if (button->onClick.operation == operation) return &button->object();
+  return buttons.size() == 1 ? &buttons.front()->object() : nullptr;
+}
+
+blz::SceneObject* LevelView::answerButton() const {
+  return buttonFor(callPanel(), "AnswerEmergencyCall");
+}
+
+blz::SceneObject* LevelView::acknowledgeButton() const {
+  return buttonFor(briefingPanel(), "Mission_Ok");
+}
+
+blz::SceneObject* LevelView::resetButton() const {
+  gameManager* manager = game();
+  if (!manager || !shown(manager->ResetButtons)) return nullptr;
+  return buttonFor(manager->ResetButtons.get(), "ResetButton");
+}
+
+blz::SceneObject* LevelView::ladderRaiseButton() const {
+  TrashBin* zone = parkedZone();
+  if (!zone || !shown(zone->MoveUpButton)) return nullptr;
+  return buttonFor(zone->MoveUpButton.get(), "StairUPControll");
+}
+
+TrashBin* LevelView::openZone() const {
+  TrashBin* zone = live(TrashBin::instance);
+  if (!zone || !zone->activeAndEnabled() || zone->InsideCheck) return nullptr;
+  return zone;
+}
+
+TrashBin* LevelView::parkedZone() const {
+  TrashBin* zone = live(TrashBin::instance);
+  if (!zone || !zone->activeAndEnabled() || !zone->InsideCheck) return nullptr;
+  LevelComplete* incident = live(LevelComplete::instance);
+  if (incident && incident->CompletionStarted) return nullptr;
+  return zone;
+}
+
+glm::vec3 LevelView::zoneCentre(const TrashBin& zone) {
+  const blz::SceneObject& object = zone.object();
+  if (const auto* collider = object.component<blz::Collider>())
+    return object.transformPoint(collider->center);
+  return object.position();
+}
+
+bool LevelView::parkingBarShown(const TrashBin& zone) const {
+  return zone.ParkingPanel && zone.ParkingPanel->activeInHierarchy();
+}
+
+blz::SceneObject* LevelView::truck() const {
+  gameManager* manager = game();
+  return manager && manager->Player ? manager->Player.get() : nullptr;
+}
+
+TruckState LevelView::truckState() const {
+  TruckState state;
+  blz::SceneObject* body = truck();
+  if (!body) return state;
+  state.position = body->position();
+  glm::vec3 forward = body->forward();
+  forward.y = 0;
+  if (glm::length(forward) > 1e-4f) state.forward = glm::normalize(forward);
+  if (const auto* rigid = body->component<blz::RigidBody>())
+    state.speed = glm::dot(rigid->velocity(), state.forward);
+  state.upright = body->up().y > kUprightCosine;
+  return state;
+}
+
+blz::SceneObject* LevelView::cannon() const {
+  gameManager* manager = game();
+  return manager && manager->CannonGun ? manager->CannonGun.get() : nullptr;
+}
+
+std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
+  LevelComplete* incident = live(LevelComplete::instance);
+  if (!incident) return std::nullopt;
+  std::optional<glm::vec3> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const auto& fire : incident->Particles) {
+    if (!fire || !fire->activeInHierarchy()) continue;
+    const auto* hitPoints = fire->component<DamageManager>();
+    if (hitPoints && hitPoints->HP <= 0) continue;
+    const float d = glm::distance(fire->position(), from);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = fire->position();
+    }
+  }
+  return best;
+}
+
+}  // namespace game
