@@ -48,12 +48,14 @@ class DriveCanvas : public Behaviour {
   // Applies the current mode to every active canvas (the vehicle module calls it).
   static void showModeEverywhere();
 
-  // This canvas's request this frame (worked out once per frame).
+  // This canvas's request this frame, worked out once per frame: by the first truck that asks
+  // in a physics step, else in the per-frame step, so no pointer movement is missed.
   const VehicleInput& sample();
   void showMode();
   float wheelAngle() const { return wheel_.angle(); }
 
   void onEnable() override;
+  void onFrame() override { sample(); }
   void onDisable() override;
 
  private:

@@ -1,0 +1,144 @@
+#include "TruckFixture.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/vehicle/DriveCanvas.h"
+#include "platform/vehicle/VehicleTypes.h"
+
+using blz::SceneObject;
+using blz::VehicleController;
+
+namespace {
+
+// The fixture scene: the truck, its camera and the on-screen controls. Pixel centres of the
+// controls on the 1280x720 headless screen:
+const glm::vec2 kAccelerate{1180, 620}, kBrake{1000, 620}, kLeft{100, 620}, kRight{280, 620};
+const glm::vec2 kWheelCentre{200, 520};  // 300 px across
+
+class DriveControlsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    blz::registerPhysicsTypes();
+    blz::registerUiTypes();
+    blz::registerVehicleTypes();
+  }
+  void SetUp() override {
+    blz::Log::setEcho(false);
+    input = &blz::InputSystem::install(engine, true).input();
+    blz::UiSystem::install(engine);
+    engine.loadSceneNow(std::string(BLZ_SOURCE_DIR) +
+                        "/tests/platform/vehicle/fixtures/DriveScene.json");
+    vehicle = VehicleController::of(*engine.find("Truck"));
+    engine.runFor(1);
+  }
+  // By path, inactive objects too.
+  SceneObject& object(const std::string& path) {
+    const auto slash = path.find('/');
+    SceneObject* root = engine.find(path.substr(0, slash));
+    if (root && slash != std::string::npos) root = root->findChild(path.substr(slash + 1));
+    if (!root) throw std::runtime_error("no " + path);
+    return *root;
+  }
+  const blz::VehicleInput& driven() { return vehicle->lastInput(); }
+  void frames(int n) { engine.runFrames(n); }
+
+  blz::Engine engine;
+  blz::Input* input = nullptr;
+  VehicleController* vehicle = nullptr;
+};
+
+TEST_F(DriveControlsTest, TheModeStartsConfiguredSwitchesTheControlsAtOnceAndOutlivesASceneLoad) {
+  EXPECT_EQ(VehicleController::mobileControlMode(), VehicleController::kSteeringWheel);
+  EXPECT_TRUE(object("DriveCanvas/WheelGroup").activeSelf());
+  EXPECT_FALSE(object("DriveCanvas/Buttons").activeSelf());
+  VehicleController::setMobileControlMode(VehicleController::kTouchButtons);
+  EXPECT_TRUE(object("DriveCanvas/Buttons").activeSelf());  // no frame needed
+  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeSelf());
+  EXPECT_FALSE(object("DriveCanvas/Tilt").activeSelf());
+  VehicleController::setMobileControlMode(VehicleController::kTilt);
+  EXPECT_TRUE(object("DriveCanvas/Tilt").activeSelf());
+
+  engine.loadSceneNow(std::string(BLZ_SOURCE_DIR) +
+                      "/tests/platform/vehicle/fixtures/DriveScene.json");
+  EXPECT_EQ(VehicleController::mobileControlMode(), VehicleController::kTilt);
+  EXPECT_TRUE(object("DriveCanvas/Tilt").activeSelf());
+  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeSelf());
+}
+
+TEST_F(DriveControlsTest, TouchButtonsDriveWithSeveralFingersAndVanishWithTheCanvas) {
+  VehicleController::setMobileControlMode(VehicleController::kTouchButtons);
+  input->injectTouch(1, kAccelerate, true);
+  input->injectTouch(2, kRight, true);
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().throttle, 1);
+  EXPECT_FLOAT_EQ(driven().steer, 1);
+  input->injectTouch(2, kRight, false);
+  input->injectTouch(3, kLeft, true);
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().steer, -1);
+  engine.runFor(2);
+  EXPECT_GT(vehicle->speedKmh(), 10);
+
+  object("DriveCanvas").setLocalScale(glm::vec3(0));  // hidden by scale: no controls
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().throttle, 0);
+  EXPECT_FLOAT_EQ(driven().steer, 0);
+  object("DriveCanvas").setLocalScale(glm::vec3(1));
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().throttle, 1);
+  object("DriveCanvas").setActive(false);
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().throttle, 0);
+}
+
+TEST_F(DriveControlsTest, TheSteeringWheelFollowsTheFingerRoundAndSpringsBack) {
+  input->injectTouch(1, kWheelCentre + glm::vec2(100, 0), true);  // grab it at three o'clock
+  frames(1);
+  input->injectTouch(1, kWheelCentre + glm::vec2(70.7f, 70.7f), true);  // round to half past four
+  frames(1);
+  input->injectTouch(1, kWheelCentre + glm::vec2(0, 100), true);  // and six o'clock: 90 degrees
+  frames(2);
+  EXPECT_NEAR(driven().steer, 0.5f, 0.01f);  // of 180 for full lock
+  auto* canvas = object("DriveCanvas").component<blz::DriveCanvas>();
+  EXPECT_NEAR(canvas->wheelAngle(), 90, 0.5f);
+  EXPECT_NEAR(object("DriveCanvas/WheelGroup/Wheel").localEulerAngles().z, 270,
+              0.5f);  // turned clockwise
+  input->injectTouch(1, kWheelCentre + glm::vec2(0, 100), false);
+  frames(30);  // 400 degrees a second back to the middle
+  EXPECT_FLOAT_EQ(driven().steer, 0);
+}
+
+TEST_F(DriveControlsTest, TiltFollowsThePointersPlaceAcrossTheScreenOnDesktop) {
+  VehicleController::setMobileControlMode(VehicleController::kTilt);
+  input->injectPointerMove(glm::vec2(1280 * 0.9f, 300));  // far right
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().steer, 1);
+  input->injectPointerMove(glm::vec2(640 - 20, 300));  // within the dead zone
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().steer, 0);
+  input->injectPointerMove(glm::vec2(640 - 0.4f * 640, 300));
+  frames(2);
+  EXPECT_NEAR(driven().steer, -(0.4f - 0.06f) / (0.8f - 0.06f), 1e-3f);
+  input->injectPointer(kAccelerate, true);  // pressing the pedal keeps the last tilt
+  frames(2);
+  EXPECT_FLOAT_EQ(driven().throttle, 1);
+  EXPECT_NEAR(driven().steer, -(0.4f - 0.06f) / (0.8f - 0.06f), 1e-3f);
+}
+
+TEST_F(DriveControlsTest, TheDriveCameraFollowsFromBehindAndAbove) {
+  SceneObject& camera = object("DriveCamera");
+  SceneObject& truck = object("Truck");
+  vehicle->setBotInput({1, 0, 0.3f, false});
+  engine.runFor(6);
+  vehicle->setBotInput({0, 0, 0, true});
+  engine.runFor(5);  // stopped, and the camera has caught up
+  const glm::vec3 back = -truck.forward();
+  const glm::vec3 offset = camera.position() - truck.position();
+  EXPECT_NEAR(offset.y, 4.5f, 0.3f);
+  EXPECT_GT(glm::dot(glm::normalize(glm::vec3(offset.x, 0, offset.z)), back), 0.95f);
+  EXPECT_NEAR(glm::length(glm::vec3(offset.x, 0, offset.z)), 10, 0.5f);
+  EXPECT_GT(glm::dot(camera.forward(), glm::normalize(truck.position() - camera.position())),
+            0.98f);
+}
+
+}  // namespace
