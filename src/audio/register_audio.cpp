@@ -8,7 +8,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 
-using namespace game;
+namespace game {
 
 void registerGameAudioTypes() {
   auto& registry = blz::TypeRegistry::global();
@@ -47,3 +47,5 @@ void registerGameAudioTypes() {
   registry.component<ContineousSound>("ContineousSound");
   registry.component<Invoke>("Invoke").op("PlaySound", &Invoke::PlaySound);
 }
+
+}  // namespace game

@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
-using namespace game;
+namespace game {
 
 void registerFrontendTypes() {
   auto& registry = blz::TypeRegistry::global();
@@ -91,3 +91,5 @@ void registerFrontendTypes() {
       .field("Then", &PanelSwitch::Then)
       .op("Switch", &PanelSwitch::Switch);
 }
+
+}  // namespace game

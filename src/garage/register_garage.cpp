@@ -10,7 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-using namespace game;
+namespace game {
 
 void registerGarageTypes() {
   auto& registry = blz::TypeRegistry::global();
@@ -92,3 +92,5 @@ void registerGarageTypes() {
       .op("OKButton", &P::OKButton)
       .op("BtnSoundControl", &P::BtnSoundControl);
 }
+
+}  // namespace game

@@ -11,7 +11,7 @@ namespace {
 class ContineousSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerGameAudioTypes();
+    game::registerGameAudioTypes();
     run.prefs->writeInt("FirstTime", 1);
     run.prefs->writeInt("Music", 1);
     run.engine.loadSceneNow("Front");

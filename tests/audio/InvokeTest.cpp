@@ -10,7 +10,7 @@ namespace {
 
 TEST(InvokeTest, PlaysFiveSecondsAfterItsFirstFrameThenEveryFifteen) {
   FrontendHarness run{nullptr, "audio"};
-  registerGameAudioTypes();
+  game::registerGameAudioTypes();
   auto& siren = run.engine.createObject("Siren");
   auto& source = siren.addComponent<blz::SoundSource>();
   source.clip = FrontendHarness::clip(0.5);

@@ -20,7 +20,7 @@ class SoundsManagerTest : public ::testing::Test {
  protected:
   void start() {
     run = std::make_unique<FrontendHarness>(prefs, "audio");
-    registerGameAudioTypes();
+    game::registerGameAudioTypes();
     run->engine.loadSceneNow("Front");
     run->engine.runFrame();
   }

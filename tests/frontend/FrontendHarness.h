@@ -37,7 +37,7 @@ class FrontendHarness {
     blz::registerUiTypes();
     blz::registerAudioTypes();
     registerMonetisationTypes();
-    registerFrontendTypes();
+    game::registerFrontendTypes();
     engine.setService<blz::PreferenceStore>(prefs.get());
     engine.setService<blz::AnalyticsService>(&analytics);
     blz::InputSystem::install(engine, true);

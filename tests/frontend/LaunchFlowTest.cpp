@@ -25,8 +25,8 @@ class LaunchFlowTest : public ::testing::Test {
   void start() {
     run = std::make_unique<FrontendHarness>(prefs, "content");
     blz::registerRenderTypes();
-    registerGarageTypes();
-    registerGameAudioTypes();
+    game::registerGarageTypes();
+    game::registerGameAudioTypes();
     blz::UiSystem::install(run->engine);
     run->engine.loadSceneNow(run->engine.buildList().front());
   }

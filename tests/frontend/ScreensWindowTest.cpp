@@ -38,8 +38,8 @@ class ScreensWindowTest : public ::testing::Test {
     prefs->writeInt("Cash", 2750);
     run = std::make_unique<FrontendHarness>(prefs, "content");
     blz::registerRenderTypes();
-    registerGarageTypes();
-    registerGameAudioTypes();
+    game::registerGarageTypes();
+    game::registerGameAudioTypes();
     run->engine.setHeadless(false);
     blz::UiSystem::install(run->engine);
     render = &blz::RenderSystem::install(run->engine, window.get());

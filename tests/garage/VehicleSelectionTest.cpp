@@ -19,7 +19,7 @@ class VehicleSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     blz::registerRenderTypes();
-    registerGarageTypes();
+    game::registerGarageTypes();
     run.engine.loadSceneNow("Garage");
   }
   // Opens the garage panel with this much cash.

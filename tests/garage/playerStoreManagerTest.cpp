@@ -18,7 +18,7 @@ class playerStoreManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     blz::registerRenderTypes();
-    registerGarageTypes();
+    game::registerGarageTypes();
     run.prefs->writeInt("Sound", 1);
   }
   void open(int cash) {
