@@ -1,16 +1,24 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "app/GameServices.h"
+#include "bot/AutoplayBot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 
 namespace blz {
 namespace {
+
+// The scene that holds the levels, which --level and --autoplay start in.
+constexpr const char* kLevelScene = "GamePlay";
+// In a window the bot's outcome panel stays up this long before the program ends.
+constexpr double kShowOutcomeSeconds = 3;
 
 double secondsNow() {
   using namespace std::chrono;
@@ -34,6 +42,18 @@ Application::Application(Options options) : options_(std::move(options)) {
       std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
                                                                       .offline = options_.offline,
                                                                       .dataDir = dataDir});
+  if (options_.level) storeLevelChoice(*options_.level);
+  if (options_.autoplay)
+    bot_ = &game::AutoplayBot::install(
+        *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds});
+}
+
+// As the level-selection screen does. The first load of the level scene after installation
+// plays level 1 unless the game has been played before, so the choice also counts as that.
+void Application::storeLevelChoice(int level) {
+  PreferenceStore& prefs = engine_->service<PreferenceStore>();
+  if (prefs.readInt("FirstPlay") == 0) prefs.writeInt("FirstPlay", 1);
+  prefs.writeInt("Level_Number", level);
 }
 
 Application::~Application() {
@@ -46,6 +66,8 @@ bool Application::loadFirstScene() {
   std::string first;
   if (options_.scene)
     first = *options_.scene;
+  else if ((options_.level || options_.autoplay) && engine_->hasScene(kLevelScene))
+    first = kLevelScene;
   else if (!engine_->buildList().empty())
     first = engine_->buildList().front();
   if (first.empty()) {
@@ -100,7 +122,13 @@ int Application::run() {
     if (screenshotDue()) break;
     if (!engine_->headless() || !options_.fast) paceFrame(start);
   }
-  return 0;
+  return bot_ ? finishAutoplay() : 0;
+}
+
+int Application::finishAutoplay() {
+  bot_->stop("stopped before the end");
+  std::cout << bot_->result().line() << std::endl;
+  return bot_->result().exitStatus();
 }
 
 }  // namespace blz

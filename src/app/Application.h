@@ -4,6 +4,10 @@
 
 #include "app/Options.h"
 
+namespace game {
+class AutoplayBot;
+}
+
 namespace blz {
 
 class Engine;
@@ -16,12 +20,15 @@ class Application {
   explicit Application(Options options);
   ~Application();
 
-  // 0 on a normal end, 2 when the first scene cannot be loaded.
+  // 0 on a normal end, 2 when the first scene cannot be loaded. With --autoplay: prints the
+  // bot's one-line result and returns 0 when it completed the level, 1 otherwise.
   int run();
   Engine& engine() { return *engine_; }
 
  private:
   bool loadFirstScene();
+  void storeLevelChoice(int level);
+  int finishAutoplay();
   bool frameLimitReached() const;
   // Takes the screenshot the options ask for once its time has come; true when done.
   bool screenshotDue();
@@ -30,6 +37,7 @@ class Application {
   Options options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<GameServices> services_;
+  game::AutoplayBot* bot_ = nullptr;
 };
 
 }  // namespace blz

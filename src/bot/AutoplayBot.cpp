@@ -223,6 +223,12 @@ std::string AutoplayBot::failureReason() const {
   return healthBefore_ <= 1 ? "hearts lost" : "crashed";
 }
 
+void AutoplayBot::stop(const std::string& why) {
+  if (result_) return;
+  if (!begun_) begin();
+  finish(false, why);
+}
+
 void AutoplayBot::finish(bool completed, std::string why) {
   controls_->releaseAll();
   pending_.completed = completed;

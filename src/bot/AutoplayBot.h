@@ -55,6 +55,8 @@ class AutoplayBot : public blz::EngineSystem {
   bool finished() const { return result_.has_value(); }
   // The outcome, once finished().
   const AutoplayResult& result() const { return *result_; }
+  // Ends the bot's play now, as failed for `why`, unless the level is already over.
+  void stop(const std::string& why);
 
  private:
   void begin();
