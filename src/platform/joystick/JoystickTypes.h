@@ -1,0 +1,8 @@
+#pragma once
+
+namespace blz {
+
+// Registers the touch-pad rotation and its scene fields (idempotent).
+void registerJoystickTypes();
+
+}  // namespace blz

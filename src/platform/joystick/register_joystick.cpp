@@ -1,0 +1,18 @@
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/joystick/JoystickTypes.h"
+#include "platform/joystick/TouchRotation.h"
+
+namespace blz {
+
+void registerJoystickTypes() {
+  TypeRegistry::global()
+      .component<TouchRotation>("TouchRotation")
+      .field("sensitivity", &TouchRotation::sensitivity)
+      .field("minimumAngle", &TouchRotation::minimumAngle)
+      .field("maximumAngle", &TouchRotation::maximumAngle)
+      .field("touchPad", &TouchRotation::touchPad)
+      .field("dragSpeedForFullAxis", &TouchRotation::dragSpeedForFullAxis);
+}
+
+}  // namespace blz
