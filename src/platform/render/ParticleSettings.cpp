@@ -5,28 +5,30 @@
 namespace blz {
 namespace {
 
+// Daylight scenes are bright, so fire and the fireball blend over what is behind them rather
+// than adding light to it (added light vanishes against a pale sky or a lit wall).
 ParticleSettings fire() {
   ParticleSettings s;
-  s.rate = 45;
-  s.lifetime = 0.9f;
+  s.rate = 60;
+  s.lifetime = 0.8f;
   s.lifetimeVariation = 0.4f;
-  s.startSpeed = 1.6f;
+  s.startSpeed = 1.8f;
   s.speedVariation = 0.5f;
-  s.spreadAngle = 18;
-  s.emitRadius = 0.45f;
-  s.gravity = {0, 1.5f, 0};
-  s.startSize = 1.1f;
-  s.endSize = 0.3f;
+  s.spreadAngle = 15;
+  s.emitRadius = 0.5f;
+  s.gravity = {0, 2, 0};
+  s.startSize = 1.4f;
+  s.endSize = 0.35f;
   s.sizeVariation = 0.4f;
-  s.startColor = {1, 0.62f, 0.15f, 0.9f};
-  s.endColor = {0.9f, 0.12f, 0.02f, 0};
-  s.blend = BlendMode::Additive;
+  s.startColor = {1, 0.72f, 0.18f, 0.95f};
+  s.endColor = {0.9f, 0.18f, 0.03f, 0};
+  s.blend = BlendMode::Alpha;
   return s;
 }
 
 ParticleSettings smoke() {
   ParticleSettings s;
-  s.rate = 12;
+  s.rate = 16;
   s.lifetime = 4;
   s.lifetimeVariation = 0.3f;
   s.startSpeed = 1.2f;
@@ -53,8 +55,8 @@ ParticleSettings sparks() {
   s.speedVariation = 0.6f;
   s.spreadAngle = 50;
   s.gravity = {0, -9.81f, 0};
-  s.startSize = 0.08f;
-  s.endSize = 0.04f;
+  s.startSize = 0.12f;
+  s.endSize = 0.05f;
   s.startColor = {1, 0.85f, 0.4f, 1};
   s.endColor = {1, 0.35f, 0.05f, 0};
   s.velocityStretch = 0.04f;
@@ -79,9 +81,9 @@ ParticleSettings explosion() {
   s.startSize = 1.6f;
   s.endSize = 3.2f;
   s.sizeVariation = 0.4f;
-  s.startColor = {1, 0.8f, 0.3f, 1};
-  s.endColor = {0.35f, 0.08f, 0.02f, 0};
-  s.blend = BlendMode::Additive;
+  s.startColor = {1, 0.82f, 0.35f, 1};
+  s.endColor = {0.22f, 0.2f, 0.18f, 0};
+  s.blend = BlendMode::Alpha;
   return s;
 }
 

@@ -45,7 +45,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   }
   window->videoStarted_ = true;
   window->settings_ = options.settings.sanitized();
-  if (!window->createContext()) return nullptr;
+  if (!window->createContext(options.api)) return nullptr;
   Log::info(std::string("OpenGL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
             " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
             SDL_GetCurrentVideoDriver() + ")");
@@ -54,11 +54,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   return window;
 }
 
-bool Window::createContext() {
+bool Window::createContext(GlApi preferred) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::string failure;
-  for (GlApi api : {GlApi::Core33, GlApi::Es30}) {
+  const GlApi other = preferred == GlApi::Core33 ? GlApi::Es30 : GlApi::Core33;
+  for (GlApi api : {preferred, other}) {
     requestContext(api);
     window_ = SDL_CreateWindow("Blazeline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings_.width, settings_.height, flags);

@@ -21,6 +21,8 @@ struct WindowOptions {
   std::string title = "Blazeline";
   WindowSettings settings;
   bool vsync = true;
+  // Tried first; the other flavour is the fallback.
+  GlApi api = GlApi::Core33;
 };
 
 // The program's window and its OpenGL context (SDL2; libepoxy loads the functions). Works on
@@ -62,7 +64,7 @@ class Window {
 
  private:
   Window() = default;
-  bool createContext();
+  bool createContext(GlApi preferred);
   void enableVsync(bool wanted);
   void handleWindowEvent(const SDL_Event& event);
   void rememberWindowedSize();
