@@ -2,6 +2,7 @@
 
 #include "GameplayHarness.h"
 #include "platform/audio/Listener.h"
+#include "platform/joystick/TouchRotation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -23,6 +24,7 @@ class LevelOutcomeTest : public ::testing::Test {
 TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIgnored) {
   game.prefs.writeInt("Cash", 400);
   game.start(1);
+  auto& cannon = game.object("Cannon").addComponent<blz::TouchRotation>();
   game.gm().OnCoinsCount(25);
   game.analytics.clearRecorded();
 
@@ -35,6 +37,8 @@ TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIg
   EXPECT_EQ(game.gm().gameStatus, GameStatus::LevelComplete);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/LevelCompleted/=1"}));
   EXPECT_FALSE(game.gm().hud->activeSelf());
+  EXPECT_FALSE(cannon.enabled()) << "the cannon stops turning";
+  EXPECT_FALSE(game.gm().WaterSound->activeSelf());
 
   game.engine.runFor(2.1);
   EXPECT_TRUE(game.dialog(1).activeSelf());
