@@ -86,6 +86,7 @@ blz::Routine TaskComplete::Wait() {
   foldStair();
   showNextMissionDetail();
   co_await blz::waitSeconds(kSwitchSeconds);
+  if (Levels.empty()) co_return;
 
   TrashBin& zone = *TrashBin::instance.get();
   zone.MoveUpButton->setActive(false);
