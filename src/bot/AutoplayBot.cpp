@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr const char* kCashKey = "Cash";
+constexpr const char* kLevelKey = "Level_Number";
 // The ladder's raise button is pressed twice (lift, then extend), this long apart.
 constexpr double kLadderPressSeconds = 1.5;
 constexpr int kLadderPresses = 2;
@@ -55,8 +56,10 @@ void AutoplayBot::begin() {
   view_ = std::make_unique<LevelView>(engine_);
   controls_ = std::make_unique<BotControls>(engine_);
   startedAt_ = now();
-  if (auto* prefs = engine_.findService<blz::PreferenceStore>())
+  if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
     pending_.cashBefore = prefs->readInt(kCashKey);
+    pending_.level = prefs->readInt(kLevelKey);
+  }
   say("started");
 }
 
@@ -74,7 +77,8 @@ void AutoplayBot::frameUpdate(blz::Engine&) {
     if (now() - startedAt_ > kNoLevelSeconds) finish(false, "no level in the scene");
     return;
   }
-  if (pending_.level == 0) {
+  if (!levelSeen_) {
+    levelSeen_ = true;
     pending_.level = manager->LevelNumber + 1;
     const LevelsData* level = manager->levelEntry();
     pending_.timed = level && level->IfLevelConsistTime;

@@ -82,6 +82,7 @@ class AutoplayBot : public blz::EngineSystem {
   blz::Ref<RoadNetwork> roads_;
 
   bool begun_ = false;
+  bool levelSeen_ = false;
   BotPhase phase_ = BotPhase::Waiting;
   double phaseSince_ = 0;
   double lastTapAt_ = -1e9;

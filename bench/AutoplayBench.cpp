@@ -1,0 +1,69 @@
+// A whole level played by the autoplay bot, headless and unpaced as with --fast: how many
+// simulated seconds one wall-clock second buys (goal: 200 or more), and the process's peak
+// memory (goal: under 150 MB). Run one level at a time for its own peak:
+//   bench_AutoplayBench --benchmark_filter='WholeLevel/1$'
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/GameServices.h"
+#include "bot/AutoplayBot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+struct Played {
+  game::AutoplayResult result;
+  double wallSeconds = 0;
+};
+
+Played playLevel(int level) {
+  auto engine = std::make_unique<blz::Engine>();
+  auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
+  services->prefs().writeInt("FirstPlay", 1);
+  services->prefs().writeInt("Level_Number", level);
+  game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
+  const auto start = std::chrono::steady_clock::now();
+  engine->loadSceneNow("GamePlay");
+  while (!bot.finished()) engine->runFrame();
+  Played played{bot.result(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  engine.reset();
+  services.reset();
+  return played;
+}
+
+void WholeLevel(benchmark::State& state) {
+  blz::Log::setEcho(false);
+  double simulated = 0, wall = 0;
+  int completed = 0, runs = 0;
+  for (auto _ : state) {
+    const Played played = playLevel(static_cast<int>(state.range(0)));
+    simulated += played.result.simulatedSeconds;
+    wall += played.wallSeconds;
+    completed += played.result.completed ? 1 : 0;
+    ++runs;
+  }
+  state.counters["simulated_s"] = simulated / runs;
+  state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+  state.counters["completed"] = static_cast<double>(completed) / runs;
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(WholeLevel)
+    ->DenseRange(1, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The bot plays levels of the real "GamePlay" scene, headless, from the countdown to the
+// outcome, set up the way the program sets up a run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/GameServices.h"
+#include "bot/AutoplayBot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+using game::AutoplayBot;
+using game::AutoplayResult;
+
+class AutoplayLevelsTest : public ::testing::TestWithParam<int> {
+ protected:
+  AutoplayLevelsTest() {
+    blz::Log::setEcho(false);
+    blz::Log::clear();
+    engine = std::make_unique<blz::Engine>();
+    services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
+  }
+  ~AutoplayLevelsTest() override {
+    engine.reset();  // before the services its objects may still use
+    services.reset();
+  }
+
+  // Plays the stored level number `level` (1 to 10) until the bot has an outcome.
+  AutoplayResult play(int level) {
+    services->prefs().writeInt("FirstPlay", 1);
+    services->prefs().writeInt("Level_Number", level);
+    AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
+    try {
+      engine->loadSceneNow("GamePlay");
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the GamePlay scene does not load: " << e.what();
+      bot.stop("no scene");
+      return bot.result();
+    }
+    while (!bot.finished()) engine->runFrame();
+    return bot.result();
+  }
+
+  // The "autoplay: ..." lines the bot logged, in order.
+  static std::vector<std::string> botLines() {
+    std::vector<std::string> out;
+    for (const std::string& text : blz::Log::texts())
+      if (text.rfind("autoplay: ", 0) == 0) out.push_back(text.substr(10));
+    return out;
+  }
+  static int count(const std::vector<std::string>& lines, const std::string& prefix) {
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+
+  std::unique_ptr<blz::Engine> engine;
+  std::unique_ptr<blz::GameServices> services;
+};
+
+// Level indices 0, 2 and 8 (stored level numbers 1, 3 and 9): a first level, a ladder level
+// and a level of three tasks.
+TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
+  const int level = GetParam();
+  const int cashBefore = services->prefs().readInt("Cash");
+  const AutoplayResult r = play(level);
+  const auto lines = botLines();
+  std::string log;
+  for (const auto& l : lines) log += "\n  " + l;
+  ASSERT_TRUE(r.completed) << r.line() << log;
+  EXPECT_EQ(r.level, level);
+  if (r.timed) EXPECT_GT(r.secondsLeft, 0) << r.line();
+  EXPECT_GE(r.cashAfter, cashBefore + 100) << "completion pays at least 100";
+  EXPECT_EQ(r.cashAfter, services->prefs().readInt("Cash"));
+
+  // It went through the level's steps through the level's own buttons.
+  EXPECT_EQ(count(lines, "tapped answer"), 1) << log;
+  const int tasks = level == 9 ? 3 : 1;
+  EXPECT_EQ(count(lines, "tapped acknowledge"), tasks) << log;
+  EXPECT_GE(count(lines, "parking"), tasks) << log;
+  EXPECT_GE(count(lines, "spraying"), tasks) << log;
+  if (level == 3) EXPECT_GE(count(lines, "tapped ladder raise"), 1) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelsTest, ::testing::Values(1, 3, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
