@@ -41,8 +41,9 @@ void ParticleCollisions::collect(ParticleSource& source, float seconds, const Ca
   filter.mask = source.collisionMask();
   filter.ignoreOwner = ownerOf(source.emitter());
   for (std::size_t i = 0; i < source.particleCount(); ++i) {
+    if (!source.particleAlive(i)) continue;
     const glm::vec3 to = source.particlePosition(i);
-    const glm::vec3 from = to - source.particleVelocity(i) * seconds;
+    const glm::vec3 from = source.particlePathStart(i, seconds);
     if (from == to) continue;
     if (auto hit = castRay(from, to, filter)) hits_.push_back({&source, i, std::move(*hit)});
   }

@@ -14,9 +14,9 @@ namespace blz {
 struct QueryFilter;
 
 // Moves the particles of every colliding particle system one physics step and reports what
-// they hit. Each particle's path over the step is the segment that ends where it is now and
-// runs back along its velocity, so a particle is tested over exactly the ground it covered,
-// newborn ones included; colliders of the emitter's own body never stop its particles.
+// they hit. Each particle is tested along the path it covered in the step (by default the
+// segment that ends where it is now and runs back along its velocity), newborn ones included;
+// colliders of the emitter's own body never stop its particles.
 class ParticleCollisions {
  public:
   using CastRay = std::function<std::optional<RayHit>(const glm::vec3& from, const glm::vec3& to,

@@ -25,9 +25,15 @@ class ParticleSource {
   virtual bool colliding() const = 0;
   // Ages, moves and emits particles over `seconds`.
   virtual void simulate(float seconds) = 0;
+  // Particle slots; a dead slot (alive false) is skipped.
   virtual std::size_t particleCount() const = 0;
+  virtual bool particleAlive(std::size_t /*index*/) const { return true; }
   virtual glm::vec3 particlePosition(std::size_t index) const = 0;
   virtual glm::vec3 particleVelocity(std::size_t index) const = 0;
+  // Where the particle was when the last simulate() began (its path is from there to now).
+  virtual glm::vec3 particlePathStart(std::size_t index, float seconds) const {
+    return particlePosition(index) - particleVelocity(index) * seconds;
+  }
   virtual void setParticleMotion(std::size_t index, const glm::vec3& position,
                                  const glm::vec3& velocity) = 0;
   virtual void killParticle(std::size_t index) = 0;
