@@ -42,11 +42,14 @@ void BotControls::setAxis(SDL_GameControllerAxis axis, float value) {
   input_.injectGamepadAxis(axis, rawAxis(value));
 }
 
+void BotControls::connectPad() {
+  if (padConnected_) return;
+  input_.injectGamepadConnected(true);
+  padConnected_ = true;
+}
+
 void BotControls::drive(const DriveCommand& command) {
-  if (!padConnected_) {
-    input_.injectGamepadConnected(true);
-    padConnected_ = true;
-  }
+  connectPad();
   // Backing up is the brake pedal held at a standstill, as on the pad a person holds.
   const float forward = std::clamp(command.throttle, 0.0f, 1.0f);
   const float brake = std::clamp(std::max(command.brake, -command.throttle), 0.0f, 1.0f);
@@ -60,13 +63,8 @@ void BotControls::drive(const DriveCommand& command) {
 }
 
 void BotControls::turnCannon(float control) {
-  const float push = std::min(std::abs(control), 1.0f);
-  turnDuty_ += push;
-  const bool press = push > 0 && turnDuty_ >= 1;
-  if (press) turnDuty_ -= 1;
-  if (push == 0) turnDuty_ = 0;
-  holdKey(SDL_SCANCODE_Q, press && control > 0);
-  holdKey(SDL_SCANCODE_E, press && control < 0);
+  connectPad();
+  setAxis(SDL_CONTROLLER_AXIS_RIGHTX, -std::clamp(control, -1.0f, 1.0f));
 }
 
 void BotControls::holdKey(SDL_Scancode key, bool down) {
@@ -76,7 +74,10 @@ void BotControls::holdKey(SDL_Scancode key, bool down) {
 }
 
 void BotControls::releaseAll() {
-  if (padConnected_) drive({});
+  if (padConnected_) {
+    drive({});
+    turnCannon(0);
+  }
   for (int key = 0; key < SDL_NUM_SCANCODES; ++key)
     if (keys_[key]) holdKey(static_cast<SDL_Scancode>(key), false);
 }

@@ -18,8 +18,9 @@ namespace game {
 
 // The bot's hands on the controls. Everything goes in through the input service's injection,
 // the path real devices take, and reaches the game at the next frame's read-input step: taps
-// on the screen, keys, and a virtual gamepad whose triggers and stick drive the truck (a pad
-// is analogue, so the bot can ease the wheel and the pedals as a person does).
+// on the screen, keys, and a virtual gamepad whose triggers and left stick drive the truck and
+// whose right stick turns the water cannon (a pad is analogue, so the bot can ease the wheel,
+// the pedals and the cannon as a person does).
 class BotControls {
  public:
   explicit BotControls(blz::Engine& engine);
@@ -31,8 +32,8 @@ class BotControls {
 
   // Pedals and wheel, held until the next call.
   void drive(const DriveCommand& command);
-  // The water cannon's turning control, -1..1, positive turning it left: Q turns left and E
-  // right, a part-way push held for that share of the frames.
+  // The water cannon's turning control, -1..1, positive turning it left: the pad's right
+  // stick, pushed left for a left turn.
   void turnCannon(float control);
   // Holds a key down or lets it go; only changes are sent.
   void holdKey(SDL_Scancode key, bool down);
@@ -43,6 +44,7 @@ class BotControls {
   static float rawAxis(float value);
 
  private:
+  void connectPad();
   void setAxis(SDL_GameControllerAxis axis, float value);
 
   blz::Input& input_;
@@ -50,7 +52,6 @@ class BotControls {
   bool padConnected_ = false;
   std::array<float, SDL_CONTROLLER_AXIS_MAX> axes_{};
   bool handbrake_ = false;
-  float turnDuty_ = 0;
   std::array<bool, SDL_NUM_SCANCODES> keys_{};
   std::string refusal_;
 };

@@ -76,8 +76,11 @@ TEST_F(BotControlsTest, DrivesThroughAVirtualPadThatReadsBackTheValuesAsked) {
   EXPECT_NEAR(pad.axis(SDL_CONTROLLER_AXIS_LEFTX), 1, 1e-3);
   EXPECT_TRUE(pad.buttonHeld(SDL_CONTROLLER_BUTTON_B));
 
+  // The cannon turns left for a positive control: the right stick pushed left.
+  controls.turnCannon(0.5f);
   controls.holdKey(SDL_SCANCODE_E, true);
   engine.runFrame();
+  EXPECT_NEAR(pad.axis(SDL_CONTROLLER_AXIS_RIGHTX), -0.5f, 1e-3);
   EXPECT_TRUE(input().keyHeld(SDL_SCANCODE_E));
   controls.releaseAll();
   engine.runFrame();
@@ -85,6 +88,7 @@ TEST_F(BotControlsTest, DrivesThroughAVirtualPadThatReadsBackTheValuesAsked) {
   EXPECT_FALSE(pad.buttonHeld(SDL_CONTROLLER_BUTTON_B));
   EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_LEFTX), 0);
   EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0);
+  EXPECT_EQ(pad.axis(SDL_CONTROLLER_AXIS_RIGHTX), 0);
 }
 
 }  // namespace
