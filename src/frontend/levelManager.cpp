@@ -1,6 +1,7 @@
 #include "frontend/levelManager.h"
 
 #include "frontend/MainMenuController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -55,8 +56,7 @@ void levelManager::showChild(blz::Button& button, std::size_t child, bool shown)
 }
 
 void levelManager::startNextButtonAnimation() {
-  for (auto& c : NextBtn->object().allComponents())
-    if (c->typeName() == "Animator") c->setEnabled(true);
+  if (auto* animator = NextBtn->object().component<blz::Animator>()) animator->setEnabled(true);
 }
 
 }  // namespace game

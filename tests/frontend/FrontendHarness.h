@@ -11,6 +11,7 @@
 #include "frontend/FrontendTypes.h"
 #include "monetisation/MonetisationTypes.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/SoundClip.h"
@@ -36,6 +37,7 @@ class FrontendHarness {
     blz::Log::clear();
     blz::registerUiTypes();
     blz::registerAudioTypes();
+    blz::registerAnimTypes();
     registerMonetisationTypes();
     game::registerFrontendTypes();
     engine.setService<blz::PreferenceStore>(prefs.get());

@@ -7,6 +7,7 @@
 #include "frontend/LevelSelector.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/levelManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST_F(LevelSelectionTest, ChoosingALevelStoresItMarksItAndEnablesNext) {
   for (int level = 1; level <= 10; ++level) EXPECT_EQ(marked(level), level == 5) << level;
   EXPECT_FALSE(run.active("Levels/Hint"));
   EXPECT_TRUE(run.component<blz::Button>("Levels/Next").interactable);
+  EXPECT_TRUE(run.component<blz::Animator>("Levels/Next").enabled()) << "its animation starts";
 
   game::MainMenuController::instance->LevelsToMainBack();
   game::MainMenuController::instance->MainToLevelsNext();

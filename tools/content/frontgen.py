@@ -364,6 +364,18 @@ def level_button(level):
                [lock, mark, number])
 
 
+def next_button():
+    """The way on to the game: not interactable, and still, until a level is chosen; then it pulses."""
+    b = button("Next", "NEXT", (-170, -76), (220, 72), binding(MENU, "levelsToGamePlay"), GREEN,
+               anchor=(1, 1), pivot=(0.5, 0.5), font=34, interactable=False)
+    pulse = {"length": 1.2, "loop": True, "tracks": [{"path": "", "property": "Scale", "keys": [
+        {"time": 0, "value": [1, 1, 1]}, {"time": 0.6, "value": [1.08, 1.08, 1]},
+        {"time": 1.2, "value": [1, 1, 1]}]}]}
+    b["components"].append({"type": "Animator", "enabled": False,
+                            "states": [{"name": "Pulse", "clip": pulse}]})
+    return b
+
+
 def level_screen():
     return obj("LevelScreen", [rect(**FULL)], [
         background(),
@@ -375,8 +387,7 @@ def level_screen():
               color=AMBER, active=False),
         button("Back", "BACK", (60, -40), (180, 64), binding(MENU, "LevelsToMainBack"), PANEL_EDGE,
                anchor=(0, 1), pivot=(0, 1)),
-        button("Next", "NEXT", (-60, -40), (220, 72), binding(MENU, "levelsToGamePlay"), GREEN,
-               anchor=(1, 1), pivot=(1, 1), font=34, interactable=False),
+        next_button(),
     ], active=False)
 
 
