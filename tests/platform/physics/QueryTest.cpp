@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 
 using blz::TriggerHits;
 
@@ -87,6 +88,30 @@ TEST_F(QueryTest, OverlapSphereFindsEachColliderOnce) {
   EXPECT_EQ(names(glm::vec3(7.5f, 0, 0), 2.2f, TriggerHits::Ignore),
             (std::vector<std::string>{"Near"}));
   EXPECT_TRUE(names(glm::vec3(7.5f, 0, 0), 1.5f, TriggerHits::Include).empty());
+}
+
+TEST_F(QueryTest, ShapesChangedAtRunTimeAndTriangleMeshesAreHit) {
+  // A guard's sphere: grown and made a trigger at run time, as a patrolling enemy does.
+  blz::SceneObject& guard = engine.createObject("Guard");
+  guard.setPosition(glm::vec3(0, 0, 20));
+  auto& sphere = guard.addComponent<blz::SphereCollider>();
+  EXPECT_TRUE(world().overlapSphere(glm::vec3(3, 0, 20), 1).empty());
+  sphere.setRadius(3);
+  sphere.isTrigger = true;
+  EXPECT_TRUE(world().overlapSphere(glm::vec3(3, 0, 20), 1).empty());  // triggers left out
+  EXPECT_EQ(
+      world().overlapSphere(glm::vec3(3, 0, 20), 1, blz::kAllLayers, TriggerHits::Include).size(),
+      1u);
+
+  // Level geometry as triangles: a ramp from y 0 at z 30 to y 5 at z 40.
+  blz::SceneObject& ramp = engine.createObject("Ramp");
+  ramp.addComponent<blz::MeshCollider>().setTriangles(
+      {{-5, 0, 30}, {5, 0, 30}, {5, 5, 40}, {-5, 5, 40}}, {0, 2, 1, 0, 3, 2});
+  auto hit = world().raycast(glm::vec3(0, 10, 35), glm::vec3(0, -1, 0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object.get(), &ramp);
+  EXPECT_NEAR(hit->point.y, 2.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.y, 10 / std::sqrt(125.0f), 1e-3f);
 }
 
 }  // namespace
