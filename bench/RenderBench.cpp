@@ -4,6 +4,7 @@
 // glFinish, so the software rasteriser's work is inside the time. Reports the median and 90th
 // percentile frame time and the draw calls. Runs with SDL's offscreen driver unless
 // SDL_VIDEODRIVER says otherwise; BLZ_RENDER_BENCH_SHOT=file.png saves a picture of the scene.
+// Also: the time from nothing to the first frame shown.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,8 +152,17 @@ std::vector<blz::Text*> buildHud(blz::Engine& engine) {
     labelLayout.setAnchors({0, 0}, {1, 1});
     labelLayout.size = {-60, 0};
     labels.push_back(&label.addComponent<blz::Text>());
+    labels.back()->setText("Hose " + std::to_string(i));
   }
   return labels;
+}
+
+// CPU seconds used by every thread of the process (the rasteriser's threads included), which
+// a busy machine disturbs less than the wall clock.
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -189,13 +200,16 @@ void frameAt720p(benchmark::State& state, bool withHud) {
     }
 
     std::vector<double> frames;
+    double cpuSeconds = 0;
     int frame = 0;
     for (auto _ : state) {
       for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText("Score " + std::to_string(frame * 7 + static_cast<int>(i)));
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = processCpuSeconds();
       engine.runFrame();
       glFinish();
+      cpuSeconds += processCpuSeconds() - cpuStart;
       const double seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       state.SetIterationTime(seconds);
@@ -205,6 +219,7 @@ void frameAt720p(benchmark::State& state, bool withHud) {
     const blz::RenderStats& s = render.stats();
     state.counters["median_ms"] = percentile(frames, 0.5);
     state.counters["p90_ms"] = percentile(frames, 0.9);
+    state.counters["cpu_ms_all_threads"] = cpuSeconds * 1000 / static_cast<double>(frames.size());
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["mesh_calls"] = s.meshDrawCalls;
     state.counters["ui_calls"] = s.uiDrawCalls;
@@ -213,6 +228,31 @@ void frameAt720p(benchmark::State& state, bool withHud) {
     state.counters["particles"] = s.particlesDrawn;
   }
 }
+
+// From nothing to the first frame shown: the window and its context, the renderer's shaders
+// and meshes, one frame of a small scene.
+void OpenWindowAndShowFirstFrame(benchmark::State& state) {
+  blz::Log::setEcho(false);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  for (auto _ : state) {
+    auto window = blz::Window::open({"bench", {1280, 720, false}, false});
+    if (!window) {
+      state.SkipWithError("no OpenGL context");
+      return;
+    }
+    blz::Engine engine;
+    engine.setHeadless(false);
+    blz::UiSystem::install(engine);
+    blz::RenderSystem::install(engine, window.get());
+    buildTown(engine, 100);
+    SceneObject& eye = engine.createObject("Camera");
+    eye.setPosition({0, 9, 24});
+    eye.addComponent<blz::Camera>();
+    engine.runFrame();
+    glFinish();
+  }
+}
+BENCHMARK(OpenWindowAndShowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void RenderTownFrame(benchmark::State& state) {
   frameAt720p(state, false);

@@ -57,8 +57,9 @@ void GlTextureCache::upload(Entry& entry, const RgbaImage& image, bool smooth) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
   }
   if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
+  // Bilinear within the nearest mip level: trilinear filtering costs a software rasteriser dearly.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+                  smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

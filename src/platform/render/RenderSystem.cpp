@@ -26,6 +26,7 @@ float millisecondsBetween(std::chrono::steady_clock::time_point a,
 }  // namespace
 
 RenderSystem& RenderSystem::install(Engine& engine, Window* window) {
+  if (RenderSystem* existing = engine.system<RenderSystem>()) return *existing;
   registerRenderTypes();
   const auto contentDir = engine.config().contentDir;
   engine.assets().setLoader<Texture>(

@@ -33,7 +33,8 @@ class Window;
 class RenderSystem : public EngineSystem {
  public:
   // Adds the render system to the engine (also as its service) and the texture loader to its
-  // asset library. Without a window nothing touches OpenGL.
+  // asset library; call before loading scenes with textures. Without a window nothing touches
+  // OpenGL. A second call returns the system already installed.
   static RenderSystem& install(Engine& engine, Window* window);
   ~RenderSystem() override;
 

@@ -162,22 +162,17 @@ void main() {
 }
 )";
 
-// The UI: pixel-space quads, premultiplied colour times texel. A quad names one of eight bound
-// textures, so quads of different pictures share a draw call; the choice is a chain of
-// branches because GLSL ES 3.0 cannot index samplers by a varying.
+// The UI: pixel-space quads, premultiplied colour times texel (from the UI atlas).
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aTexture;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-flat out int vTexture;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vTexture = int(aTexture + 0.5);
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -185,18 +180,9 @@ void main() {
 inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-flat in int vTexture;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
-vec4 texel() {
-  if (vTexture < 4) {
-    if (vTexture < 2) return vTexture == 0 ? texture(uTextures[0], vUv) : texture(uTextures[1], vUv);
-    return vTexture == 2 ? texture(uTextures[2], vUv) : texture(uTextures[3], vUv);
-  }
-  if (vTexture < 6) return vTexture == 4 ? texture(uTextures[4], vUv) : texture(uTextures[5], vUv);
-  return vTexture == 6 ? texture(uTextures[6], vUv) : texture(uTextures[7], vUv);
-}
-void main() { fragColor = texel() * vColor; }
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
 }  // namespace blz::shaders

@@ -1,11 +1,9 @@
 #include "platform/render/UiRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/render/ShaderSources.h"
-#include "platform/ui/UiDrawList.h"
 
 namespace blz {
 namespace {
@@ -16,16 +14,15 @@ const void* at(std::size_t offset) {
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
 }
 
-void setSampling() {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+bool fitsAtlas(const UiImage& image) {
+  return image.width + 2 <= UiAtlas::kSize && image.height + 2 <= UiAtlas::kSize;
 }
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlApi api) : program_(api, shaders::kUiVertex, shaders::kUiFragment) {
+UiRenderer::UiRenderer(GlApi api)
+    : program_(api, shaders::kUiVertex, shaders::kUiFragment), white_(1, 1) {
+  white_.pixels = {255, 255, 255, 255};
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -39,20 +36,11 @@ UiRenderer::UiRenderer(GlApi api) : program_(api, shaders::kUiVertex, shaders::k
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, texture)));
   glBindVertexArray(0);
-
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  setSampling();
 }
 
 UiRenderer::~UiRenderer() {
-  for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.id);
-  glDeleteTextures(1, &white_);
+  for (auto& [id, texture] : ownTextures_) glDeleteTextures(1, &texture.id);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -61,7 +49,7 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stats) {
   ++frame_;
   if (!list.quads.empty() && list.screenWidth > 0 && list.screenHeight > 0) {
-    buildRuns(list);
+    if (!buildRuns(list, false)) buildRuns(list, true);
     uploadVertices();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -72,8 +60,8 @@ void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stat
     glViewport(0, 0, list.screenWidth, list.screenHeight);
     program_.use();
     program_.set("uScreen", glm::vec2(list.screenWidth, list.screenHeight));
-    const GLint units[kTextureUnits] = {0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(program_.uniform("uTextures"), kTextureUnits, units);
+    program_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     for (const Run& run : runs_) {
       const GLint clipBottom =
@@ -81,16 +69,12 @@ void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stat
       glScissor(static_cast<GLint>(std::lround(run.clip.x)), clipBottom,
                 static_cast<GLsizei>(std::lround(run.clip.width)),
                 static_cast<GLsizei>(std::lround(run.clip.height)));
-      for (std::size_t unit = 0; unit < kTextureUnits; ++unit) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        glBindTexture(GL_TEXTURE_2D, unit < run.textures.size() ? run.textures[unit] : white_);
-      }
+      glBindTexture(GL_TEXTURE_2D, run.texture);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((run.end - run.first) * 6), GL_UNSIGNED_INT,
                      at(run.first * 6 * sizeof(std::uint32_t)));
       ++stats.drawCalls;
       ++stats.uiDrawCalls;
     }
-    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -99,33 +83,33 @@ void UiRenderer::draw(const UiDrawList& list, int frameHeight, RenderStats& stat
   dropUnused();
 }
 
-void UiRenderer::buildRuns(const UiDrawList& list) {
+bool UiRenderer::buildRuns(const UiDrawList& list, bool lastTry) {
   runs_.clear();
   vertices_.clear();
   for (std::size_t i = 0; i < list.quads.size(); ++i) {
     const UiQuad& q = list.quads[i];
-    const GLuint texture = textureOf(q.texture);
-    Run* run = runs_.empty() || !(runs_.back().clip == q.clip) ? nullptr : &runs_.back();
-    std::size_t unit = 0;
-    if (run) {
-      unit = static_cast<std::size_t>(
-          std::find(run->textures.begin(), run->textures.end(), texture) - run->textures.begin());
-      if (unit == run->textures.size()) {
-        if (unit < kTextureUnits)
-          run->textures.push_back(texture);
-        else
-          run = nullptr;
-      }
+    const UiImage& image =
+        q.texture && q.texture->width > 0 && q.texture->height > 0 ? *q.texture : white_;
+    GLuint texture = atlas_.texture();
+    UiAtlas::Placement place;
+    if (auto placed = fitsAtlas(image) ? atlas_.place(image) : std::nullopt) {
+      place = *placed;
+    } else if (fitsAtlas(image) && !lastTry) {
+      atlas_.clear();
+      return false;
+    } else {
+      texture = ownTexture(image);
     }
-    if (!run) {
-      run = &runs_.emplace_back(Run{i, i, {texture}, q.clip});
-      unit = 0;
+    if (runs_.empty() || runs_.back().texture != texture || !(runs_.back().clip == q.clip))
+      runs_.push_back({i, i, texture, q.clip});
+    runs_.back().end = i + 1;
+    for (int c = 0; c < 4; ++c) {
+      const glm::vec2 uv = place.offset + q.uvs[c] * place.scale;
+      vertices_.push_back(
+          {q.corners[c].x, q.corners[c].y, uv.x, uv.y, q.color.r, q.color.g, q.color.b, q.color.a});
     }
-    run->end = i + 1;
-    for (int c = 0; c < 4; ++c)
-      vertices_.push_back({q.corners[c].x, q.corners[c].y, q.uvs[c].x, q.uvs[c].y, q.color.r,
-                           q.color.g, q.color.b, q.color.a, static_cast<float>(unit)});
   }
+  return true;
 }
 
 void UiRenderer::uploadVertices() {
@@ -147,23 +131,25 @@ void UiRenderer::uploadVertices() {
   }
 }
 
-GLuint UiRenderer::textureOf(const UiImage* image) {
-  if (!image || image->width <= 0 || image->height <= 0) return white_;
-  CachedTexture& cached = textures_[image->id];
-  cached.lastUsed = frame_;
-  if (cached.id != 0 && cached.revision == image->revision) return cached.id;
-  if (cached.id == 0) glGenTextures(1, &cached.id);
-  cached.revision = image->revision;
-  glBindTexture(GL_TEXTURE_2D, cached.id);
+GLuint UiRenderer::ownTexture(const UiImage& image) {
+  OwnTexture& own = ownTextures_[image.id];
+  own.lastUsed = frame_;
+  if (own.id != 0 && own.revision == image.revision) return own.id;
+  if (own.id == 0) glGenTextures(1, &own.id);
+  own.revision = image.revision;
+  glBindTexture(GL_TEXTURE_2D, own.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, image->pixels.data());
-  setSampling();
-  return cached.id;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return own.id;
 }
 
 void UiRenderer::dropUnused() {
-  std::erase_if(textures_, [this](auto& item) {
+  std::erase_if(ownTextures_, [this](auto& item) {
     if (frame_ - item.second.lastUsed < kUnusedFrames) return false;
     glDeleteTextures(1, &item.second.id);
     return true;
