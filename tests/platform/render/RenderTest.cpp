@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <epoxy/gl.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
 
@@ -162,6 +166,55 @@ TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
   EXPECT_GT(c.r, 0.9f);
   EXPECT_EQ(render->stats().particleDrawCalls, 1);
   EXPECT_EQ(render->stats().particlesDrawn, 10);
+}
+
+TEST_F(RenderTest, UiPicturesThatOverflowTheAtlasStillDraw) {
+  // Six 1000x1000 pictures: four fill the atlas, the rest must still reach the screen.
+  const Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                          {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+  std::vector<std::unique_ptr<blz::UiImage>> pictures;
+  blz::UiDrawList list;
+  list.clear(320, 240);
+  for (int i = 0; i < 6; ++i) {
+    auto& p = *pictures.emplace_back(std::make_unique<blz::UiImage>(1000, 1000));
+    for (int y = 0; y < 1000; ++y)
+      for (int x = 0; x < 1000; ++x) {
+        std::uint8_t* px = p.pixel(x, y);
+        px[0] = static_cast<std::uint8_t>(colors[i].r * 255);
+        px[1] = static_cast<std::uint8_t>(colors[i].g * 255);
+        px[2] = static_cast<std::uint8_t>(colors[i].b * 255);
+        px[3] = 255;
+      }
+    const float x = static_cast<float>(i % 3) * 100, y = static_cast<float>(i / 3) * 100;
+    blz::UiQuad q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + 100, y};
+    q.corners[2] = {x + 100, y + 100};
+    q.corners[3] = {x, y + 100};
+    q.texture = &p;
+    q.clip = list.fullScreen();
+    list.quads.push_back(q);
+  }
+  blz::UiRenderer ui(window->api());
+  blz::RenderStats stats;
+  for (int frame = 0; frame < 2;
+       ++frame) {  // the second frame finds the atlas as the first left it
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    {
+      blz::DriverAllocations firstDraws;  // as the render system does for its first frame
+      ui.draw(list, 240, stats);
+    }
+    RgbaImage shot(320, 240);
+    glReadPixels(0, 0, 320, 240, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    shot.flipVertically();
+    for (int i = 0; i < 6; ++i) {
+      const Color c = shot.pixel(i % 3 * 100 + 50, i / 3 * 100 + 50);
+      EXPECT_NEAR(c.r, colors[i].r, 0.02f) << "picture " << i << " frame " << frame;
+      EXPECT_NEAR(c.g, colors[i].g, 0.02f) << "picture " << i << " frame " << frame;
+      EXPECT_NEAR(c.b, colors[i].b, 0.02f) << "picture " << i << " frame " << frame;
+    }
+  }
 }
 
 }  // namespace
