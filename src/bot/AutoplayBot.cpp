@@ -115,6 +115,8 @@ void AutoplayBot::enter(BotPhase phase) {
     if (!driving_ || !sameZone) {
       if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
       driving_ = std::make_unique<DrivingTask>(roads_.get());
+      for (const LevelView::Area& hole : view_->failZones())
+        driving_->avoid(hole.centre, hole.radius);
       zoneDrivenTo_ = &zone->object();
     }
     driving_->start(truck, LevelView::zoneCentre(*zone));

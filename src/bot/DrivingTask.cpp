@@ -25,6 +25,10 @@ float flatDistance(const glm::vec3& a, const glm::vec3& b) {
 DrivingTask::DrivingTask(const RoadNetwork* roads)
     : roads_(roads), planner_(roads ? std::make_unique<RoutePlanner>(*roads) : nullptr) {}
 
+void DrivingTask::avoid(const glm::vec3& point, float radius) {
+  if (planner_) blockedRoads_ += planner_->closeLinksNear(point, radius);
+}
+
 void DrivingTask::start(const TruckState& truck, const glm::vec3& destination) {
   destination_ = destination;
   plan(truck);

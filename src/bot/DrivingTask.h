@@ -36,6 +36,8 @@ class DrivingTask {
   // Without a road network the truck heads straight for the destination.
   explicit DrivingTask(const RoadNetwork* roads);
 
+  // Keeps off the roads that a fail zone reaches (radius in metres round `point`).
+  void avoid(const glm::vec3& point, float radius);
   // Plans the way from where the truck is to `destination`.
   void start(const TruckState& truck, const glm::vec3& destination);
   // One frame of driving: the pedals and the wheel.

@@ -1,5 +1,7 @@
 #include "bot/LevelView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -11,6 +13,7 @@
 #include "missions/TaskComplete.h"
 #include "missions/TrashBin.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
@@ -176,6 +179,20 @@ std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
     }
   }
   return best;
+}
+
+std::vector<LevelView::Area> LevelView::failZones() const {
+  std::vector<Area> out;
+  for (blz::SceneObject* object : engine_.findAllWithTag("LevelFail")) {
+    for (const blz::Collider* collider : object->components<blz::Collider>()) {
+      if (!collider->isTrigger) continue;
+      glm::vec3 extent = object->worldScale();
+      if (const auto* box = dynamic_cast<const blz::BoxCollider*>(collider)) extent *= box->size;
+      out.push_back({object->transformPoint(collider->center),
+                     0.5f * std::max(std::abs(extent.x), std::abs(extent.z))});
+    }
+  }
+  return out;
 }
 
 }  // namespace game

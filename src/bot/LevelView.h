@@ -54,6 +54,14 @@ class LevelView {
   blz::SceneObject* cannon() const;
   std::optional<glm::vec3> nearestFire(const glm::vec3& from) const;
 
+  // The fail zones of the level: trigger volumes tagged "LevelFail", as a middle and a
+  // radius on the ground. Walks the scene; call it once per drive, not every frame.
+  struct Area {
+    glm::vec3 centre;
+    float radius;
+  };
+  std::vector<Area> failZones() const;
+
   // Whether an object is drawn on screen (active, not scaled away, laid out).
   bool onScreen(const blz::SceneObject& element) const;
 

@@ -63,6 +63,24 @@ float RoutePlanner::startCost(const RoadPoint& start, const glm::vec3& heading,
   return distance + (againstHeading(start, heading, towardsTo) ? kTurnAroundCost : 0);
 }
 
+int RoutePlanner::closeLinksNear(const glm::vec3& point, float radius) {
+  int closed = 0;
+  for (int i = 0; i < static_cast<int>(roads_.links.size()); ++i) {
+    if (!roads_.validLink(i) || isClosed(i)) continue;
+    const glm::vec2 a = flat(roads_.junctions[roads_.links[i].from]);
+    const glm::vec2 ab = flat(roads_.junctions[roads_.links[i].to]) - a;
+    const float lengthSquared = glm::dot(ab, ab);
+    const float t = lengthSquared > 0
+                        ? std::clamp(glm::dot(flat(point) - a, ab) / lengthSquared, 0.0f, 1.0f)
+                        : 0.0f;
+    if (glm::length(flat(point) - (a + ab * t)) < roads_.halfWidth + radius) {
+      closeLink(i);
+      ++closed;
+    }
+  }
+  return closed;
+}
+
 RoutePlanner::Search RoutePlanner::search(const RoadPoint& start, const glm::vec3& heading) const {
   const std::size_t n = roads_.junctions.size();
   Search s{std::vector<float>(n, kUnreached), std::vector<int>(n, -1)};

@@ -25,6 +25,9 @@ class RoutePlanner {
   // link the way it came.
   void closeLink(int link) { closed_.insert(link); }
   bool isClosed(int link) const { return closed_.count(link) != 0; }
+  // Closes every link whose carriageway reaches within `radius` of a point (a fail zone on
+  // the road); the number closed.
+  int closeLinksNear(const glm::vec3& point, float radius);
 
   // World points, the first on the road beside `from`, the last `to`; consecutive points
   // closer than half a metre are merged. Empty when the network has no links or no open way.

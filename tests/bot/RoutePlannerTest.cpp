@@ -91,4 +91,17 @@ TEST_F(RoutePlannerTest, DetoursRoundClosedLinksAndGivesUpWhenNoWayIsLeft) {
   EXPECT_TRUE(planner.plan(from, east, to).empty());
 }
 
+TEST_F(RoutePlannerTest, ClosesTheRoadsAFailZoneReaches) {
+  RoutePlanner planner(roads);
+  // A 4 m hole in the middle of the 4-5 road, and one on a pavement beside it (off the road).
+  EXPECT_EQ(planner.closeLinksNear({45, 0, 2}, 2), 1);
+  EXPECT_EQ(planner.closeLinksNear({45, 0, 20}, 2), 0);
+  // A hole at a junction closes every road into it.
+  EXPECT_EQ(planner.closeLinksNear({-90, 0, 90}, 1), 2);
+  // Heading north, the way on through junction 4 would cross the hole: turn round instead.
+  const auto points = planner.plan({0, 0, 45}, {0, 0, -1}, {90, 0, 40});
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[1], roads.junctions[7]) << "round by the bottom road, not through the hole";
+}
+
 }  // namespace
