@@ -86,8 +86,9 @@ TEST_F(LaunchFlowTest, AFreshInstallGoesFromTheSplashToTheLoadingOfLevelOne) {
   EXPECT_EQ(run->events(),
             (std::vector<std::string>{"MainMenu/PlayButtonClicked/None",
                                       "LevelsSelection/LevelsSelected/Selected Level = 1"}));
-  if (!std::filesystem::exists(run->engine.config().contentDir / "scenes/GamePlay.json"))
-    GTEST_SKIP() << "there is no GamePlay scene yet";
+  if (!std::filesystem::exists(run->engine.config().contentDir / "scenes/GamePlay.json") ||
+      !blz::TypeRegistry::global().find("gameManager"))
+    GTEST_SKIP() << "the game itself is not part of this run";
   run->engine.runFor(7.1);
   EXPECT_EQ(run->engine.activeSceneName(), "GamePlay");
 }

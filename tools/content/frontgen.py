@@ -654,7 +654,9 @@ def garage_bay():
                                      "intensity": 1.4, "range": 18}], position=[x, 8, 4]))
     trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour)
               for i, (_, colour, _, _) in enumerate(TRUCKS)]
-    return obj("GarageBay", None, bay + trucks)
+    # A call going out somewhere in the city: the siren sounds 5 s in, then every 15 s.
+    siren = obj("DistantSiren", [sound("siren", volume=0.25), {"type": "Invoke"}])
+    return obj("GarageBay", None, bay + trucks + [siren])
 
 
 def main_menu_scene():
