@@ -8,6 +8,7 @@
 #include "audio/GameAudioTypes.h"
 #include "frontend/MainMenuController.h"
 #include "garage/GarageTypes.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
