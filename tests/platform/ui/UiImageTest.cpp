@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,8 @@ TEST(ImageMesherTest, SlicedShapeKeepsItsCornersOnScreen) {
 class SpriteTest : public ::testing::Test {
  protected:
   static std::filesystem::path contentDir() {
-    return std::filesystem::path(::testing::TempDir()) / "ui-sprite-content";
+    // One folder per process: ctest runs the tests of this suite side by side.
+    return std::filesystem::path(::testing::TempDir()) / ("ui-sprite-content-" + std::to_string(getpid()));
   }
   static EngineConfig spriteConfig() {
     EngineConfig c;
