@@ -6,7 +6,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WindowSettings.h"
 
@@ -89,6 +93,37 @@ TEST_F(SceneSettingsTest, TexturesLoadFromTheTextureAndUiFoldersOnly) {
         << name << R"("}}]}]})";
     EXPECT_THROW(engine->loadSceneNow("Bad"), blz::SceneLoadError) << name;
   }
+}
+
+// Catches a field registered under a wrong name or member: every field is written once.
+TEST_F(SceneSettingsTest, EveryRenderComponentLoadsFromASceneFile) {
+  engine->loadSceneNow(BLZ_SOURCE_DIR "/tests/platform/render/fixtures/AllComponents.json");
+  auto* camera = engine->findComponent<blz::Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->clearMode, blz::ClearMode::DepthOnly);
+  EXPECT_EQ(camera->viewport, glm::vec4(0, 0, 0.5f, 0.5f));
+  EXPECT_EQ(camera->layerMask, 5);
+  EXPECT_EQ(blz::Camera::main(*engine), camera);
+  auto lights = engine->findComponents<blz::Light>();
+  ASSERT_EQ(lights.size(), 2u);
+  EXPECT_EQ(lights[0]->kind, blz::LightKind::Directional);
+  EXPECT_FLOAT_EQ(lights[1]->range, 8);
+  auto* shadow = engine->findComponent<blz::BlobShadow>();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->size, glm::vec2(3, 6));
+  auto* mesh = engine->findComponent<blz::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->mesh, blz::PrimitiveShape::Capsule);
+  EXPECT_EQ(mesh->material.blend, blz::BlendMode::Alpha);
+  EXPECT_EQ(mesh->material.offset, glm::vec2(0.5f, 0));
+  auto* spray = engine->findComponent<blz::ParticleSystem>();
+  ASSERT_NE(spray, nullptr);
+  EXPECT_FALSE(spray->playing());
+  EXPECT_TRUE(spray->bounce);
+  EXPECT_EQ(spray->settings.bursts.size(), 1u);
+  EXPECT_EQ(spray->settings.space, blz::SimulationSpace::Local);
+  EXPECT_EQ(spray->settings.blend, blz::BlendMode::Additive);
+  EXPECT_FLOAT_EQ(spray->settings.velocityStretch, 0.05f);
 }
 
 TEST(WindowSettingsTest, DamagedSizesAreReplaced) {
