@@ -248,14 +248,21 @@ void VehicleController::watchForRecovery(float step) {
 
 void VehicleController::placeWheelModels() {
   if (!vehicle_ || wheels.size() < 4) return;
+  if (wheelRest_.empty())
+    for (int i = 0; i < 4; ++i) {
+      const Ref<SceneObject>& model = wheels[static_cast<std::size_t>(i)];
+      wheelRest_.push_back(model ? model->localRotation() : glm::quat(1, 0, 0, 0));
+    }
   const glm::quat chassis = object().rotation();
   for (int i = 0; i < 4; ++i) {
     const Ref<SceneObject>& model = wheels[static_cast<std::size_t>(i)];
     if (!model) continue;
+    vehicle_->updateWheelTransform(i, false);  // at the chassis's place after the step
     const btWheelInfo& w = vehicle_->getWheelInfo(i);
     const glm::quat turn = glm::angleAxis(w.m_steering, glm::vec3(0, 1, 0)) *
                            glm::angleAxis(w.m_rotation, glm::vec3(1, 0, 0));
-    model->setPose(bullet::toGlm(w.m_worldTransform.getOrigin()), chassis * turn);
+    model->setPose(bullet::toGlm(w.m_worldTransform.getOrigin()),
+                   chassis * turn * wheelRest_[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -70,7 +71,8 @@ class VehicleController : public Behaviour {
   // Recovery: lying on its side for this long, nearly still, it is set back on its wheels.
   bool autoRecover = true;
   float recoverAfter = 3;
-  // Optional: wheel models (front left, front right, rear left, rear right), engine sound.
+  // Optional: wheel models (front left, front right, rear left, rear right; no colliders on
+  // them), placed, steered and spun with the wheels, keeping their own turn; engine sound.
   std::vector<Ref<SceneObject>> wheels;
   Ref<SoundSource> engineSound;
   float idlePitch = 0.7f;
@@ -136,6 +138,7 @@ class VehicleController : public Behaviour {
   btRigidBody* vehicleBody_ = nullptr;
   std::optional<VehicleInput> botInput_;
   VehicleInput lastInput_;
+  std::vector<glm::quat> wheelRest_;  // each wheel model's own turn (a cylinder laid on its side)
   float steer_ = 0;
   float lyingFor_ = 0;
 };

@@ -44,6 +44,29 @@ TEST_F(VehicleControllerTest,
   EXPECT_NEAR(truck->position().x, 0, 1);
 }
 
+TEST_F(VehicleControllerTest, WheelModelsStayAtTheirCornersTurnedAsModelled) {
+  const glm::vec3 corners[] = {
+      {-1.05f, 0.55f, -2.3f}, {1.05f, 0.55f, -2.3f}, {-1.05f, 0.55f, 1.9f}, {1.05f, 0.55f, 1.9f}};
+  for (const glm::vec3& at : corners) {
+    blz::SceneObject& wheel = engine.createObject("Wheel", truck);
+    wheel.setLocalPosition(at);
+    wheel.setLocalEulerAngles(glm::vec3(0, 0, 90));  // a cylinder laid on its side
+    vehicle->wheels.emplace_back(&wheel);
+  }
+  seconds(1);
+  drive(1, 0.5f);
+  seconds(3);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const blz::SceneObject& wheel = *vehicle->wheels[i];
+    const glm::vec3 local = truck->inverseTransformPoint(wheel.position());
+    EXPECT_NEAR(local.x, corners[i].x, 0.01f);
+    EXPECT_NEAR(local.z, corners[i].z, 0.01f);
+    EXPECT_NEAR(local.y, 0.55f, 0.12f);  // on its spring
+    // The cylinder's axis (its local y) stays along the axle, across the truck.
+    EXPECT_GT(std::abs(glm::dot(wheel.up(), truck->right())), i < 2 ? 0.9f : 0.999f);
+  }
+}
+
 TEST_F(VehicleControllerTest, KillEngineIgnoresTheDriverUntilStartEngine) {
   seconds(1);
   vehicle->killEngine();
