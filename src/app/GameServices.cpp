@@ -2,7 +2,14 @@
 
 #include "app/WindowPersistence.h"
 
+#include "audio/GameAudioTypes.h"
 #include "bot/BotTypes.h"
+#include "enemies/EnemiesTypes.h"
+#include "frontend/FrontendTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "garage/GarageTypes.h"
+#include "missions/MissionsTypes.h"
+#include "monetisation/MonetisationTypes.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationSystem.h"
@@ -14,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerDispatch.h"
+#include "platform/joystick/JoystickTypes.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -25,6 +33,8 @@
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/vehicle/VehicleTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace blz {
 
@@ -53,6 +63,16 @@ void GameServices::registerAllTypes() {
     registerNavTypes();
     registerAnimTypes();
     registerUiTypes();
+    registerVehicleTypes();
+    registerJoystickTypes();
+    ::registerMonetisationTypes();
+    ::registerGameplayTypes();
+    game::registerMissionsTypes();
+    game::registerEnemiesTypes();
+    game::registerTutorialTypes();
+    game::registerFrontendTypes();
+    game::registerGarageTypes();
+    game::registerGameAudioTypes();
     game::registerBotTypes();
     return true;
   }();

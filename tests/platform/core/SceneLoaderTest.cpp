@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -80,7 +81,7 @@ class SceneLoaderTest : public ::testing::Test {
   }
 
   std::string write(const std::string& name, const std::string& text) {
-    const std::string file = ::testing::TempDir() + name;
+    const std::string file = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
     std::ofstream(file) << text;
     return file;
   }
