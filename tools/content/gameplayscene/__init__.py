@@ -1,0 +1,1 @@
+"""Parts of the "GamePlay" scene generator (tools/content/gameplaygen.py)."""

@@ -1,0 +1,315 @@
+"""The gameplay scene's screens that every level shares: the driving HUD, the on-screen driving
+controls, the dialogs (pause, outcomes, settings, rating, rewarded video, tips) and the loading
+panel. Paths of what the controller and the levels point at are kept in PATHS."""
+from . import pictures
+from .objects import (binding, button, canvas, image, label, layout, obj, panel, stretch, text, ui)
+
+PANEL = "#141b29e0"
+CARD = "#1e2738f2"
+DIM = "#000000a8"
+ORANGE = "#ff7a12"
+YELLOW = "#ffcf1a"
+RED = "#e23b2e"
+GREEN = "#2fb35a"
+BLUE = "#2f7bd6"
+GREY = "#4b5568"
+MUTED = "#aeb8cc"
+
+GM = "GameManager:gameManager"
+
+PATHS = {
+    "hud": "HUD",
+    "clock_panel": "HUD/Clock",
+    "clock_background": "HUD/Clock/Background",
+    "clock_text": "HUD/Clock/Background/TimeBox/Time",
+    "time_alarm": "HUD/TimeAlarm",
+    "coins_text": "HUD/Coins/Count",
+    "hearts": ["HUD/Hearts/Heart3", "HUD/Hearts/Heart2", "HUD/Hearts/Heart1"],
+    "get_life": "HUD/Hearts/LastHeart",
+    "watch_video": "HUD/Hearts/WatchVideo",
+    "pause_button": "HUD/PauseButton",
+    "settings_button": "HUD/SettingsButton",
+    "reset_button": "HUD/ResetButton",
+    "next_wave": "HUD/NextWave",
+    "wave_kills": "HUD/NextWave/Kills",
+    "ammo_reward": "HUD/AmmoReward",
+    "drive_canvas": "DriveCanvas",
+    "controls": "DriveCanvas/Controls",
+    "dialogs": ["Dialogs/Pause", "Dialogs/LevelComplete", "Dialogs/LastLevelComplete",
+                "Dialogs/LevelFailed", "Dialogs/Settings"],
+    "total_cash": "Dialogs/LevelComplete/Card/Cash/Amount",
+    "failed_title": "Dialogs/LevelFailed/Card/Title",
+    "music_toggle": "Dialogs/Settings/Card/Music/Switch",
+    "sound_toggle": "Dialogs/Settings/Card/Sound/Switch",
+    "vibration_toggle": "Dialogs/Settings/Card/Vibration/Switch",
+    "mode_steer": "Dialogs/Settings/Card/Modes/Steer",
+    "mode_tilt": "Dialogs/Settings/Card/Modes/Tilt",
+    "mode_buttons": "Dialogs/Settings/Card/Modes/Buttons",
+    "objective": "Dialogs/Objective",
+    "objective_text": "Dialogs/Objective/Card/Text",
+    "rate_us": "Dialogs/RateUs",
+    "rate_popup": "Dialogs/RateUs/Popup",
+    "permission": "Dialogs/WatchVideo",
+    "check_internet": "Dialogs/NoVideo",
+    "rewarded": "Dialogs/Rewarded",
+    "aim_pad": "Aiming/AimPad",
+    "loading": "Loading/Panel",
+    "loading_title": "Loading/Panel/Title",
+}
+
+
+def gm(op, arg=None):
+    return binding(GM, op, arg)
+
+
+def icon_button(name, rect, caption, op, colour, size=26, **kw):
+    return button(name, rect, caption, gm(op), colour, size, **kw)
+
+
+# ---- the HUD -------------------------------------------------------------------------------
+
+def hearts():
+    icons = []
+    for i in range(3):
+        icons.append(ui(f"Heart{i + 1}", layout(20 + i * 52, 16, 46, 42, anchor=(0, 0)),
+                        [image(RED, "Heart", hit=False)]))
+    return ui("Hearts", layout(18, 16, 300, 120, anchor=(0, 0)), children=icons + [
+        ui("LastHeart", layout(20, 64, 200, 30, anchor=(0, 0)), active=False, components=[
+            image("#00000000", hit=False), text("LAST HEART!", 22, YELLOW, bold=True, align="Left")]),
+        button("WatchVideo", layout(178, 14, 110, 46, anchor=(0, 0)), "+3 \u2665", gm("WatchVideo"), BLUE, 22),
+    ])
+
+
+def clock():
+    time_text = ui("Time", stretch(), [
+        text("00:00:00", 34, "#ffffff", bold=True),
+        {"type": "Animator", "comment": "The last ten seconds pulse the clock.",
+         "defaultState": "Steady",
+         "states": [
+             {"name": "Steady", "clip": {"tracks": [
+                 {"path": "", "property": "Scale", "keys": [{"time": 0, "value": [1, 1, 1]}]}]}},
+             {"name": "Timer Txt Anim", "clip": {"loop": True, "tracks": [
+                 {"path": "", "property": "Scale", "keys": [
+                     {"time": 0, "value": [1, 1, 1]}, {"time": 0.25, "value": [1.25, 1.25, 1]},
+                     {"time": 0.5, "value": [1, 1, 1]}]}]}},
+         ]},
+    ])
+    background = panel("Background", stretch(), PANEL, [
+        label("Caption", "TIME LEFT", layout(0, 4, 200, 16, anchor=(0.5, 0)), 13, MUTED, bold=True),
+        ui("TimeBox", layout(0, 10, 200, 44, anchor=(0.5, 0.5)), children=[time_text]),
+    ], active=False)
+    return ui("Clock", layout(0, 14, 220, 74, anchor=(0.5, 0)), children=[background], active=False)
+
+
+def hud():
+    return canvas("HUD", 10, [
+        hearts(),
+        clock(),
+        panel("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), "#b3261ee6", [
+            label("Text", "HURRY UP! UNDER 10 SECONDS", stretch(), 20, "#ffffff", bold=True)], active=False),
+        panel("Coins", layout(-170, 16, 150, 52, anchor=(1, 0)), PANEL, [
+            ui("Icon", layout(12, 0, 34, 34, anchor=(0, 0.5)), [image("#ffc928", "Circle", hit=False)],
+               [label("Sign", "$", stretch(), 22, "#7a5200", bold=True)]),
+            label("Count", "0", layout(-14, 0, 90, 40, anchor=(1, 0.5)), 30, "#ffffff", bold=True, align="Right"),
+        ]),
+        icon_button("PauseButton", layout(-16, 16, 56, 56, anchor=(1, 0)), "II", "Pause", GREY, 26),
+        icon_button("SettingsButton", layout(-16, 80, 56, 56, anchor=(1, 0)), "\u2699", "Setting", GREY, 30),
+        icon_button("ResetButton", layout(18, 150, 150, 52, anchor=(0, 0)), "\u21bb RESET", "ResetButton",
+                    "#8a5cf6", 22),
+        panel("NextWave", layout(0, 150, 420, 56, anchor=(0.5, 0)), "#2f7bd6e6", [
+            label("Text", "NEXT WAVE INCOMING!", layout(0, -8, 400, 30), 24, "#ffffff", bold=True),
+            label("Kills", "0 / 0", layout(0, 14, 400, 22), 18, "#dbe8ff"),
+        ], active=False),
+        panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
+            label("Text", "AMMO REWARD!", stretch(), 24, "#ffffff", bold=True)], active=False),
+    ])
+
+
+# ---- the driving controls ------------------------------------------------------------------
+
+def pad(name, rect, caption, colour, size=40):
+    return ui(name, rect, [image(colour, "RoundedRectangle")],
+              [label("Caption", caption, stretch(), size, "#ffffff", bold=True)])
+
+
+def drive_canvas():
+    controls = ui("Controls", stretch(), children=[
+        pad("Accelerate", layout(-30, -30, 130, 170, anchor=(1, 1)), "\u25b2\nGO", "#2fb35acc", 30),
+        pad("Brake", layout(-180, -30, 130, 120, anchor=(1, 1)), "\u25bc\nBRAKE", "#e23b2ecc", 26),
+        ui("TouchButtons", stretch(), active=False, children=[
+            pad("SteerLeft", layout(30, -30, 130, 130, anchor=(0, 1)), "\u25c0", "#4b5568cc", 56),
+            pad("SteerRight", layout(180, -30, 130, 130, anchor=(0, 1)), "\u25b6", "#4b5568cc", 56),
+        ]),
+        ui("TiltControls", stretch(), active=False, children=[
+            panel("Hint", layout(30, -30, 280, 70, anchor=(0, 1)), "#141b29b0", [
+                label("Text", "TILT TO STEER", stretch(), 24, "#ffffff", bold=True)]),
+        ]),
+        ui("WheelControls", stretch(), children=[
+            ui("SteeringWheel", layout(40, -30, 210, 210, anchor=(0, 1)), [image("#dfe4ecd0", "Circle")], [
+                ui("Hub", layout(0, 0, 150, 150), [image("#2b3242f0", "Circle", hit=False)]),
+                ui("Spoke", layout(0, 0, 200, 22), [image("#dfe4ecd0", hit=False)]),
+                ui("Top", layout(0, -88, 26, 26), [image(ORANGE, "Circle", hit=False)]),
+            ]),
+        ]),
+    ])
+    c = PATHS["controls"]
+    return canvas("DriveCanvas", 5, [controls], components=[{
+        "type": "DriveCanvas",
+        "touchButtons": c + "/TouchButtons", "tiltControls": c + "/TiltControls",
+        "steeringWheelControls": c + "/WheelControls",
+        "steerLeft": c + "/TouchButtons/SteerLeft", "steerRight": c + "/TouchButtons/SteerRight",
+        "accelerate": c + "/Accelerate", "brake": c + "/Brake",
+        "steeringWheel": c + "/WheelControls/SteeringWheel",
+    }])
+
+
+# ---- dialogs ---------------------------------------------------------------------------------
+
+def dialog(name, title, title_colour, body, height=420, active=False, components=None):
+    card = panel("Card", layout(0, 0, 600, height), CARD, [
+        label("Heading", title, layout(0, 28, 560, 50, anchor=(0.5, 0)), 40, title_colour, bold=True),
+    ] + body) if title else panel("Card", layout(0, 0, 600, height), CARD, body)
+    return ui(name, stretch(), [image(DIM)] + (components or []), [card], active=active)
+
+
+def row_buttons(specs, y=-40, width=160, height=64, gap=20):
+    """Buttons in a row near the card's bottom: (name, caption, op, colour)."""
+    total = len(specs) * width + (len(specs) - 1) * gap
+    out = []
+    for i, (name, caption, op, colour) in enumerate(specs):
+        x = -total / 2 + width / 2 + i * (width + gap)
+        out.append(icon_button(name, layout(x, y, width, height, anchor=(0.5, 1), pivot=(0.5, 1)),
+                               caption, op, colour, 26))
+    return out
+
+
+def setting_row(name, caption, y, op):
+    return ui(name, layout(0, y, 520, 56, anchor=(0.5, 0)), children=[
+        label("Caption", caption, layout(20, 0, 300, 56, anchor=(0, 0.5)), 28, "#ffffff", bold=True, align="Left"),
+        ui("Switch", layout(-20, 0, 110, 48, anchor=(1, 0.5)),
+           [image("#ffffff", "RoundedRectangle"),
+            {"type": "Toggle", "isOn": True, "normalColor": GREY, "highlightedColor": "#5b6780",
+             "pressedColor": "#3b4456", "checkmark": f"{PATHS['dialogs'][4]}/Card/{name}/Switch/On:Image",
+             "onValueChanged": [gm(op)]}],
+           [ui("On", stretch(4), [image(GREEN, "RoundedRectangle", hit=False)],
+               [label("Caption", "ON", stretch(), 22, "#ffffff", bold=True)])]),
+    ])
+
+
+def mode_button(name, caption, x, op, sprite_name):
+    return button(name, layout(x, 0, 120, 120, anchor=(0.5, 0.5)), None, gm(op), "#ffffff",
+                  sprite=pictures.sprite(sprite_name), image_shape=None,
+                  children=[label("Label", caption, layout(0, 78, 160, 26, anchor=(0.5, 0.5)), 18, MUTED, bold=True)])
+
+
+def settings():
+    return dialog("Settings", "SETTINGS", "#ffffff", [
+        setting_row("Music", "Music", 96, "MusicController"),
+        setting_row("Sound", "Sound effects", 160, "SoundController"),
+        setting_row("Vibration", "Vibration", 224, "VibrationController"),
+        label("ModesCaption", "STEERING", layout(0, 290, 520, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
+        ui("Modes", layout(0, 390, 520, 120, anchor=(0.5, 0)), children=[
+            mode_button("Steer", "WHEEL", -160, "Steer", "mode_steer_n"),
+            mode_button("Tilt", "TILT", 0, "Tilt", "mode_tilt_n"),
+            mode_button("Buttons", "BUTTONS", 160, "ControlBtn", "mode_buttons_n"),
+        ]),
+        icon_button("Done", layout(0, -28, 200, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "DONE", "Oka_Settings",
+                    GREEN, 28),
+    ], height=600)
+
+
+def dialogs(rate_link):
+    pause = dialog("Pause", "PAUSED", "#ffffff", [
+        label("Hint", "The clock is stopped.", layout(0, 110, 520, 40, anchor=(0.5, 0)), 26, MUTED),
+    ] + row_buttons([("Resume", "RESUME", "Resume", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
+                     ("Menu", "MENU", "Menu", GREY)]), height=340)
+    complete = dialog("LevelComplete", "LEVEL COMPLETE!", YELLOW, [
+        label("Praise", "The fire is out. Great work, firefighter!", layout(0, 96, 540, 40, anchor=(0.5, 0)), 24,
+              "#ffffff"),
+        panel("Cash", layout(0, 150, 360, 84, anchor=(0.5, 0)), "#0f1521e0", [
+            label("Caption", "CASH", layout(0, 12, 300, 20, anchor=(0.5, 0)), 16, MUTED, bold=True),
+            label("Amount", "0", layout(0, 10, 300, 44, anchor=(0.5, 0.5)), 40, "#7cf29a", bold=True),
+        ]),
+        label("Reward", "+100 for the rescue, plus the coins you picked up", layout(0, 244, 540, 30, anchor=(0.5, 0)),
+              18, MUTED),
+    ] + row_buttons([("Next", "NEXT", "Next", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
+                     ("Menu", "MENU", "Menu", GREY)]), height=420)
+    last = dialog("LastLevelComplete", "CITY SAVED!", YELLOW, [
+        label("Praise", "You completed all ten levels.\nBlazeline is safe again!", layout(0, 100, 540, 90, anchor=(0.5, 0)),
+              26, "#ffffff"),
+    ] + row_buttons([("Retry", "PLAY AGAIN", "Retry", ORANGE), ("Menu", "MENU", "Menu", GREY)], width=200),
+        height=360)
+    failed_title = pictures.native_size("title_level_failed")
+    failed = dialog("LevelFailed", None, None, [
+        ui("Title", layout(0, 30, failed_title[0], failed_title[1], anchor=(0.5, 0), pivot=(0.5, 0)),
+           [image("#ffffff", sprite=pictures.sprite("title_level_failed"), hit=False)]),
+        label("Hint", "The fire got away this time. Try again!", layout(0, 150, 540, 40, anchor=(0.5, 0)), 26,
+              "#ffffff"),
+    ] + row_buttons([("Retry", "RETRY", "Retry", ORANGE), ("Menu", "MENU", "Menu", GREY)], width=200),
+        height=340)
+    objective = dialog("Objective", "YOUR MISSION", YELLOW, [
+        label("Text", "", layout(0, 100, 540, 170, anchor=(0.5, 0)), 26, "#ffffff", align="Left", valign="Top"),
+        icon_button("OK", layout(0, -30, 180, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "OK", "OK_Objective", GREEN),
+    ], height=380)
+    rate = ui("RateUs", stretch(), [{"type": "RateUs", "RateUsPopup": PATHS["rate_popup"], "RateUsLink": rate_link}],
+              [dialog("Popup", "ENJOYING BLAZELINE?", YELLOW, [
+                  label("Stars", "\u2605 \u2605 \u2605 \u2605 \u2605", layout(0, 96, 540, 60, anchor=(0.5, 0)), 48,
+                        YELLOW),
+                  label("Ask", "Rate us in the store, it helps a lot!", layout(0, 164, 540, 40, anchor=(0.5, 0)), 24,
+                        "#ffffff"),
+                  button("Rate", layout(-110, -36, 190, 64, anchor=(0.5, 1), pivot=(0.5, 1)), "RATE",
+                         binding(PATHS["rate_us"] + ":RateUs", "GoToStoreLink"), GREEN),
+                  button("NotNow", layout(110, -36, 190, 64, anchor=(0.5, 1), pivot=(0.5, 1)), "NOT NOW",
+                         binding(PATHS["rate_us"] + ":RateUs", "NotNow"), GREY),
+              ], height=340)])
+    permission = dialog("WatchVideo", "REFILL HEARTS?", "#ffffff", [
+        label("Ask", "Watch a short video to get all three hearts back.", layout(0, 100, 540, 70, anchor=(0.5, 0)),
+              24, "#ffffff"),
+    ] + row_buttons([("Yes", "WATCH", "WatchVideo_yes", GREEN), ("No", "NO THANKS", "WatchVideo_No", GREY)],
+                    width=200), height=320)
+    no_video = dialog("NoVideo", "NO VIDEO", "#ffffff", [
+        label("Text", "No video is available right now.\nCheck your internet connection.",
+              layout(0, 100, 540, 80, anchor=(0.5, 0)), 24, "#ffffff"),
+    ] + row_buttons([("OK", "OK", "Ok_CheckInternet", GREEN)]), height=320)
+    rewarded = dialog("Rewarded", "HEARTS REFILLED!", "#7cf29a", [
+        label("Text", "\u2665 \u2665 \u2665", layout(0, 100, 540, 70, anchor=(0.5, 0)), 54, RED),
+    ] + row_buttons([("OK", "OK", "ok_RewardedPannel", GREEN)]), height=300)
+    tips = ui("Tips", stretch(), [{"type": "CarTutorial", "Tutorial": "Dialogs/Tips/Prompt"}], [
+        panel("Prompt", layout(0, -150, 760, 120, anchor=(0.5, 1)), "#141b29e8", [
+            label("Title", "HOW TO PLAY", layout(0, 10, 700, 30, anchor=(0.5, 0)), 22, YELLOW, bold=True),
+            label("Text", "Drive with the arrow keys or W A S D. Follow the yellow arrow,\n"
+                          "stop in the yellow zone, then turn the cannon onto the flames.",
+                  layout(0, 14, 720, 64, anchor=(0.5, 0.5)), 21, "#ffffff"),
+        ], active=False),
+    ])
+    return canvas("Dialogs", 30, [pause, complete, last, failed, settings(), objective, rate, permission,
+                                  no_video, rewarded, tips])
+
+
+def aiming():
+    """The touch pad that turns the water cannon, shown once the truck is parked."""
+    pad_path = PATHS["aim_pad"]
+    return canvas("Aiming", 12, [
+        ui("AimPad", layout(0, -24, 560, 110, anchor=(0.5, 1), pivot=(0.5, 1)), [
+            image("#141b29a8", "RoundedRectangle"),
+            {"type": "RobotTutorial", "Tutorial": pad_path + "/Prompt"},
+        ], active=False, children=[
+            label("Caption", "\u25c0  DRAG HERE TO AIM THE CANNON  \u25b6", stretch(), 24, "#ffffff", bold=True),
+            panel("Prompt", layout(0, -150, 680, 84, anchor=(0.5, 0)), "#141b29e8", [
+                label("Text", "Turn the water cannon onto the flames:\ndrag across this pad, or hold Q and E.",
+                      stretch(), 22, "#ffffff")], active=False),
+        ]),
+    ])
+
+
+def loading():
+    size = pictures.native_size("title_loading")
+    return canvas("Loading", 40, [
+        ui("Panel", stretch(), [image("#0b0f18")], active=False, children=[
+            ui("Title", layout(0, -40, size[0], size[1]), [image("#ffffff", sprite=pictures.sprite("title_loading"),
+                                                                hit=False)]),
+            label("Hint", "Tip: the yellow arrow over the truck always points to the next incident.",
+                  layout(0, 60, 900, 40), 22, MUTED),
+            ui("Stripe", layout(0, -4, 1280, 10, anchor=(0.5, 1), pivot=(0.5, 1)), [image(ORANGE, hit=False)]),
+        ]),
+    ])

@@ -1,0 +1,464 @@
+"""The ten levels: their table entries, spawn markers, incidents, parking zones, hazards and the
+per-level screens (countdown, call, briefing, parking bar, ladder buttons, aiming pad, map)."""
+import math
+
+from . import incidents
+from .city import Site
+from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
+from .incidents import FIRE_LATERAL, PARK_LATERAL
+from .objects import (binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
+                      shape, sound, stretch, text, ui, wrap_degrees, yaw_towards)
+from .templates import CANNON_POSITION
+
+LEVEL_CONTAINER = "Levels"
+SPAWN_CONTAINER = "SpawnPoints"
+TRUCKS = {"Yellow_Truck": "Yellow_Truck", "Green_Truck": "Green_Truck"}
+
+# The fire station's bays on the road in front of it, trucks facing the junction at (0, 0).
+STATION_BAYS = [(-3.0, 16.0), (-3.0, 22.0), (-3.0, 28.0)]
+RESET_POINT = (-3.0, 0.0, 22.0)
+CANNON_MARGIN = 18.0  # degrees beyond the outermost fire on each side
+
+
+class Task:
+    def __init__(self, title, detail, site, build, hp, damage, hazards=()):
+        self.title, self.detail, self.site, self.build = title, detail, site, build
+        self.hp, self.damage, self.hazards = hp, damage, list(hazards)
+
+
+class Level:
+    def __init__(self, name, truck, time, spawn, spawn_yaw, story, tasks, hazards=(), fail_zones=()):
+        self.name, self.truck, self.time = name, truck, time
+        self.spawn, self.spawn_yaw, self.story = spawn, spawn_yaw, story
+        self.tasks, self.hazards, self.fail_zones = tasks, list(hazards), list(fail_zones)
+
+
+def road_x(z, x, side):
+    """A site on the road along x at `z`, at `x`, incident on `side` (+1 towards +z)."""
+    return Site("x", z, x, side)
+
+
+def road_z(x, z, side):
+    """A site on the road along z at `x`, at `z`, incident on `side` (+1 towards +x)."""
+    return Site("z", x, z, side)
+
+
+# Hazards: (kind, site of the road stretch, lateral, ahead). They keep to the kerb side, so the
+# middle of the road stays clear for a careful driver.
+def hazard(kind, axis, line, along, lateral):
+    return (kind, Site(axis, line, along, 1, 1), lateral)
+
+
+LEVELS = [
+    Level("Kitchen fire", "Yellow_Truck", 120, STATION_BAYS[0], 0,
+          "A kitchen fire at the Maple Court flats, just round the corner. Drive there and put it out!",
+          [Task("KITCHEN FIRE", "Maple Court flats, Harbour Street.\nTwo flats are burning on the ground floor.",
+                road_x(0, 45, 1), lambda s, t, root: incidents.building(
+                    s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4)],
+          hazards=[hazard("car", "x", 0, 22, -4.8)]),
+    Level("Car fire", "Yellow_Truck", 120, STATION_BAYS[1], 0,
+          "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
+          [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
+                road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4)],
+          hazards=[hazard("barrier", "x", 0, -40, -4.6), hazard("car", "x", 0, -65, 4.8)]),
+    Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
+          "The old warehouse on Dock Road is on fire. Take your time, but get every fire out.",
+          [Task("WAREHOUSE FIRE", "Dock Road warehouse.\nThree fires along the loading bays.\n"
+                                  "Raise the ladder to reach over the smoke.",
+                road_x(-90, 135, -1), lambda s, t, root: incidents.building(
+                    s, "Warehouse", "#7f8fa3", 10.2, [-7, 0, 7], t.hp, t.damage, width=28, trim="#3b4a5a"),
+                100, 4)],
+          hazards=[hazard("car", "x", 0, 60, -4.8), hazard("barrier", "z", 90, -45, 4.6)]),
+    Level("Shop fire", "Green_Truck", 150, STATION_BAYS[2], 180,
+          "A fire broke out in the shops on Garden Row. The road east of the crossing has caved in: "
+          "do not drive into the hole!",
+          [Task("SHOP FIRE", "Garden Row shops.\nTwo shop fronts are burning.\nCareful: the road east "
+                             "of the crossing has caved in.",
+                road_z(90, 135, 1), lambda s, t, root: incidents.building(
+                    s, "Shops", "#c48f5a", 6.8, [-4.5, 4.5], t.hp, t.damage, trim="#6b3f22"), 110, 4)],
+          hazards=[hazard("barrier", "z", 0, 55, -4.6), hazard("car", "x", 90, 45, 4.8)],
+          fail_zones=[road_x(90, 137, 1)]),
+    Level("Tanker explosion", "Yellow_Truck", 150, STATION_BAYS[2], 180,
+          "A car crashed into a fuel tanker on Park Avenue. It may blow up any second!",
+          [Task("TANKER FIRE", "Park Avenue, by the north park.\nA fuel tanker is burning after a crash.",
+                road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4)],
+          hazards=[hazard("car", "x", 90, -45, 4.8), hazard("barrier", "x", 90, -70, -4.6)]),
+    Level("Park fire", "Yellow_Truck", None, STATION_BAYS[0], 0,
+          "The bushes along the west park are burning. Put out the fires before they reach the trees.",
+          [Task("PARK FIRE", "West park, Forest Lane.\nFour bushes are burning along the hedge.",
+                road_z(-90, -135, -1), lambda s, t, root: incidents.park_fire(s, t.hp, t.damage), 80, 4)],
+          hazards=[hazard("barrier", "x", 0, -30, 4.6), hazard("car", "z", -90, -60, 4.8),
+                   hazard("barrier", "z", -90, -105, -4.6)]),
+    Level("School fire", "Green_Truck", 180, STATION_BAYS[1], 0,
+          "Fire at North Hill School! The children are safe, but the building is burning.",
+          [Task("SCHOOL FIRE", "North Hill School, far north.\nTwo classrooms are burning.",
+                road_x(-180, 45, 1), lambda s, t, root: incidents.building(
+                    s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4)],
+          hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8),
+                   hazard("barrier", "z", 0, -150, 4.6)]),
+    Level("High-rise fire", "Yellow_Truck", 180, STATION_BAYS[1], 0,
+          "The Skyline tower is on fire. Raise the ladder and fight the fire from the street.",
+          [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThree fires in the lobby.\n"
+                              "Use the ladder buttons to raise the ladder.",
+                road_z(180, 45, -1), lambda s, t, root: incidents.building(
+                    s, "Tower", "#8f9aa6", 30.6, [-7, 0, 7], t.hp, t.damage, width=22, trim="#3b4452"), 150, 4)],
+          hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6),
+                   hazard("car", "z", 180, 20, 4.8)]),
+    Level("Busy night", "Yellow_Truck", 360, STATION_BAYS[2], 180,
+          "A busy night: three calls in a row. Put out each fire, then drive on to the next one.",
+          [Task("BUS FIRE", "Task 1 of 3: a bus is burning at the south stop.",
+                road_x(180, -45, -1), lambda s, t, root: incidents.bus_fire(s, t.hp, t.damage), 120, 4,
+                hazards=[hazard("barrier", "z", 0, 130, 4.6)]),
+           Task("FILLING STATION FIRE", "Task 2 of 3: the filling station on Western Road is on fire.",
+                road_z(-180, 135, 1), lambda s, t, root: incidents.gas_station(s, t.hp, t.damage), 120, 4,
+                hazards=[hazard("car", "x", 180, -120, -4.8)]),
+           Task("MARKET FIRE", "Task 3 of 3: the night market stalls are burning.",
+                road_x(90, -45, -1), lambda s, t, root: incidents.market(s, t.hp, t.damage), 120, 4,
+                hazards=[hazard("barrier", "x", 90, -120, 4.6)])]),
+    Level("Longest shift", "Yellow_Truck", 420, STATION_BAYS[0], 0,
+          "The longest shift: a hotel, a factory and an office block, one after the other.",
+          [Task("HOTEL FIRE", "Task 1 of 3: the Grand Hotel is burning.",
+                road_z(180, -135, -1), lambda s, t, root: incidents.building(
+                    s, "Hotel", "#9a8fb0", 17.0, [-4.5, 4.5], t.hp, t.damage, width=22, trim="#3e3550"),
+                150, 4, hazards=[hazard("car", "x", 0, 100, -4.8), hazard("barrier", "z", 180, -50, 4.6)]),
+           Task("FACTORY FIRE", "Task 2 of 3: fire at the paint factory.",
+                road_x(0, 135, -1), lambda s, t, root: incidents.building(
+                    s, "Factory", "#a9b8a0", 10.2, [-7, 0, 7], t.hp, t.damage, width=26, trim="#44523e"),
+                150, 4, hazards=[hazard("car", "z", 180, -60, -4.8)]),
+           Task("OFFICE FIRE", "Task 3 of 3: the last one! An office block is burning.",
+                road_z(0, 135, 1), lambda s, t, root: incidents.building(
+                    s, "Offices", "#c9b79c", 13.6, [-4.5, 4.5], t.hp, t.damage, trim="#5a4a3a"),
+                150, 4, hazards=[hazard("barrier", "x", 0, 60, 4.6), hazard("car", "z", 0, 60, 4.8)])]),
+]
+
+
+def level_name(index):
+    return f"Level{index + 1}"
+
+
+def level_path(index):
+    return f"{LEVEL_CONTAINER}/{level_name(index)}"
+
+
+# ---- the parked truck and its cannon ---------------------------------------------------------
+
+def parked_pose(site):
+    return site.point(PARK_LATERAL, 0, 0.1), site.yaw()
+
+
+def cannon_limits(site, fire_points):
+    """The cannon's yaw range (relative to the parked truck) that covers every fire."""
+    (px, _, pz), yaw = parked_pose(site)
+    a = math.radians(yaw)
+    cx, _, cz = CANNON_POSITION
+    # The cannon's place on the truck, turned by the truck's heading.
+    wx = px + cx * math.cos(a) + cz * math.sin(a)
+    wz = pz - cx * math.sin(a) + cz * math.cos(a)
+    angles = [wrap_degrees(yaw_towards(fx - wx, fz - wz) - yaw) for fx, _, fz in fire_points]
+    return round(min(angles) - CANNON_MARGIN), round(max(angles) + CANNON_MARGIN)
+
+
+# ---- per-level screens -------------------------------------------------------------------------
+
+def map_point(x, z):
+    return (x + 200) * 0.5, (z + 200) * 0.5
+
+
+def city_map(level, index):
+    roads = []
+    for i, c in enumerate((-180, -90, 0, 90, 180)):
+        p = map_point(c, c)
+        roads.append(ui(f"RoadH{i}", layout(0, p[1], 190, 4, anchor=(0.5, 0), pivot=(0.5, 0.5)),
+                        [image("#6b7588", hit=False)]))
+        roads.append(ui(f"RoadV{i}", layout(p[0], 0, 4, 190, anchor=(0, 0.5), pivot=(0.5, 0.5)),
+                        [image("#6b7588", hit=False)]))
+    sx, sz = map_point(RESET_POINT[0] - 12, RESET_POINT[2])
+    marks = [ui("Station", layout(sx, sz, 14, 14, anchor=(0, 0)), [image("#2f7bd6", hit=False)])]
+    for t, task in enumerate(level.tasks):
+        x, _, z = task.site.point(FIRE_LATERAL, 0)
+        mx, mz = map_point(x, z)
+        marks.append(ui(f"Incident{t + 1}", layout(mx, mz, 20, 20, anchor=(0, 0)), [image(RED, "Circle", hit=False)],
+                        [label("Number", str(t + 1) if len(level.tasks) > 1 else "!", stretch(), 14, "#ffffff",
+                               bold=True)]))
+    return panel("Map", layout(18, 214, 200, 200, anchor=(0, 0)), "#141b29d8", roads + marks + [
+        label("Caption", "MAP", layout(6, 4, 60, 16, anchor=(0, 0)), 13, MUTED, bold=True, align="Left")])
+
+
+def card(name, rect, colour, children, active=None, components=None):
+    return ui(name, rect, [image(colour, "RoundedRectangle")] + (components or []), children, active)
+
+
+def level_ui(level, index, truck):
+    root = level_path(index)
+    call = f"{root}/Call:AnswerCall"
+    details = []
+    for t, task in enumerate(level.tasks):
+        details.append(ui(f"Detail{t + 1}", layout(0, 20, 560, 150), [text(task.detail, 24, "#ffffff")],
+                          [label("Title", task.title, layout(0, -96, 560, 40), 32, YELLOW, bold=True)],
+                          active=False))
+    ladder = f"{truck}/Ladder:StairController"
+    return canvas("UI", 20, [
+        card("Countdown", layout(0, 30, 620, 110, anchor=(0.5, 0)), PANEL, [
+            label("Title", f"LEVEL {index + 1}: {level.name.upper()}", layout(0, 14, 600, 34, anchor=(0.5, 0)), 28,
+                  YELLOW, bold=True),
+            label("Text", "After 10 Seconds Mission Will Assign ", layout(0, -16, 600, 34, anchor=(0.5, 1)), 24,
+                  "#ffffff"),
+        ]),
+        ui("CallingPanel", stretch(), [image(DIM), {"type": "CallingSoundActivation"}], active=False, children=[
+            card("Card", layout(0, 0, 460, 380), CARD, [
+                ui("Ring", layout(0, 36, 110, 110, anchor=(0.5, 0)), [image(RED, "Circle", hit=False)],
+                   [label("Icon", "\u260e", stretch(), 60, "#ffffff", bold=True)]),
+                label("Title", "EMERGENCY CALL", layout(0, 160, 440, 40, anchor=(0.5, 0)), 34, "#ffffff", bold=True),
+                label("Caller", "Blazeline dispatch", layout(0, 204, 440, 30, anchor=(0.5, 0)), 22, MUTED),
+                button("AnswerButton", layout(0, -30, 260, 70, anchor=(0.5, 1), pivot=(0.5, 1)), "ANSWER",
+                       binding(call, "AnswerEmergencyCall"), GREEN, 32),
+            ]),
+        ]),
+        ui("Briefing", stretch(), [image("#00000060")], active=False, children=[
+            card("Card", layout(0, 0, 640, 380), CARD, [
+                label("Heading", "MISSION", layout(0, 18, 600, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
+                ui("Details", layout(0, -10, 600, 200), children=details),
+                button("GoButton", layout(0, -28, 240, 70, anchor=(0.5, 1), pivot=(0.5, 1)), "GO!",
+                       binding(call, "Mission_Ok"), ORANGE, 34),
+            ]),
+        ]),
+        card("Parking", layout(0, -190, 420, 96, anchor=(0.5, 1)), PANEL, [
+            label("Title", "PARKING... STAY IN THE ZONE", layout(0, 12, 400, 28, anchor=(0.5, 0)), 22, YELLOW,
+                  bold=True),
+            ui("Progress", layout(0, -18, 360, 24, anchor=(0.5, 1), pivot=(0.5, 1)), [{
+                "type": "LoadingScript", "speed": 50,
+                "LoadingBar": f"{root}/UI/Parking/Progress/Bar/Fill:Image",
+                "Loading": f"{root}/UI/Parking/Progress/Bar", "ParkingPanel": f"{root}/UI/Parking",
+                "FadePanel": f"{root}/UI/Fade", "ControllerButton": [PATHS["controls"]], "OriginalTruck": truck,
+            }], children=[
+                ui("Bar", stretch(), [image("#0b0f18", "RoundedRectangle")], children=[
+                    ui("Fill", stretch(3), [image(GREEN, fill={"fillMethod": "Horizontal", "fillAmount": 0},
+                                                  hit=False)]),
+                ]),
+            ]),
+        ], active=False),
+        ui("Fade", stretch(), [image("#000000e6")], active=False, children=[
+            label("Text", "PARKING THE TRUCK...", layout(0, 0, 800, 60), 36, "#ffffff", bold=True)]),
+        button("LadderUp", layout(-30, -80, 150, 76, anchor=(1, 0.5)), "LADDER \u25b2",
+               binding(ladder, "StairUPControll"), "#2f7bd6", 22, active=False),
+        button("LadderDown", layout(-30, 10, 150, 76, anchor=(1, 0.5)), "LADDER \u25bc",
+               binding(ladder, "StairDownControll"), "#2f7bd6", 22, active=False),
+        city_map(level, index),
+    ])
+
+
+# ---- per-level world content --------------------------------------------------------------------
+
+def zone(name, site, active=False):
+    """The parking zone: the trigger that fills the parking bar, its marking with the braking
+    strip, and the pose the truck is moved into when parked."""
+    centre = site.point(PARK_LATERAL, 0)
+    along, across = 16.0, 5.6
+    size = (along, 3.0, across) if site.axis == "x" else (across, 3.0, along)
+    strip = (5.0, 3.0, across) if site.axis == "x" else (across, 3.0, 5.0)
+    flat = (along, 0.03, across) if site.axis == "x" else (across, 0.03, along)
+    posts = []
+    for i, (dl, da) in enumerate(((-1, -1), (-1, 1), (1, -1), (1, 1))):
+        p = site.point(PARK_LATERAL + dl * across / 2, da * along / 2)
+        posts.append(shape(f"Post{i + 1}", (p[0] - centre[0], 0.6, p[2] - centre[2]), (0.25, 1.2, 0.25), YELLOW,
+                           "Cylinder", emission="#806000"))
+    _, yaw = parked_pose(site)
+    return obj(name, centre, active=active, components=[
+        {"type": "TrashBin"},  # filled in by the level
+        box_collider(size, (0, 1.5, 0), trigger=True),
+    ], children=[
+        obj("Marking", children=[
+            shape("Floor", (0, 0.03, 0), flat, "#ffcf1a66", blend="Alpha", emission="#3a2e00"),
+            obj("BrakeZone", components=[{"type": "Stop_Truck", "GreenOrginalTruck": TRUCKS["Green_Truck"],
+                                          "YellowOrginalTruck": TRUCKS["Yellow_Truck"]},
+                                         box_collider(strip, (0, 1.5, 0), trigger=True)]),
+        ] + posts),
+        obj("ParkedPose", (0, 0.1, 0), (0, yaw, 0)),
+    ])
+
+
+def incident_camera(name, site, focus):
+    eye = site.point(-7.5, -17, 8.5)
+    from .objects import look_at
+    return obj(name, eye, look_at(eye, focus), active=False,
+               components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}])
+
+
+def hazard_objects(hazards, prefix="Hazard"):
+    out = []
+    for i, (kind, site, lateral) in enumerate(hazards):
+        position = site.point(lateral, 0)
+        if kind == "barrier":
+            yaw = 90 if site.axis == "x" else 0
+            out.append(instance("Barrier", f"{prefix}{i + 1}", position, (0, yaw, 0)))
+        else:
+            yaw = 90 if site.axis == "x" else 0
+            colour = ["#3f6fb5", "#c9c9c9", "#b5303a", "#2f8a5a"][i % 4]
+            out.append(instance("ParkedCar", f"{prefix}{i + 1}", position, (0, yaw, 0),
+                                overrides={"Body": {"MeshRenderer": {"material": {"color": colour}}}}))
+    return out
+
+
+def fail_zone(name, site):
+    """A stretch of road that has caved in: driving into it fails the level."""
+    size = (10.0, 4.0, 12.0) if site.axis == "x" else (12.0, 4.0, 10.0)
+    pit = (9.0, 0.04, 11.4) if site.axis == "x" else (11.4, 0.04, 9.0)
+    cones = []
+    for i, da in enumerate((-6.5, 6.5)):
+        for j, dl in enumerate((-4.5, -1.5, 1.5, 4.5)):
+            p = site.point(dl, da)
+            c = site.point(0, 0)
+            cones.append(shape(f"Cone{i}{j}", (p[0] - c[0], 0.35, p[2] - c[2]), (0.45, 0.7, 0.45), "#ff6a00",
+                               "Cylinder", emission="#401800"))
+    return obj(name, site.point(0, 0), tag="LevelFail", components=[box_collider(size, (0, 2.0, 0), trigger=True)],
+               children=[shape("Hole", (0, 0.04, 0), pit, "#0d0d0f"),
+                         shape("Rim", (0, 0.03, 0), [v + 1.2 if v > 1 else v for v in pit], "#5a4a3a"),
+                         label_sign(site)] + cones)
+
+
+def label_sign(site):
+    return shape("RoadClosed", (0, 1.6, 0), (3.0, 1.0, 0.15) if site.axis == "z" else (0.15, 1.0, 3.0), "#d7261e",
+                 emission="#500000")
+
+
+# ---- one level ------------------------------------------------------------------------------------
+
+class BuiltLevel:
+    """A level's root object and what the controller and the other levels need to know of it."""
+
+    def __init__(self, root, spawn, entry, arrow_target, first_detail, cannon):
+        self.root, self.spawn, self.entry = root, spawn, entry
+        self.arrow_target, self.first_detail, self.cannon = arrow_target, first_detail, cannon
+
+
+def task_names(level):
+    """Task objects of a level with several tasks; the second is named "Level 2", which picks
+    the first of TaskComplete's two incident sets."""
+    return ["Task1", "Level 2"] + [f"Task{t + 1}" for t in range(2, len(level.tasks))]
+
+
+def build_level(index, level, city, all_details):
+    root = level_path(index)
+    truck = TRUCKS[level.truck]
+    multi = len(level.tasks) > 1
+    suffix = (lambda t: str(t + 1)) if multi else (lambda t: "")
+    children = []
+    fire_points = []
+    for t, task in enumerate(level.tasks):
+        incident_name = "Incident" + suffix(t)
+        built = task.build(task.site, task, f"{root}/{incident_name}")
+        for rect in built.clear:
+            city.clear(rect)
+        for rect in built.props:
+            city.clear_props(rect)
+        fires = [f"{root}/{incident_name}/{name}" for name in built.fires]
+        fire_points += [c["position"] for c in built.children if c.get("name") in built.fires]
+        children.append(obj(incident_name, active=False, components=[
+            {"type": "LevelComplete", "Particles": fires, "LastLevel": multi and t == len(level.tasks) - 1,
+             "FireParticlesSound": f"{root}/{incident_name}:SoundSource"},
+            sound("fire_crackle", 0.7, loop=True),
+        ], children=built.children))
+        children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus))
+        zone_obj = zone("Zone" + suffix(t), task.site)
+        zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
+        children.append(zone_obj)
+    minimum, maximum = cannon_limits_for(level, fire_points)
+
+    children.append(obj("Hazards", children=hazard_objects(level.hazards) +
+                        [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
+    if multi:
+        children.append(tasks_object(root, level, truck))
+    children += [
+        obj("Mission", components=[start_mission(root, truck, multi)]),
+        obj("Call", components=[{"type": "AnswerCall", "CallingPanel": f"{root}/UI/CallingPanel",
+                                 "Missions": all_details, "CallingSound": f"{root}/Sounds/Ring:SoundSource",
+                                 "SirenSound": f"{truck}/Siren:SoundSource"}]),
+        obj("Sounds", children=[obj("Ring", components=[sound("phone_ring", 0.9, loop=True)]),
+                                obj("Skid", components=[sound("tyre_skid", 0.9)])]),
+        level_ui(level, index, truck),
+    ]
+    level_root = obj(level_name(index), active=False, components=[{"type": "TellAboutPlayerCar", "Player": truck}],
+                     comment=f"Level {index + 1}: {level.name}.", children=children)
+
+    sx, sz = level.spawn
+    spawn = obj(f"Spawn{index + 1}", (sx, 0.1, sz), (0, level.spawn_yaw, 0))
+    entry = {"IfLevelConsistTime": level.time is not None, "LevelsTime": float(level.time or 0),
+             "trucks": level.truck, "MinimumAngle": minimum, "MaximumAngle": maximum}
+    arrow = f"{root}/Tasks/Task1/Destination" if multi else f"{root}/Zone"
+    return BuiltLevel(level_root, spawn, entry, arrow, f"{root}/UI/Briefing/Card/Details/Detail1",
+                      (minimum, maximum))
+
+
+def cannon_limits_for(level, fire_points):
+    """One range for the whole level (the table has one per level): every task's fires, each
+    seen from its own parked pose."""
+    lows, highs = [], []
+    points = list(fire_points)
+    for task in level.tasks:
+        mine = [p for p in points if _near_site(task.site, p)]
+        lo, hi = cannon_limits(task.site, mine)
+        lows.append(lo)
+        highs.append(hi)
+    return min(lows), max(highs)
+
+
+def _near_site(site, point):
+    x, _, z = site.point(FIRE_LATERAL, 0)
+    return abs(point[0] - x) < 20 and abs(point[2] - z) < 20
+
+
+def trash_bin(root, zone_name, truck):
+    return {
+        "type": "TrashBin",
+        "ParkingPanel": f"{root}/UI/Parking", "OriginalTruck": truck,
+        "Particles": f"{root}/{zone_name}/ParkedPose", "StairMovement": f"{truck}/Ladder:Animator",
+        "WaterPaticles": f"{truck}/Cannon/WaterJet", "Camera": "DriveCamera",
+        "MoveUpButton": f"{root}/UI/LadderUp", "MoveDownButton": f"{root}/UI/LadderDown",
+        "SafeLayer": PATHS["aim_pad"], "ParkingArea": f"{root}/{zone_name}/Marking",
+        "ResetButton": PATHS["reset_button"], "WaterHose": f"{truck}/Ladder/HoseLine",
+    }
+
+
+def start_mission(root, truck, multi):
+    first = "1" if multi else ""
+    return {
+        "type": "StartMissionScript",
+        "gamePlayTime": f"{root}/UI/Countdown/Text:Text", "Timer": f"{root}/UI/Countdown",
+        "CallingPanel": f"{root}/UI/CallingPanel", "MissionPanel": f"{root}/UI/Briefing",
+        "DriveCanvas": PATHS["drive_canvas"], "DriveCamera": "DriveCamera",
+        "IncidentCamera": f"{root}/IncidentCamera{first}", "Incident": f"{root}/Incident{first}",
+        "ParkingPoint": f"{root}/Zone{first}", "FireTuck": truck, "Map": f"{root}/UI/Map",
+        "Hud": PATHS["hud"], "TimerBG": PATHS["clock_background"],
+        "CallingSound": f"{root}/Sounds/Ring:SoundSource", "CarSkidSound": f"{root}/Sounds/Skid:SoundSource",
+        "SirenSound": f"{truck}/Siren:SoundSource",
+    }
+
+
+def tasks_object(root, level, truck):
+    names = task_names(level)
+    tasks = []
+    for t, (name, task) in enumerate(zip(names, level.tasks)):
+        marker = obj("Destination", task.site.point(PARK_LATERAL, 0, 0.1))
+        tasks.append(obj(name, active=False, comment=f"Task {t + 1}: {task.title.lower()}.",
+                         children=[marker] + hazard_objects(task.hazards, f"Task{t + 1}Hazard")))
+    details = [f"{root}/UI/Briefing/Card/Details/Detail{t + 1}" for t in range(1, len(level.tasks))]
+    return obj("Tasks", comment="The tasks in order; the first child is always the current task, and its first "
+                                "child is where the arrow points.", components=[{
+        "type": "TaskComplete",
+        "Stair": f"{truck}/Ladder", "Levels": [f"{root}/Tasks/{n}" for n in names],
+        # The next task named "Level 2" takes the first set, any later one the second.
+        "IncidentCamera1": f"{root}/IncidentCamera2", "Incident1": f"{root}/Incident2",
+        "ParkingPoint1": f"{root}/Zone2",
+        "IncidentCamera2": f"{root}/IncidentCamera3", "Incident2": f"{root}/Incident3",
+        "ParkingPoint2": f"{root}/Zone3",
+        "Hud": PATHS["hud"], "DriveCamera": "DriveCamera", "DriveCanvas": PATHS["drive_canvas"],
+        "MissionPanel": f"{root}/UI/Briefing", "ControllerButtons": [PATHS["controls"]],
+        "MissionDetails": details, "WaterSound": f"{truck}/Cannon/WaterJet/WaterSound:SoundSource",
+        "ResetButton": PATHS["reset_button"], "CallingPanel": f"{root}/UI/CallingPanel",
+        "TimerBG": PATHS["clock_background"], "Map": f"{root}/UI/Map",
+    }], children=tasks)
+
+
+def build_all(city):
+    details = [f"{level_path(i)}/UI/Briefing/Card/Details/Detail1" for i in range(len(LEVELS))]
+    return [build_level(i, level, city, details) for i, level in enumerate(LEVELS)]

@@ -1,0 +1,99 @@
+"""The gameplay scene's UI pictures (content/ui/gameplay/): panel titles and the three
+control-mode buttons, each in a normal and a highlighted look."""
+import math
+import os
+
+from .png import Picture, hex_colour, text_width
+
+FOLDER = "gameplay"
+WHITE = hex_colour("#ffffff")
+INK = hex_colour("#10151f")
+
+
+def sprite(name):
+    """The sprite name a scene writes for a picture of this module."""
+    return f"{FOLDER}/{name}"
+
+
+def title(message, colour, cell=8):
+    """A title in the pixel font with a dark outline; the picture's size is the title's own."""
+    pad = cell
+    width = text_width(message, cell) + 2 * pad
+    height = 7 * cell + 2 * pad
+    pic = Picture(width, height)
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (2, 2)):
+        pic.text(message, pad + dx * cell // 2, pad + dy * cell // 2, cell, INK)
+    pic.text(message, pad, pad, cell, colour)
+    return pic
+
+
+def mode_button(icon, highlighted):
+    size = 120
+    pic = Picture(size, size)
+    if highlighted:
+        pic.rounded_rect(0, 0, size, size, 22, hex_colour("#ffd36b"))
+        pic.rounded_rect(5, 5, size - 10, size - 10, 18, hex_colour("#ff7a12"))
+    else:
+        pic.rounded_rect(0, 0, size, size, 22, hex_colour("#5b6780"))
+        pic.rounded_rect(5, 5, size - 10, size - 10, 18, hex_colour("#2c3547"))
+    icon(pic, size / 2, size / 2, WHITE if highlighted else hex_colour("#c9d2e3"))
+    return pic
+
+
+def steering_wheel(pic, cx, cy, colour):
+    pic.ring(cx, cy, 38, 29, colour)
+    pic.circle(cx, cy, 9, colour)
+    for angle in (90, 210, 330):
+        a = math.radians(angle)
+        pic.thick_line(cx, cy, cx + 32 * math.cos(a), cy + 32 * math.sin(a), 8, colour)
+
+
+def tilt_phone(pic, cx, cy, colour):
+    angle = math.radians(-25)
+    c, s = math.cos(angle), math.sin(angle)
+
+    def turned(points):
+        return [(cx + x * c - y * s, cy + x * s + y * c) for x, y in points]
+    pic.polygon(turned([(-40, -22), (40, -22), (40, 22), (-40, 22)]), colour)
+    pic.polygon(turned([(-33, -16), (33, -16), (33, 16), (-33, 16)]), hex_colour("#1b2333"))
+    for side in (-1, 1):
+        x = cx + side * 44
+        pic.polygon([(x, cy - 34), (x + side * 10, cy - 24), (x - side * 4, cy - 22)], colour)
+
+
+def arrow_buttons(pic, cx, cy, colour):
+    for side in (-1, 1):
+        x = cx + side * 24
+        pic.polygon([(x + side * 18, cy), (x - side * 12, cy - 26), (x - side * 12, cy + 26)], colour)
+
+
+ICONS = {"steer": steering_wheel, "tilt": tilt_phone, "buttons": arrow_buttons}
+
+TITLES = {
+    "title_level_failed": ("LEVEL FAILED", "#ff5a3d"),
+    "title_time_over": ("TIME'S UP!", "#ffcf1a"),
+    "title_loading": ("LOADING...", "#ffffff"),
+    "title_loading_ad": ("LOADING AD...", "#7fd4ff"),
+}
+
+
+def write_all(content_dir):
+    folder = os.path.join(content_dir, "ui", FOLDER)
+    os.makedirs(folder, exist_ok=True)
+    written = []
+    for name, (message, colour) in TITLES.items():
+        title(message, hex_colour(colour)).write(os.path.join(folder, name + ".png"))
+        written.append(name)
+    for icon_name, icon in ICONS.items():
+        for look, highlighted in (("n", False), ("h", True)):
+            name = f"mode_{icon_name}_{look}"
+            mode_button(icon, highlighted).write(os.path.join(folder, name + ".png"))
+            written.append(name)
+    return written
+
+
+def native_size(name):
+    """The reference-pixel size of a title picture, as setNativeSize will make it."""
+    message, _ = TITLES[name]
+    cell = 8
+    return [text_width(message, cell) + 2 * cell, 7 * cell + 2 * cell]

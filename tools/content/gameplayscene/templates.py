@@ -1,0 +1,230 @@
+"""Templates of the gameplay scene: the fire truck, a fire, the steam a fire leaves, and the
+road hazards. Each is a function returning the template's root object."""
+from .objects import box_collider, instance, mesh, obj, shape, sound
+
+# Truck geometry: origin on the ground under the middle, forward -z (see VehicleController).
+WHEEL_RADIUS = 0.55
+WHEEL_TRACK = 2.1
+FRONT_AXLE = -2.3
+REAR_AXLE = 1.9
+# Where the water cannon's turning part sits on the truck, and the jet's nozzle on it.
+CANNON_POSITION = (0.0, 3.05, -1.35)
+NOZZLE_OFFSET = (0.0, 0.45, -1.05)
+NOZZLE_HEIGHT = CANNON_POSITION[1] + NOZZLE_OFFSET[1]
+LADDER_PIVOT = (0.0, 3.35, 3.3)
+FOLDED_LADDER = (-90, 0, 0)  # lying forward along the roof
+RAISED_LADDER = (-28, 0, 0)
+EXTENSION_TRAVEL = 3.2
+
+# The water jet: a fast stream, slightly downwards, that comes to the ground about ten metres
+# to the side of the truck, so fires 6.5 to 10 m from the truck's middle line are in reach.
+JET_PITCH = -6
+JET_SPEED = 14
+
+CHROME = "#c9ced6"
+TYRE = "#1d1f23"
+GLASS = "#7fa8c9"
+WHITE = "#f2f2f2"
+
+
+def wheel(name, x, z):
+    return shape(name, (x, WHEEL_RADIUS, z), (2 * WHEEL_RADIUS, 0.5, 2 * WHEEL_RADIUS), TYRE,
+                 "Cylinder", rotation=(0, 0, 90),
+                 children=[shape("Hub", (0, 0, 0), (0.55, 1.04, 0.55), CHROME, "Cylinder")])
+
+
+def ladder_animator():
+    def pose(rotation, extension):
+        return {"tracks": [
+            {"path": "", "property": "Rotation", "keys": [{"time": 0, "value": list(rotation)}]},
+            {"path": "Extension", "property": "Position", "keys": [{"time": 0, "value": [0, extension, 0]}]},
+        ]}
+
+    def when(parameter, to, duration):
+        return {"to": to, "conditions": [{"parameter": parameter, "mode": "IsTrue"}], "duration": duration}
+
+    return {
+        "type": "Animator", "enabled": False,
+        "comment": "Enabled when the truck is parked at an incident; the raise button sets Height, then "
+                   "fires MoveUpword; the lower button sets MoveDown.",
+        "parameters": [{"name": "Height", "type": "Bool"}, {"name": "MoveDown", "type": "Bool"},
+                       {"name": "MoveUpword", "type": "Trigger"}],
+        "defaultState": "Folded",
+        "states": [
+            {"name": "Folded", "clip": pose(FOLDED_LADDER, 0), "transitions": [when("Height", "Raised", 2.5)]},
+            {"name": "Raised", "clip": pose(RAISED_LADDER, 0), "transitions": [when("MoveUpword", "Extended", 2.0)]},
+            {"name": "Extended", "clip": pose(RAISED_LADDER, EXTENSION_TRAVEL),
+             "transitions": [when("Height", "Raised", 2.0)]},
+        ],
+        "anyStateTransitions": [when("MoveDown", "Folded", 2.5)],
+    }
+
+
+def ladder():
+    """Built along its local up axis; the folded pose lays it forward over the roof."""
+    def rails(length, width, colour):
+        parts = []
+        for side in (-1, 1):
+            parts.append(shape(f"Rail{'L' if side < 0 else 'R'}", (side * width / 2, length / 2, 0),
+                               (0.12, length, 0.16), colour))
+        for i in range(int(length / 0.6)):
+            parts.append(shape(f"Rung{i}", (0, 0.3 + i * 0.6, 0), (width, 0.07, 0.08), colour))
+        return parts
+
+    return obj("Ladder", LADDER_PIVOT, FOLDED_LADDER, components=[
+        ladder_animator(),
+        {"type": "StairController", "Stair": "Ladder", "StairAnimator": "Ladder:Animator"},
+    ], children=[
+        # The first child is the hose along the ladder; it is put away between tasks.
+        shape("HoseLine", (0.3, 2.1, 0.12), (0.1, 4.2, 0.1), "#2f6fd6", "Cylinder"),
+        shape("Heel", (0, 0.15, 0), (1.2, 0.3, 0.5), "#3b3f46"),
+    ] + rails(4.4, 1.0, CHROME) + [
+        obj("Extension", children=rails(4.0, 0.8, "#e6e9ee")),
+    ])
+
+
+def water_jet():
+    return obj("WaterJet", NOZZLE_OFFSET, (JET_PITCH, 0, 0), active=False, components=[
+        {"type": "ParticleSystem", "collides": True,
+         "settings": {"preset": "WaterJet", "startSpeed": JET_SPEED, "lifetime": 1.4, "rate": 120}},
+    ], children=[
+        obj("WaterSound", components=[sound("water_spray", 0.8, loop=True, play_on_enable=True)]),
+    ])
+
+
+def cannon():
+    return obj("Cannon", CANNON_POSITION, components=[
+        {"type": "TouchRotation", "sensitivity": 90},
+    ], children=[
+        shape("Base", (0, 0.12, 0), (0.7, 0.24, 0.7), "#b0b6bf", "Cylinder"),
+        shape("Turret", (0, 0.42, 0), (0.5, 0.4, 0.6), "#d8dde3"),
+        shape("Barrel", (0, 0.45, -0.55), (0.22, 1.05, 0.22), CHROME, "Cylinder", rotation=(90, 0, 0)),
+        water_jet(),
+        # Looks along the jet from behind the cannon; shown while the truck is parked.
+        obj("CannonCamera", (0, 2.6, 6.5), (-14, 0, 0), active=False,
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0}]),
+    ])
+
+
+def light_bar():
+    return obj("LightBar", (0, 2.84, -2.95), children=[
+        shape("Base", (0, 0, 0), (1.8, 0.12, 0.4), "#2a2d33"),
+        shape("Red", (-0.5, 0.13, 0), (0.7, 0.16, 0.34), "#ff2a2a", emission="#c01010"),
+        shape("Blue", (0.5, 0.13, 0), (0.7, 0.16, 0.34), "#3a6bff", emission="#1530c0"),
+    ])
+
+
+def fire_truck():
+    body = "#d7261e"
+    trim = WHITE
+    return obj(
+        "FireTruck", tag="Player",
+        comment="Generated by tools/content/gameplaygen.py. The scene paints the body (\"Body\", \"Cab\") "
+                "and gives CheckTriggers its HUD hearts through overrides.",
+        components=[
+            {"type": "RigidBody", "drag": 0.01, "angularDrag": 0.3},
+            {"type": "VehicleController", "wheels": ["WheelFL", "WheelFR", "WheelRL", "WheelRR"]},
+            {"type": "CheckTriggers", "Camera": "Cannon/CannonCamera"},
+        ],
+        children=[
+            shape("Chassis", (0, 1.0, 0.1), (2.2, 0.4, 7.4), "#2b2e34"),
+            shape("Body", (0, 2.05, 0.95), (2.5, 1.9, 5.3), body, collider=True, tag="Player", children=[
+                shape("Stripe", (0, -0.2, 0), (1.01, 0.09, 1.0), trim),
+                shape("Lockers", (0, -0.02, 0), (1.02, 0.45, 0.82), "#b81d17"),
+            ]),
+            shape("Cab", (0, 1.9, -2.7), (2.5, 1.8, 2.0), body, collider=True, tag="Player", children=[
+                shape("Windscreen", (0, 0.2, -0.5), (0.86, 0.36, 0.02), GLASS, emission="#1b2a38"),
+                shape("SideWindows", (0, 0.2, -0.15), (1.01, 0.32, 0.5), GLASS),
+                shape("Stripe", (0, -0.33, 0), (1.01, 0.1, 1.01), trim),
+            ]),
+            shape("Bumper", (0, 0.95, -3.82), (2.55, 0.45, 0.3), CHROME, collider=True, tag="Temp_Truck",
+                  children=[shape("HeadlightL", (-0.38, 0.5, -0.6), (0.16, 0.5, 0.2), "#fff6cc",
+                                  emission="#d8cf9a"),
+                            shape("HeadlightR", (0.38, 0.5, -0.6), (0.16, 0.5, 0.2), "#fff6cc",
+                                  emission="#d8cf9a")]),
+            shape("RoofDeck", (0, 3.02, 0.95), (2.3, 0.08, 5.2), "#8c939c"),
+            wheel("WheelFL", -WHEEL_TRACK / 2, FRONT_AXLE), wheel("WheelFR", WHEEL_TRACK / 2, FRONT_AXLE),
+            wheel("WheelRL", -WHEEL_TRACK / 2, REAR_AXLE), wheel("WheelRR", WHEEL_TRACK / 2, REAR_AXLE),
+            light_bar(),
+            ladder(),
+            cannon(),
+            instance("DirectionArrow", "Arrow", (0, 5.4, 0)),
+            obj("Siren", components=[sound("siren", 0.6, loop=True)]),
+        ])
+
+
+def fire():
+    return obj(
+        "Fire", tag="Fire",
+        comment="Generated by tools/content/gameplaygen.py. A fire that water puts out: every 7th water "
+                "hit takes sendDamage hit points; at zero it turns to steam and is removed 3 s later.",
+        components=[
+            {"type": "DamageManager", "HP": 100, "Effect": "Steam",
+             "PS": ["Flames:ParticleSystem", "Smoke:ParticleSystem", "Glow:ParticleSystem"]},
+            {"type": "ParticleCollision", "sendDamage": 4},
+            box_collider((2.6, 3.2, 1.8), (0, 1.6, 0)),
+        ],
+        children=[
+            obj("Flames", (0, 0.2, 0), components=[
+                {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 70, "emitRadius": 1.0,
+                                                        "startSize": 1.7, "lifetime": 1.1}}]),
+            obj("Glow", (0, 0.1, 0), components=[
+                {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 25, "emitRadius": 0.8,
+                                                        "startSpeed": 0.4, "startSize": 2.4, "endSize": 1.2,
+                                                        "lifetime": 0.6}}]),
+            obj("Smoke", (0, 2.6, 0), components=[
+                {"type": "ParticleSystem", "settings": {"preset": "Smoke", "rate": 10, "startSize": 1.5,
+                                                        "endSize": 5}}]),
+            shape("Embers", (0, 0.03, 0), (2.4, 0.04, 1.6), "#3a1608", emission="#7a2a08"),
+        ])
+
+
+def steam():
+    return obj("Steam", comment="Generated by tools/content/gameplaygen.py. The puff a fire leaves when it goes out.",
+               components=[{"type": "ParticleSystem", "settings": {
+                   "preset": "Smoke", "looping": False, "duration": 2.5, "rate": 14, "startSpeed": 2.2,
+                   "startSize": 1.2, "endSize": 4.5, "startColor": [0.92, 0.94, 0.96, 0.7],
+                   "endColor": [1, 1, 1, 0]}}])
+
+
+def barrier():
+    """A striped road barrier on two legs; hitting it costs a heart."""
+    stripes = []
+    for i in range(5):
+        stripes.append(shape(f"Stripe{i}", (-1.2 + i * 0.6, 0.85, 0), (0.6, 0.38, 0.12),
+                             "#e23b2e" if i % 2 == 0 else WHITE, emission="#200000" if i % 2 == 0 else None))
+    return obj("Barrier", tag="LevelFail",
+               comment="Generated by tools/content/gameplaygen.py. A road hazard: crashing into it costs a heart.",
+               components=[box_collider((3.0, 1.3, 0.5), (0, 0.65, 0))],
+               children=stripes + [
+                   shape("LegL", (-1.3, 0.45, 0), (0.12, 0.9, 0.5), "#3b3f46"),
+                   shape("LegR", (1.3, 0.45, 0), (0.12, 0.9, 0.5), "#3b3f46"),
+                   shape("Lamp", (0, 1.2, 0), (0.22, 0.22, 0.22), "#ffb020", "Sphere", emission="#c06000"),
+               ])
+
+
+def parked_car():
+    """A parked car at the kerb; the scene paints its "Body"."""
+    return obj("ParkedCar", tag="LevelFail",
+               comment="Generated by tools/content/gameplaygen.py. A road hazard: crashing into it costs a heart.",
+               components=[box_collider((1.9, 1.5, 4.4), (0, 0.75, 0))],
+               children=[
+                   shape("Body", (0, 0.65, 0), (1.85, 0.7, 4.3), "#3f6fb5"),
+                   shape("Cabin", (0, 1.2, 0.2), (1.65, 0.55, 2.2), GLASS),
+                   shape("Roof", (0, 1.5, 0.2), (1.6, 0.06, 2.0), "#2b2e34"),
+                   wheel_small("WheelFL", -0.85, -1.35), wheel_small("WheelFR", 0.85, -1.35),
+                   wheel_small("WheelRL", -0.85, 1.35), wheel_small("WheelRR", 0.85, 1.35),
+               ])
+
+
+def wheel_small(name, x, z):
+    return shape(name, (x, 0.33, z), (0.66, 0.3, 0.66), TYRE, "Cylinder", rotation=(0, 0, 90))
+
+
+TEMPLATES = {
+    "FireTruck": fire_truck,
+    "Fire": fire,
+    "Steam": steam,
+    "Barrier": barrier,
+    "ParkedCar": parked_car,
+}
