@@ -26,8 +26,8 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/bridge/PhysicsBridge.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Window.h"
@@ -37,22 +37,6 @@
 #include "tutorial/TutorialTypes.h"
 
 namespace blz {
-
-namespace {
-
-// A press or drag that the UI does not take goes to the collider under the pointer, seen
-// through the main camera.
-void installPointerOnColliders(Engine& engine) {
-  PointerDispatch::install(engine).setPicker([&engine](glm::vec2 pixel) -> SceneObject* {
-    Camera* camera = Camera::main(engine);
-    if (!camera) return nullptr;
-    const Ray ray = camera->screenPointToRay(pixel);
-    auto hit = PhysicsWorld::of(engine).raycast(ray.origin, ray.direction);
-    return hit ? hit->object.get() : nullptr;
-  });
-}
-
-}  // namespace
 
 void GameServices::registerAllTypes() {
   static const bool registered = [] {
@@ -99,7 +83,8 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
                .reachability = settings.offline ? Reachability::None : Reachability::LocalNetwork});
   UiSystem::install(engine);
   PhysicsWorld::of(engine);
-  installPointerOnColliders(engine);
+  PointerDispatch::install(engine);
+  PhysicsBridge::install(engine);
   NavigationSystem::install(engine);
   AnimationSystem::install(engine);
   AudioSystem::install(engine, headless);
