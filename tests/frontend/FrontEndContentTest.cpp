@@ -8,7 +8,6 @@
 #include "audio/GameAudioTypes.h"
 #include "frontend/MainMenuController.h"
 #include "garage/GarageTypes.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,9 +17,10 @@ using game::MainMenuController;
 
 namespace {
 
-// The real front end, played through its buttons as a player would: splash, menu, level
-// selection, garage and store.
-class LaunchFlowTest : public ::testing::Test {
+// The game's own front-end scenes, played through their buttons: the garage and the item store
+// with the way out of the store through the "LevelSelection" scene. (The launch flow into the
+// game and back is GameFlowTest.)
+class FrontEndContentTest : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
   void start() {
@@ -57,44 +57,7 @@ class LaunchFlowTest : public ::testing::Test {
   std::unique_ptr<FrontendHarness> run;
 };
 
-TEST_F(LaunchFlowTest, AFreshInstallGoesFromTheSplashToTheLoadingOfLevelOne) {
-  EXPECT_EQ(run->engine.buildList(),
-            (std::vector<std::string>{"Splash", "MainMenu", "GamePlay", "LevelSelection"}));
-  EXPECT_EQ(run->engine.activeSceneName(), "Splash");
-  toMenu();
-  for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
-    EXPECT_EQ(prefs->readInt(key), 1) << key;
-  EXPECT_EQ(MainMenuController::instance->BgmSFX.get(),
-            run->object("BackgroundMusic").component<blz::SoundSource>());
-  EXPECT_TRUE(run->object("BackgroundMusic").component<blz::SoundSource>()->isPlaying());
-
-  ASSERT_TRUE(run->active("MenuCanvas/ConsentPanel"));
-  click("ConsentPanel/Card/Agree");
-  EXPECT_FALSE(run->active("MenuCanvas/ConsentPanel"));
-  ASSERT_TRUE(run->active("MenuCanvas/PrivacyPanel"));
-  click("PrivacyPanel/Card/Accept");
-  EXPECT_EQ(prefs->readInt("Privacy"), 1);
-
-  click("MainScreen/Play");
-  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen"));
-  EXPECT_EQ(prefs->readInt("levels_0_0"), 1);
-  EXPECT_TRUE(run->component<blz::Button>("MenuCanvas/LevelScreen/Levels/Level1").interactable);
-  EXPECT_FALSE(run->component<blz::Button>("MenuCanvas/LevelScreen/Levels/Level2").interactable);
-  click("LevelScreen/Levels/Level1");
-  EXPECT_EQ(prefs->readInt("Level_Number"), 1);
-  click("LevelScreen/Next");
-  EXPECT_TRUE(run->active("MenuCanvas/LoadingPanel"));
-  EXPECT_EQ(run->events(),
-            (std::vector<std::string>{"MainMenu/PlayButtonClicked/None",
-                                      "LevelsSelection/LevelsSelected/Selected Level = 1"}));
-  if (!std::filesystem::exists(run->engine.config().contentDir / "scenes/GamePlay.json") ||
-      !blz::TypeRegistry::global().find("gameManager"))
-    GTEST_SKIP() << "the game itself is not part of this run";
-  run->engine.runFor(7.1);
-  EXPECT_EQ(run->engine.activeSceneName(), "GamePlay");
-}
-
-TEST_F(LaunchFlowTest, TheGarageShowsTheCashAndBuysATruck) {
+TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
   prefs->writeInt("Consent", 1);
   prefs->writeInt("Privacy", 1);
   prefs->writeInt("Cash", 1300);
@@ -113,7 +76,7 @@ TEST_F(LaunchFlowTest, TheGarageShowsTheCashAndBuysATruck) {
   EXPECT_FALSE(run->active("MenuCanvas/GaragePanel"));
 }
 
-TEST_F(LaunchFlowTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) {
+TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) {
   prefs->writeInt("Consent", 1);
   prefs->writeInt("Privacy", 1);
   toMenu();
@@ -127,16 +90,6 @@ TEST_F(LaunchFlowTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) 
   EXPECT_EQ(run->engine.activeSceneName(), "MainMenu");
   EXPECT_TRUE(run->active("MenuCanvas/LevelScreen"));
   EXPECT_FALSE(run->active("MenuCanvas/MainScreen"));
-}
-
-TEST_F(LaunchFlowTest, TheBackKeyAsksBeforeQuitting) {
-  prefs->writeInt("Consent", 1);
-  prefs->writeInt("Privacy", 1);
-  toMenu();
-  run->pressBack();
-  ASSERT_TRUE(run->active("MenuCanvas/ExitPanel"));
-  click("ExitPanel/Card/Yes");
-  EXPECT_TRUE(run->engine.quitRequested());
 }
 
 }  // namespace

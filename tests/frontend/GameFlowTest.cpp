@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameServices.h"
+#include "frontend/MainMenuController.h"
+#include "gameplay/gameManager.h"
+#include "monetisation/AdsManager.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/audio/Listener.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fs = std::filesystem;
+using game::gameManager;
+using game::MainMenuController;
+
+namespace {
+
+// The whole game as the program sets it up (GameServices, saved preferences in a data folder of
+// the test's own), from the splash into level 1 and back, played through the menu's buttons.
+// The level itself is not driven here: it is completed through its controller.
+class GameFlowTest : public ::testing::Test {
+ protected:
+  struct Run {
+    explicit Run(const fs::path& dataDir)
+        : services(engine, {.headless = true, .dataDir = dataDir}) {}
+    blz::Engine engine;
+    blz::GameServices services;
+  };
+
+  void SetUp() override {
+    blz::Log::setEcho(false);
+    if (!fs::exists(fs::path(BLZ_SOURCE_DIR) / "content/scenes/GamePlay.json"))
+      GTEST_SKIP() << "there is no GamePlay scene yet";
+    blz::GameServices::registerAllTypes();
+    if (!blz::TypeRegistry::global().find("MainMenuController") ||
+        !blz::TypeRegistry::global().find("gameManager"))
+      GTEST_SKIP() << "the program does not register the game's types yet";
+    start();
+  }
+  void TearDown() override {
+    run.reset();
+    fs::remove_all(dataDir);
+  }
+  void start() {
+    run = std::make_unique<Run>(dataDir);
+    blz::Log::clear();
+    run->engine.loadSceneNow(run->engine.buildList().front());
+  }
+  void restart() {
+    run.reset();
+    start();
+  }
+
+  // Runs frames until `scene` has been loaded; the frame after is its controllers' first.
+  void waitFor(const std::string& scene, double seconds) {
+    const double until = run->engine.time().gameClock() + seconds;
+    while (run->engine.activeSceneName() != scene && run->engine.time().gameClock() < until)
+      run->engine.runFrame();
+    ASSERT_EQ(run->engine.activeSceneName(), scene);
+  }
+  // An object by its path from a scene root, active or not.
+  // Runs frames until the game scene has been loaded again: a new controller stands registered.
+  void waitForReload(const gameManager* before, double seconds) {
+    const double until = run->engine.time().gameClock() + seconds;
+    while (gameManager::instance.get().get() == before && run->engine.time().gameClock() < until)
+      run->engine.runFrame();
+    ASSERT_NE(gameManager::instance.get().get(), before);
+  }
+  blz::SceneObject& object(const std::string& path) {
+    const auto slash = path.find('/');
+    for (auto& root : run->engine.roots()) {
+      if (root->name() == path) return *root;
+      if (slash != std::string::npos && root->name() == path.substr(0, slash))
+        if (auto* found = root->findChild(path.substr(slash + 1))) return *found;
+    }
+    throw std::runtime_error("no object " + path);
+  }
+  void click(const std::string& path) {
+    ASSERT_TRUE(run->engine.service<blz::UiSystem>().click(object(path))) << path;
+    run->engine.runFrame();
+  }
+  bool active(const std::string& path) { return object(path).activeInHierarchy(); }
+  blz::PreferenceStore& prefs() { return run->services.prefs(); }
+  blz::SoundSource& music() { return *object("BackgroundMusic").component<blz::SoundSource>(); }
+  std::vector<std::string> events() {
+    std::vector<std::string> out;
+    for (const auto& event : run->services.analytics().recorded())
+      for (const auto& [key, value] : event.parameters)
+        out.push_back(event.name + "/" + key + "/" + value);
+    return out;
+  }
+
+  const fs::path dataDir =
+      fs::temp_directory_path() / ("blazeline-flow-" + std::to_string(::getpid()));
+  std::unique_ptr<Run> run;
+};
+
+TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
+  EXPECT_EQ(run->engine.activeSceneName(), "Splash");
+  waitFor("MainMenu", 3.2);
+  EXPECT_EQ(MainMenuController::instance->BgmSFX.get(), &music()) << "before its first frame";
+  run->engine.runFrame();
+  for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
+    EXPECT_EQ(prefs().readInt(key), 1) << key;
+  EXPECT_TRUE(music().isPlaying());
+
+  click("MenuCanvas/ConsentPanel/Card/Agree");
+  click("MenuCanvas/PrivacyPanel/Card/Accept");
+  click("MenuCanvas/MainScreen/Play");
+  EXPECT_EQ(prefs().readInt("levels_0_0"), 1);
+  EXPECT_FALSE(
+      object("MenuCanvas/LevelScreen/Levels/Level2").component<blz::Button>()->interactable);
+  click("MenuCanvas/LevelScreen/Levels/Level1");
+  click("MenuCanvas/LevelScreen/Next");
+  std::vector<std::string> expected{"MainMenu/PlayButtonClicked/None",
+                                    "LevelsSelection/LevelsSelected/Selected Level = 1"};
+  run->engine.runFor(2.1);
+  if (game::AdsManager::instance.get()) expected.push_back("GamePlay/Interstitial/Loading");
+  EXPECT_EQ(events(), expected);
+  EXPECT_EQ(prefs().readInt("Level_Number"), 1);
+
+  waitFor("GamePlay", 5.2);
+  EXPECT_EQ(gameManager::instance->BgmSFX.get(), &music()) << "before its first frame";
+  run->engine.runFrames(2);
+  EXPECT_EQ(prefs().readInt("FirstPlay"), 1);
+  EXPECT_TRUE(music().isPlaying());
+
+  // Level 1 completed by its controller, then on to level 2 and back to the menu.
+  gameManager::instance->gameStatus = game::GameStatus::GamePlaying;
+  gameManager::instance->OnLevelComplete();
+  run->engine.runFor(3);
+  EXPECT_EQ(prefs().readInt("levels_0_1"), 1);
+  EXPECT_EQ(prefs().readInt("Level_Number"), 2);
+  const int cash = prefs().readInt("Cash");
+  EXPECT_GE(cash, 100);
+  const gameManager* levelOne = gameManager::instance.get().get();
+  gameManager::instance->Next();
+  waitForReload(levelOne, 7.2);
+  run->engine.runFrames(2);
+  EXPECT_EQ(gameManager::instance->LevelNumber, 1) << "level 2 plays";
+  EXPECT_TRUE(music().isPlaying());
+  run->engine.runFor(1);
+  gameManager::instance->Pause();
+  gameManager::instance->Menu();
+  waitFor("MainMenu", 7.2);
+  EXPECT_EQ(MainMenuController::instance->BgmSFX.get(), &music());
+  run->engine.runFrame();
+  EXPECT_TRUE(music().isPlaying()) << "the one track went on through every load";
+
+  click("MenuCanvas/MainScreen/Play");
+  EXPECT_TRUE(
+      object("MenuCanvas/LevelScreen/Levels/Level2").component<blz::Button>()->interactable);
+  EXPECT_FALSE(
+      object("MenuCanvas/LevelScreen/Levels/Level3").component<blz::Button>()->interactable);
+  click("MenuCanvas/LevelScreen/Back");
+  click("MenuCanvas/MainScreen/Garage");
+  EXPECT_EQ(object("MenuCanvas/GaragePanel/TopBar/Cash").component<blz::Text>()->text(),
+            std::to_string(cash));
+  click("MenuCanvas/GaragePanel/Hud/Back");
+
+  click("MenuCanvas/MainScreen/Settings");
+  for (const char* toggle : {"Music", "Sound", "Vibration"})
+    click(std::string("MenuCanvas/SettingsPanel/Card/") + toggle + "/Toggle");
+  click("MenuCanvas/SettingsPanel/Card/Ok");
+  EXPECT_FALSE(music().isPlaying());
+
+  restart();
+  waitFor("MainMenu", 3.2);
+  run->engine.runFrame();
+  for (const char* toggle : {"Music", "Sound", "Vibration"})
+    EXPECT_FALSE(object(std::string("MenuCanvas/SettingsPanel/Card/") + toggle + "/Toggle")
+                     .component<blz::Toggle>()
+                     ->isOn())
+        << toggle;
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_EQ(run->engine.service<blz::Listener>().volume(), 0);
+  EXPECT_FALSE(active("MenuCanvas/ConsentPanel")) << "once per installation";
+  EXPECT_FALSE(active("MenuCanvas/PrivacyPanel")) << "accepted";
+
+  run->engine.service<blz::Input>().injectKey(SDL_SCANCODE_ESCAPE, true);
+  run->engine.runFrame();
+  ASSERT_TRUE(active("MenuCanvas/ExitPanel"));
+  click("MenuCanvas/ExitPanel/Card/Yes");
+  EXPECT_TRUE(run->engine.quitRequested());
+}
+
+}  // namespace
