@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,8 @@ class Behaviour : public Object {
 
   // The registered type name ("gameManager"), or the C++ name for unregistered types.
   std::string typeName() const;
+  // The number of this component's concrete class (see TypeCast.h); set when it is attached.
+  std::uint32_t classId() const { return classId_; }
 
   // Timed routines (see Routine.h). The routine runs at once up to its first wait.
   RoutineHandle startRoutine(Routine routine);
@@ -108,6 +111,7 @@ class Behaviour : public Object {
   bool destroyed_ = false;
   bool enabledHookRan_ = false;
   std::size_t slot_ = 0;  // index in the engine's behaviour list once created
+  std::uint32_t classId_ = 0;
 };
 
 }  // namespace blz

@@ -174,6 +174,7 @@ bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
 Behaviour& SceneObject::attach(std::unique_ptr<Behaviour> component) {
   Behaviour& c = *component;
   c.object_ = this;
+  c.classId_ = componentClassId(typeid(c));
   components_.push_back(std::move(component));
   if (inWorld_ && activeInHierarchy_) engine_->refreshActivation(*this);
   return c;

@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/OpArg.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeCast.h"
 
 namespace blz {
 
@@ -104,14 +105,14 @@ class SceneObject : public Object {
   template <class T>
   T* component() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+      if (auto* t = componentCast<T>(c.get()); t && t->alive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> components() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get()); t && t->alive()) out.push_back(t);
     return out;
   }
   // The first T on this object or below it, depth first (active objects only unless asked).
