@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "app/GameServices.h"
 #include "frontend/MainMenuController.h"
@@ -19,19 +20,18 @@ namespace {
 double startToMenu(bool headless) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  {
-    blz::Engine engine;
-    blz::GameServices services(engine, {.headless = headless});
-    game::Splash::sceneTimeOverride = 0.0f;
-    engine.loadSceneNow("Splash");
-    // The load asked for in the splash's first frame happens at its end; the menu's first
-    // frame is the one after.
-    while (engine.activeSceneName() != "MainMenu") engine.runFrame();
-    engine.runFrame();
-    if (!game::MainMenuController::instance.get()) std::abort();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return seconds;
-  }
+  auto engine = std::make_unique<blz::Engine>();
+  blz::GameServices services(*engine, {.headless = headless});
+  game::Splash::sceneTimeOverride = 0.0f;
+  engine->loadSceneNow("Splash");
+  // The load asked for in the splash's first frame happens at its end; the menu's first frame
+  // is the one after.
+  while (engine->activeSceneName() != "MainMenu") engine->runFrame();
+  engine->runFrame();
+  if (!game::MainMenuController::instance.get()) std::abort();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  engine.reset();  // before the services: the renderer's resources live in the window
+  return seconds;
 }
 
 void StartToInteractiveMenu(benchmark::State& state) {

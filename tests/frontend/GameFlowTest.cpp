@@ -35,10 +35,13 @@ namespace {
 // The level itself is not driven here: it is completed through its controller.
 class GameFlowTest : public ::testing::Test {
  protected:
+  // The engine goes first: its objects' destroy hooks may still use the services.
   struct Run {
     explicit Run(const fs::path& dataDir)
-        : services(engine, {.headless = true, .dataDir = dataDir}) {}
-    blz::Engine engine;
+        : engine(std::make_unique<blz::Engine>()),
+          services(*engine, {.headless = true, .dataDir = dataDir}) {}
+    ~Run() { engine.reset(); }
+    std::unique_ptr<blz::Engine> engine;
     blz::GameServices services;
   };
 
@@ -59,7 +62,7 @@ class GameFlowTest : public ::testing::Test {
   void start() {
     run = std::make_unique<Run>(dataDir);
     blz::Log::clear();
-    run->engine.loadSceneNow(run->engine.buildList().front());
+    run->engine->loadSceneNow(run->engine->buildList().front());
   }
   void restart() {
     run.reset();
@@ -68,22 +71,22 @@ class GameFlowTest : public ::testing::Test {
 
   // Runs frames until `scene` has been loaded; the frame after is its controllers' first.
   void waitFor(const std::string& scene, double seconds) {
-    const double until = run->engine.time().gameClock() + seconds;
-    while (run->engine.activeSceneName() != scene && run->engine.time().gameClock() < until)
-      run->engine.runFrame();
-    ASSERT_EQ(run->engine.activeSceneName(), scene);
+    const double until = run->engine->time().gameClock() + seconds;
+    while (run->engine->activeSceneName() != scene && run->engine->time().gameClock() < until)
+      run->engine->runFrame();
+    ASSERT_EQ(run->engine->activeSceneName(), scene);
   }
   // An object by its path from a scene root, active or not.
   // Runs frames until the game scene has been loaded again: a new controller stands registered.
   void waitForReload(const gameManager* before, double seconds) {
-    const double until = run->engine.time().gameClock() + seconds;
-    while (gameManager::instance.get().get() == before && run->engine.time().gameClock() < until)
-      run->engine.runFrame();
+    const double until = run->engine->time().gameClock() + seconds;
+    while (gameManager::instance.get().get() == before && run->engine->time().gameClock() < until)
+      run->engine->runFrame();
     ASSERT_NE(gameManager::instance.get().get(), before);
   }
   blz::SceneObject& object(const std::string& path) {
     const auto slash = path.find('/');
-    for (auto& root : run->engine.roots()) {
+    for (auto& root : run->engine->roots()) {
       if (root->name() == path) return *root;
       if (slash != std::string::npos && root->name() == path.substr(0, slash))
         if (auto* found = root->findChild(path.substr(slash + 1))) return *found;
@@ -91,8 +94,8 @@ class GameFlowTest : public ::testing::Test {
     throw std::runtime_error("no object " + path);
   }
   void click(const std::string& path) {
-    ASSERT_TRUE(run->engine.service<blz::UiSystem>().click(object(path))) << path;
-    run->engine.runFrame();
+    ASSERT_TRUE(run->engine->service<blz::UiSystem>().click(object(path))) << path;
+    run->engine->runFrame();
   }
   bool active(const std::string& path) { return object(path).activeInHierarchy(); }
   blz::PreferenceStore& prefs() { return run->services.prefs(); }
@@ -111,10 +114,10 @@ class GameFlowTest : public ::testing::Test {
 };
 
 TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
-  EXPECT_EQ(run->engine.activeSceneName(), "Splash");
+  EXPECT_EQ(run->engine->activeSceneName(), "Splash");
   waitFor("MainMenu", 3.2);
   EXPECT_EQ(MainMenuController::instance->BgmSFX.get(), &music()) << "before its first frame";
-  run->engine.runFrame();
+  run->engine->runFrame();
   for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
     EXPECT_EQ(prefs().readInt(key), 1) << key;
   EXPECT_TRUE(music().isPlaying());
@@ -129,21 +132,21 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   click("MenuCanvas/LevelScreen/Next");
   std::vector<std::string> expected{"MainMenu/PlayButtonClicked/None",
                                     "LevelsSelection/LevelsSelected/Selected Level = 1"};
-  run->engine.runFor(2.1);
+  run->engine->runFor(2.1);
   if (game::AdsManager::instance.get()) expected.push_back("GamePlay/Interstitial/Loading");
   EXPECT_EQ(events(), expected);
   EXPECT_EQ(prefs().readInt("Level_Number"), 1);
 
   waitFor("GamePlay", 5.2);
   EXPECT_EQ(gameManager::instance->BgmSFX.get(), &music()) << "before its first frame";
-  run->engine.runFrames(2);
+  run->engine->runFrames(2);
   EXPECT_EQ(prefs().readInt("FirstPlay"), 1);
   EXPECT_TRUE(music().isPlaying());
 
   // Level 1 completed by its controller, then on to level 2 and back to the menu.
   gameManager::instance->gameStatus = game::GameStatus::GamePlaying;
   gameManager::instance->OnLevelComplete();
-  run->engine.runFor(3);
+  run->engine->runFor(3);
   EXPECT_EQ(prefs().readInt("levels_0_1"), 1);
   EXPECT_EQ(prefs().readInt("Level_Number"), 2);
   const int cash = prefs().readInt("Cash");
@@ -151,15 +154,15 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   const gameManager* levelOne = gameManager::instance.get().get();
   gameManager::instance->Next();
   waitForReload(levelOne, 7.2);
-  run->engine.runFrames(2);
+  run->engine->runFrames(2);
   EXPECT_EQ(gameManager::instance->LevelNumber, 1) << "level 2 plays";
   EXPECT_TRUE(music().isPlaying());
-  run->engine.runFor(1);
+  run->engine->runFor(1);
   gameManager::instance->Pause();
   gameManager::instance->Menu();
   waitFor("MainMenu", 7.2);
   EXPECT_EQ(MainMenuController::instance->BgmSFX.get(), &music());
-  run->engine.runFrame();
+  run->engine->runFrame();
   EXPECT_TRUE(music().isPlaying()) << "the one track went on through every load";
 
   click("MenuCanvas/MainScreen/Play");
@@ -181,22 +184,22 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
 
   restart();
   waitFor("MainMenu", 3.2);
-  run->engine.runFrame();
+  run->engine->runFrame();
   for (const char* toggle : {"Music", "Sound", "Vibration"})
     EXPECT_FALSE(object(std::string("MenuCanvas/SettingsPanel/Card/") + toggle + "/Toggle")
                      .component<blz::Toggle>()
                      ->isOn())
         << toggle;
   EXPECT_FALSE(music().isPlaying());
-  EXPECT_EQ(run->engine.service<blz::Listener>().volume(), 0);
+  EXPECT_EQ(run->engine->service<blz::Listener>().volume(), 0);
   EXPECT_FALSE(active("MenuCanvas/ConsentPanel")) << "once per installation";
   EXPECT_FALSE(active("MenuCanvas/PrivacyPanel")) << "accepted";
 
-  run->engine.service<blz::Input>().injectKey(SDL_SCANCODE_ESCAPE, true);
-  run->engine.runFrame();
+  run->engine->service<blz::Input>().injectKey(SDL_SCANCODE_ESCAPE, true);
+  run->engine->runFrame();
   ASSERT_TRUE(active("MenuCanvas/ExitPanel"));
   click("MenuCanvas/ExitPanel/Card/Yes");
-  EXPECT_TRUE(run->engine.quitRequested());
+  EXPECT_TRUE(run->engine->quitRequested());
 }
 
 }  // namespace
