@@ -30,11 +30,13 @@ GLuint compile(GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlProgram::GlProgram(GlApi api, std::string_view vertexSource, std::string_view fragmentSource) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, header(api) + std::string(vertexSource));
+GlProgram::GlProgram(GlApi api, std::string_view vertexSource, std::string_view fragmentSource,
+                     std::string_view defines) {
+  const std::string prefix = header(api) + std::string(defines);
+  const GLuint vertex = compile(GL_VERTEX_SHADER, prefix + std::string(vertexSource));
   GLuint fragment = 0;
   try {
-    fragment = compile(GL_FRAGMENT_SHADER, header(api) + std::string(fragmentSource));
+    fragment = compile(GL_FRAGMENT_SHADER, prefix + std::string(fragmentSource));
   } catch (...) {
     glDeleteShader(vertex);
     throw;

@@ -17,7 +17,9 @@ class GlProgram {
  public:
   // Throws std::runtime_error with the compiler's log when a shader does not build (a fault
   // in our own sources).
-  GlProgram(GlApi api, std::string_view vertexSource, std::string_view fragmentSource);
+  // `defines` ("#define X 1\n" lines) go after the header, for building variants of one text.
+  GlProgram(GlApi api, std::string_view vertexSource, std::string_view fragmentSource,
+            std::string_view defines = {});
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,8 +21,6 @@
 namespace blz {
 namespace {
 
-constexpr int kMaxPointLights = 4;
-
 const void* at(std::size_t offset) {
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
 }
@@ -33,7 +32,7 @@ glm::vec3 rgb(const Color& c, float intensity = 1) {
 }  // namespace
 
 Renderer::Renderer(GlApi api)
-    : meshProgram_(api, shaders::kMeshVertex, shaders::kMeshFragment),
+    : api_(api),
       particleProgram_(api, shaders::kParticleVertex, shaders::kParticleFragment),
       skyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment) {
   for (int s = 0; s < kPrimitiveShapeCount; ++s) {
@@ -110,11 +109,8 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  meshProgram_.use();
-  meshProgram_.set("uViewProjection", view.viewProjection);
-  meshProgram_.set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
-  setLighting(view, list, lighting);
+  prepareCamera(view, list, lighting);
   for (const auto& batch : plan_.opaque) drawMeshBatch(batch, stats);
   if (camera.clearMode == ClearMode::Sky) drawSky(camera, view, stats);
 
@@ -126,12 +122,10 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
   for (const auto& batch : plan_.transparent) {
-    if (batch.particles) {
+    if (batch.particles)
       drawParticles(batch, view, stats);
-    } else {
-      meshProgram_.use();
+    else
       drawMeshBatch(batch, stats);
-    }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -167,11 +161,10 @@ void Renderer::drawSky(const Camera& camera, const CameraView& view, RenderStats
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
-  meshProgram_.use();
 }
 
-void Renderer::setLighting(const CameraView& view, const RenderList& list,
-                           const SceneLighting& lighting) {
+void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
+                             const SceneLighting& lighting) {
   glm::vec3 sunTravel = lighting.sun.direction;
   glm::vec3 sunColor = rgb(lighting.sun.color, lighting.sun.intensity);
   std::vector<const Light*> points;
@@ -193,36 +186,64 @@ void Renderer::setLighting(const CameraView& view, const RenderList& list,
   std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count),
                     points.end(),
                     [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-  glm::vec4 positionRange[kMaxPointLights]{};
-  glm::vec3 colors[kMaxPointLights]{};
+  CameraUniforms& u = uniforms_;
+  u.viewProjection = view.viewProjection;
+  u.cameraPosition = view.position;
+  u.cameraForward = view.forward;
+  u.pointCount = static_cast<int>(count);
   for (std::size_t i = 0; i < count; ++i) {
-    positionRange[i] = glm::vec4(points[i]->object().position(), std::max(points[i]->range, 1e-3f));
-    colors[i] = rgb(points[i]->color, points[i]->intensity);
+    const float range = std::max(points[i]->range, 1e-3f);
+    u.points[i] = glm::vec4(points[i]->object().position(), 1.0f / (range * range));
+    u.pointColors[i] = rgb(points[i]->color, points[i]->intensity);
   }
   const float sunLength = glm::length(sunTravel);
-  meshProgram_.set("uSunDirection",
-                   sunLength > 1e-6f ? -sunTravel / sunLength : glm::vec3(0, 1, 0));
-  meshProgram_.set("uSunColor", sunColor);
-  meshProgram_.set("uAmbient", rgb(lighting.ambient));
-  meshProgram_.set("uCameraPosition", view.position);
-  meshProgram_.set("uPointCount", static_cast<int>(count));
-  glUniform4fv(meshProgram_.uniform("uPointPositionRange"), kMaxPointLights,
-               glm::value_ptr(positionRange[0]));
-  glUniform3fv(meshProgram_.uniform("uPointColor"), kMaxPointLights, glm::value_ptr(colors[0]));
+  u.sunDirection = sunLength > 1e-6f ? -sunTravel / sunLength : glm::vec3(0, 1, 0);
+  u.sunColor = sunColor;
+  u.ambient = rgb(lighting.ambient);
+  const SceneLighting::Fog& fog = lighting.fog;
+  u.fog = {1.0f / std::max(fog.end - fog.start, 1e-4f), fog.end,
+           fog.mode == FogMode::Linear ? 1.0f : 0.0f};
+  u.fogColor = rgb(fog.color);
+  ++cameraSerial_;
 
-  fogOn_ = lighting.fog.mode == FogMode::Linear;
-  for (GlProgram* program : {&meshProgram_, &particleProgram_}) {
-    program->use();
-    program->set("uFogOn", fogOn_ ? 1 : 0);
-    program->set("uFogRange", glm::vec2(lighting.fog.start, lighting.fog.end));
-    program->set("uFogColor", rgb(lighting.fog.color));
-    program->set("uCameraPosition", view.position);
-  }
+  particleProgram_.use();
   particleProgram_.set("uViewProjection", view.viewProjection);
   particleProgram_.set("uCameraRight", view.right);
   particleProgram_.set("uCameraUp", view.up);
+  particleProgram_.set("uCameraPosition", view.position);
+  particleProgram_.set("uCameraForward", view.forward);
+  particleProgram_.set("uFog", u.fog);
+  particleProgram_.set("uFogColor", u.fogColor);
   particleProgram_.set("uTexture", 0);
-  meshProgram_.use();
+}
+
+GlProgram& Renderer::meshProgram(bool textured) {
+  const int index = (textured ? kMaxPointLights + 1 : 0) + uniforms_.pointCount;
+  auto& program = meshPrograms_[static_cast<std::size_t>(index)];
+  if (!program) {
+    const std::string defines = "#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+                                "\n#define POINT_LIGHTS " + std::to_string(uniforms_.pointCount) +
+                                "\n";
+    program =
+        std::make_unique<GlProgram>(api_, shaders::kMeshVertex, shaders::kMeshFragment, defines);
+  }
+  program->use();
+  if (programCamera_[static_cast<std::size_t>(index)] == cameraSerial_) return *program;
+  programCamera_[static_cast<std::size_t>(index)] = cameraSerial_;
+  const CameraUniforms& u = uniforms_;
+  program->set("uViewProjection", u.viewProjection);
+  program->set("uCameraPosition", u.cameraPosition);
+  program->set("uCameraForward", u.cameraForward);
+  program->set("uSunDirection", u.sunDirection);
+  program->set("uSunColor", u.sunColor);
+  program->set("uAmbient", u.ambient);
+  glUniform4fv(program->uniform("uPointPositionRange"), kMaxPointLights,
+               glm::value_ptr(u.points[0]));
+  glUniform3fv(program->uniform("uPointColor"), kMaxPointLights, glm::value_ptr(u.pointColors[0]));
+  program->set("uFog", u.fog);
+  program->set("uFogColor", u.fogColor);
+  program->set("uTexture", 0);
+  return *program;
 }
 
 void Renderer::setBlend(BlendMode blend) {
@@ -256,8 +277,10 @@ void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
+  GlProgram& program = meshProgram(shadow || batch.texture != nullptr);
   glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
-  meshProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
+  program.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
+  program.set("uTwoSided", PrimitiveMeshes::isFlat(batch.shape) ? 1.0f : 0.0f);
   const auto& levels = meshes_[static_cast<int>(batch.shape)];
   const GlMesh& mesh =
       *levels[std::min<std::size_t>(static_cast<std::size_t>(batch.detail), levels.size() - 1)];

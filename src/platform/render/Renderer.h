@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,16 +44,36 @@ class Renderer {
   void endFrame();
 
  private:
+  // One camera's light, fog and matrices, as the mesh shaders' uniforms want them.
+  struct CameraUniforms {
+    glm::mat4 viewProjection{1};
+    glm::vec3 cameraPosition{0}, cameraForward{0, 0, -1};
+    glm::vec3 sunDirection{0, 1, 0}, sunColor{1}, ambient{0};
+    int pointCount = 0;
+    std::array<glm::vec4, 4> points{};  // position, 1 / range squared
+    std::array<glm::vec3, 4> pointColors{};
+    glm::vec3 fog{0};  // 1 / (end - start), end, on
+    glm::vec3 fogColor{0};
+  };
+  static constexpr int kMaxPointLights = 4;
+  static constexpr int kMeshVariants = 2 * (kMaxPointLights + 1);
+
   void clearCamera(const Camera& camera);
+  // The mesh shader variant for this camera's light count, in use, with its uniforms set.
+  GlProgram& meshProgram(bool textured);
   void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
-  void setLighting(const CameraView& view, const RenderList& list, const SceneLighting& lighting);
+  void prepareCamera(const CameraView& view, const RenderList& list, const SceneLighting& lighting);
   void setBlend(BlendMode blend);
   void uploadInstances(const std::vector<MeshInstance>& instances);
   void drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats);
   void drawParticles(const DrawPlan::Batch& batch, const CameraView& view, RenderStats& stats);
   GLuint textureOf(const DrawPlan::Batch& batch);
 
-  GlProgram meshProgram_;
+  GlApi api_;
+  std::array<std::unique_ptr<GlProgram>, kMeshVariants> meshPrograms_;
+  std::array<std::uint64_t, kMeshVariants> programCamera_{};  // the camera each last got
+  std::uint64_t cameraSerial_ = 0;
+  CameraUniforms uniforms_;
   GlProgram particleProgram_;
   GlProgram skyProgram_;
   // By shape, then level of detail (one level for shapes without detail levels).
@@ -65,7 +86,6 @@ class Renderer {
   GLuint emptyArray_ = 0;
   DrawPlan plan_;
   std::vector<ParticleInstance> particleScratch_;
-  bool fogOn_ = false;
 };
 
 }  // namespace blz

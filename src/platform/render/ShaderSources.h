@@ -5,7 +5,8 @@
 namespace blz::shaders {
 
 // Instanced lit meshes: per vertex position, normal, uv; per instance the model matrix, colour,
-// emission and uv transform (tiling xy, offset zw).
+// emission and uv transform (tiling xy, offset zw). Fog goes by depth along the camera's view
+// axis, which interpolates exactly across even the largest triangle (the ground).
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,62 +19,75 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvTransform;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+uniform float uTwoSided;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+out vec3 vLight;
+out float vDepth;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   // For a rotation times a scale, the inverse transpose is the model divided by scale squared.
   vec3 scale2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
-  vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+  vNormal = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
+  // Sun and ambient per vertex: exact on flat faces, and most of the pixel cost saved.
+  // Flat shapes are seen from both sides, so they take the light on either face.
+  vLight = uAmbient + uSunColor * abs(dot(vNormal, uSunDirection)) * uTwoSided +
+           uSunColor * max(dot(vNormal, uSunDirection), 0.0) * (1.0 - uTwoSided);
   vWorld = world.xyz;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = iColor;
   vEmission = iEmission.rgb;
+  vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
   gl_Position = uViewProjection * world;
 }
 )";
 
+// Built in variants (see GlProgram's defines): TEXTURED samples the main texture, POINT_LIGHTS
+// is how many point lights are summed (0 to 4). A software rasteriser pays for every
+// instruction of every pixel, so what a batch does not need is left out, not skipped.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
+in vec3 vLight;
+in float vDepth;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;  // towards the sun
-uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[4];
+uniform vec4 uPointPositionRange[4];  // xyz, 1 / range squared
 uniform vec3 uPointColor[4];
-uniform int uFogOn;
-uniform vec2 uFogRange;
+uniform vec3 uFog;  // 1 / (end - start), end, on (1) or off (0)
 uniform vec3 uFogColor;
 uniform int uAdditive;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#if TEXTURED
   vec4 albedo = texture(uTexture, vUv) * vColor;
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uPointCount) break;
+#else
+  vec4 albedo = vColor;
+#endif
+  vec3 light = vLight;
+#if POINT_LIGHTS > 0
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-    float distance = length(toLight);
-    float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-    light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+    float distance2 = max(dot(toLight, toLight), 1e-6);
+    float fade = max(1.0 - distance2 * uPointPositionRange[i].w, 0.0);
+    light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) * inversesqrt(distance2));
   }
+#endif
   vec3 color = albedo.rgb * light + vEmission;
-  if (uFogOn == 1) {
-    float distance = length(vWorld - uCameraPosition);
-    float keep = clamp((uFogRange.y - distance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    color = uAdditive == 1 ? color * keep : mix(uFogColor, color, keep);
-  }
+  float keep = 1.0 - uFog.z * clamp(1.0 - (uFog.y - vDepth) * uFog.x, 0.0, 1.0);
+  color = uAdditive == 1 ? color * keep : mix(uFogColor, color, keep);
   fragColor = vec4(color, albedo.a);
 }
 )";
@@ -89,9 +103,10 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out float vDepth;
 void main() {
   vec3 center = iCenterSize.xyz;
   float size = iCenterSize.w;
@@ -108,7 +123,7 @@ void main() {
   vec3 world = center + right * (aCorner.x * size * 0.5) + up * (aCorner.y * along * 0.5);
   vUv = aCorner * 0.5 + 0.5;
   vColor = iColor;
-  vWorld = world;
+  vDepth = dot(world - uCameraPosition, uCameraForward);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -116,21 +131,16 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorld;
+in float vDepth;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPosition;
-uniform int uFogOn;
-uniform vec2 uFogRange;
+uniform vec3 uFog;
 uniform vec3 uFogColor;
 uniform int uAdditive;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
-  if (uFogOn == 1) {
-    float distance = length(vWorld - uCameraPosition);
-    float keep = clamp((uFogRange.y - distance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    color.rgb = uAdditive == 1 ? color.rgb * keep : mix(uFogColor, color.rgb, keep);
-  }
+  float keep = 1.0 - uFog.z * clamp(1.0 - (uFog.y - vDepth) * uFog.x, 0.0, 1.0);
+  color.rgb = uAdditive == 1 ? color.rgb * keep : mix(uFogColor, color.rgb, keep);
   fragColor = color;
 }
 )";
