@@ -41,9 +41,17 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   DriverAllocations ignored;
   renderer_ = std::make_unique<Renderer>(window_->api());
   uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
+  // A window closed before the engine ends takes the GL objects with it, and drawing stops.
+  closeHook_ = window_->addCloseHook([this] {
+    uiRenderer_.reset();
+    renderer_.reset();
+    window_ = nullptr;
+  });
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  if (window_) window_->removeCloseHook(closeHook_);
+}
 
 void RenderSystem::syncScreenSize(Engine& engine) {
   if (!window_) return;

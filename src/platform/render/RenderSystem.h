@@ -29,7 +29,7 @@ class Window;
 //   auto window = blz::Window::open(options);          // null: no display, run headless
 //   engine.setHeadless(!window);
 //   auto& render = blz::RenderSystem::install(engine, window.get());
-// and the window must outlive the engine (its GL context holds the renderer's resources).
+// A window closed first frees the renderer's GL objects and the system stops drawing.
 class RenderSystem : public EngineSystem {
  public:
   // Adds the render system to the engine (also as its service) and the texture loader to its
@@ -71,6 +71,7 @@ class RenderSystem : public EngineSystem {
   std::vector<std::function<void(const RgbaImage&)>> captures_;
   std::chrono::steady_clock::time_point lastFrame_{};
   std::uint64_t framesDrawn_ = 0;
+  int closeHook_ = 0;
 };
 
 }  // namespace blz

@@ -91,6 +91,8 @@ void Window::enableVsync(bool wanted) {
 }
 
 Window::~Window() {
+  auto hooks = std::move(closeHooks_);
+  for (auto& [id, release] : hooks) release();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,6 +158,15 @@ glm::ivec2 Window::size() const {
 
 void Window::swapBuffers() {
   SDL_GL_SwapWindow(window_);
+}
+
+int Window::addCloseHook(std::function<void()> release) {
+  closeHooks_.emplace_back(++nextHook_, std::move(release));
+  return nextHook_;
+}
+
+void Window::removeCloseHook(int id) {
+  std::erase_if(closeHooks_, [id](const auto& hook) { return hook.first == id; });
 }
 
 }  // namespace blz

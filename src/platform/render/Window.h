@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -62,6 +65,11 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   void swapBuffers();
 
+  // Runs `release` while the window closes, with its GL context still current, so whoever
+  // holds GL objects of this context can free them. Returns a number for removeCloseHook.
+  int addCloseHook(std::function<void()> release);
+  void removeCloseHook(int id);
+
  private:
   Window() = default;
   bool createContext(GlApi preferred);
@@ -78,6 +86,8 @@ class Window {
   bool vsync_ = false;
   bool closeRequested_ = false;
   bool videoStarted_ = false;
+  std::vector<std::pair<int, std::function<void()>>> closeHooks_;
+  int nextHook_ = 0;
 };
 
 }  // namespace blz

@@ -90,4 +90,18 @@ TEST(WindowTest, TheSameShadersDrawUnderOpenGlEs3) {
   EXPECT_GE(render.stats().uiDrawCalls, 1);
 }
 
+TEST(WindowTest, ClosingTheWindowFirstStopsDrawingCleanly) {
+  auto window = openWindow();
+  if (!window) GTEST_SKIP() << "no OpenGL context here";
+  blz::Engine engine;
+  engine.setHeadless(false);
+  auto& render = blz::RenderSystem::install(engine, window.get());
+  engine.runFrame();
+  EXPECT_TRUE(render.drawing());
+  window.reset();
+  EXPECT_FALSE(render.drawing());
+  EXPECT_EQ(render.window(), nullptr);
+  engine.runFrame();  // nothing is drawn, nothing breaks
+}
+
 }  // namespace
