@@ -115,6 +115,12 @@ TEST_F(ScreensWindowTest, MainMenu) {
   shoot("settings", {"SETTINGS", "MUSIC", "SOUND", "VIBRATION", "OK"});
 }
 
+TEST_F(ScreensWindowTest, SoundLevels) {
+  toMenu();
+  click("SoundsManager/Canvas/SoundButton");
+  shoot("sound-levels", {"SOUND LEVELS", "EFFECTS", "MUSIC", "OK"});
+}
+
 TEST_F(ScreensWindowTest, FirstRunPanels) {
   prefs->writeInt("Consent", 0);
   prefs->writeInt("Privacy", 0);

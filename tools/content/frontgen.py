@@ -156,7 +156,7 @@ def dialog_buttons(specs, y=-40, width=200, gap=24):
     for i, (name, caption, on_click, color) in enumerate(specs):
         x = -total / 2 + width / 2 + i * (width + gap)
         out.append(button(name, caption, (x, y), (width, 64), on_click, color, anchor=(0.5, 1),
-                          pivot=(0.5, 1), font=26))
+                          pivot=(0.5, 1), font=24))
     return out
 
 
@@ -266,9 +266,9 @@ def sound_manager():
 
     panel = modal("SoundSettings", "SOUND LEVELS", None,
                   dialog_buttons([("Ok", "OK", binding(sm, "SettingsPanelOk"), GREEN)]),
-                  size=(600, 340),
-                  extra=[level_row("Effects", "EFFECTS", -40, "SetSoundsLevel"),
-                         level_row("Music", "MUSIC", 40, "SetMusicLevel")])
+                  size=(600, 380),
+                  extra=[level_row("Effects", "EFFECTS", -50, "SetSoundsLevel"),
+                         level_row("Music", "MUSIC", 30, "SetMusicLevel")])
     opener = button("SoundButton", "\u266a", (16, 16), (52, 52), binding(sm, "SettingsPanel"),
                     PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=30)
     ui = canvas("Canvas", [opener, panel], sort=50)
