@@ -112,6 +112,7 @@ class Behaviour : public Object {
   bool enabledHookRan_ = false;
   std::size_t slot_ = 0;  // index in the engine's behaviour list once created
   std::uint32_t classId_ = 0;
+  std::size_t classSlot_ = 0;  // index in the engine's list of its class
 };
 
 }  // namespace blz

@@ -171,6 +171,34 @@ void Engine::endOfFrame() {
   compactBehaviours();
 }
 
+void Engine::addToClassIndex(Behaviour& b) {
+  if (b.classId_ >= classMembers_.size()) classMembers_.resize(b.classId_ + 1);
+  auto& members = classMembers_[b.classId_];
+  b.classSlot_ = members.size();
+  members.push_back(&b);
+}
+
+void Engine::removeFromClassIndex(Behaviour& b) {
+  auto& members = classMembers_[b.classId_];
+  Behaviour* last = members.back();
+  members[b.classSlot_] = last;
+  last->classSlot_ = b.classSlot_;
+  members.pop_back();
+}
+
+std::uint64_t Engine::hierarchyOrder(const SceneObject& object) const {
+  if (orderRevision_ != hierarchyRevision_) {
+    std::uint64_t next = 0;
+    std::function<void(const SceneObject&)> number = [&](const SceneObject& o) {
+      o.hierarchyOrder_ = next++;
+      for (const auto& child : o.children_) number(*child);
+    };
+    for (const auto& root : roots_) number(*root);
+    orderRevision_ = hierarchyRevision_;
+  }
+  return object.hierarchyOrder_;
+}
+
 void Engine::compactBehaviours() {
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
@@ -198,6 +226,7 @@ void Engine::activateSubtree(SceneObject& object) {
       b.created_ = true;
       b.slot_ = behaviours_.size();
       behaviours_.push_back(&b);
+      addToClassIndex(b);
       guardedCall(b, "onCreate", [&b] { b.onCreate(); });
     }
     if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInHierarchy_)
@@ -261,6 +290,7 @@ std::unique_ptr<SceneObject> Engine::takeFromParent(SceneObject& object) {
   assert(it != siblings.end());
   std::unique_ptr<SceneObject> owned = std::move(*it);
   siblings.erase(it);
+  hierarchyChanged();
   return owned;
 }
 
@@ -288,6 +318,7 @@ void Engine::runDestroyHooks(SceneObject& object) {
     if (b.created_) {
       guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
       behaviours_[b.slot_] = nullptr;
+      removeFromClassIndex(b);
     }
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) runDestroyHooks(*object.children_[i]);
@@ -318,6 +349,7 @@ void Engine::destroyComponentNow(Behaviour& b) {
   if (b.created_) {
     guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
     behaviours_[b.slot_] = nullptr;
+    removeFromClassIndex(b);
   }
   auto& list = b.object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &b; });
@@ -391,6 +423,7 @@ SceneObject& Engine::instantiate(const Template& source, const glm::vec3& positi
   enter(object);
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  hierarchyChanged();
   object.setPose(position, rotation);
   refreshActivation(object);
   return object;
@@ -471,6 +504,7 @@ void Engine::commitScene(std::string name, int index,
     added.push_back(root.get());
     roots_.push_back(std::move(root));
   }
+  hierarchyChanged();
   for (SceneObject* root : added)
     if (root->alive()) refreshActivation(*root);
   for (auto& s : systems_) s->sceneBuilt(*this);

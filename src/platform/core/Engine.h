@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <functional>
@@ -100,18 +101,23 @@ class Engine {
   SceneObject* find(std::string_view nameOrPath) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   SceneObject* findWithTag(std::string_view tag) const;
-  template <class T>
-  T* findComponent() const {
-    for (auto& root : roots_)
-      if (auto* t = root->componentInChildren<T>()) return t;
-    return nullptr;
-  }
+  // The components of type T on objects active in the hierarchy, in hierarchy order (a
+  // depth-first walk of the scene). Cheap: the engine indexes components by class.
   template <class T>
   std::vector<T*> findComponents() const {
     std::vector<T*> out;
-    for (auto& root : roots_)
-      for (auto* t : root->componentsInChildren<T>()) out.push_back(t);
+    for (const auto& members : classMembers_) {
+      if (members.empty() || !componentCast<T>(members.front())) continue;
+      for (Behaviour* b : members)
+        if (b->object().activeInHierarchy()) out.push_back(componentCast<T>(b));
+    }
+    if (out.size() > 1) sortByHierarchy(out);
     return out;
+  }
+  template <class T>
+  T* findComponent() const {
+    auto all = findComponents<T>();
+    return all.empty() ? nullptr : all.front();
   }
 
   // Templates: copies `name` (content/templates/name.json) at a pose; it is active at once.
@@ -171,6 +177,8 @@ class Engine {
 
   // Internal to the core: lifecycle of objects as they enter and leave the active hierarchy.
   void refreshActivation(SceneObject& object);
+  // Something was added, removed or moved in the hierarchy.
+  void hierarchyChanged() { ++hierarchyRevision_; }
   void componentEnabledChanged(Behaviour& component);
   void addRoot(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> takeFromParent(SceneObject& object);
@@ -189,6 +197,16 @@ class Engine {
   void runDestroyHooks(SceneObject& object);
   void destroyComponentNow(Behaviour& component);
   void compactBehaviours();
+  void addToClassIndex(Behaviour& b);
+  void removeFromClassIndex(Behaviour& b);
+  // Position of each object in a depth-first walk, renumbered after hierarchy changes.
+  std::uint64_t hierarchyOrder(const SceneObject& object) const;
+  template <class T>
+  void sortByHierarchy(std::vector<T*>& components) const {
+    std::stable_sort(components.begin(), components.end(), [this](const T* a, const T* b) {
+      return hierarchyOrder(a->object()) < hierarchyOrder(b->object());
+    });
+  }
   void performSceneLoad();
   void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
                    nlohmann::json settings);
@@ -206,7 +224,10 @@ class Engine {
   Screen screen_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Behaviour*> behaviours_;  // in creation order; null where destroyed
+  std::vector<Behaviour*> behaviours_;                 // in creation order; null where destroyed
+  std::vector<std::vector<Behaviour*>> classMembers_;  // created behaviours by concrete class id
+  std::uint64_t hierarchyRevision_ = 1;
+  mutable std::uint64_t orderRevision_ = 0;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;
   std::vector<Ref<SceneObject>> pendingDestroy_;

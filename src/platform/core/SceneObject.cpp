@@ -121,6 +121,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   poseChanged();
   if (parent) {
     parent->children_.push_back(std::move(self));
+    engine_->hierarchyChanged();
   } else {
     engine_->addRoot(std::move(self));
   }
@@ -163,6 +164,7 @@ void SceneObject::setSiblingIndex(std::size_t index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  engine_->hierarchyChanged();
 }
 
 bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {

@@ -174,6 +174,7 @@ class SceneObject : public Object {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   std::uint64_t poseRevision_ = 0;
+  mutable std::uint64_t hierarchyOrder_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;

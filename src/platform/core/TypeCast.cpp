@@ -14,7 +14,9 @@ std::uint32_t componentClassId(const std::type_info& type) {
 }
 
 namespace detail {
-std::uint32_t classIdOf(const Behaviour& component) { return component.classId(); }
+std::uint32_t classIdOf(const Behaviour& component) {
+  return component.classId();
+}
 }  // namespace detail
 
 }  // namespace blz

@@ -181,3 +181,38 @@ TEST_F(LifecycleTest, FindByNameTagAndPathSeesActiveObjectsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+class Marker : public blz::Behaviour {};
+class SpecialMarker : public Marker {};
+
+TEST(ComponentIndexTest, FindComponentsInHierarchyOrderActiveOnly) {
+  blz::Log::setEcho(false);
+  Engine engine;
+  SceneObject& b = engine.createObject("B");
+  SceneObject& a = engine.createObject("A");
+  SceneObject& a1 = engine.createObject("A1", &a);
+  SceneObject& a2 = engine.createObject("A2", &a);
+  a2.addComponent<Marker>();
+  a1.addComponent<SpecialMarker>();  // derived classes count as the base
+  b.addComponent<Marker>();
+  SceneObject& off = engine.createObject("Off", &a);
+  off.addComponent<Marker>();
+  off.setActive(false);
+
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (Marker* m : engine.findComponents<Marker>()) out.push_back(m->object().name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"B", "A1", "A2"}));
+  EXPECT_EQ(engine.findComponents<SpecialMarker>().size(), 1u);
+  a2.setSiblingIndex(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"B", "A2", "A1"}));
+  engine.destroyNow(b);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A2", "A1"}));
+  EXPECT_EQ(engine.findComponent<Marker>()->object().name(), "A2");
+}
+
+}  // namespace
