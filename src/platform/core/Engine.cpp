@@ -388,13 +388,17 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+  // Depth first, without recursion: game code asks this every frame.
   std::vector<SceneObject*> out;
-  std::function<void(SceneObject&)> search = [&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    if (o.tag() == tag) out.push_back(&o);
-    for (std::size_t i = 0; i < o.childCount(); ++i) search(o.child(i));
-  };
-  for (auto& root : roots_) search(*root);
+  std::vector<const SceneObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (o->tag() == tag) out.push_back(const_cast<SceneObject*>(o));
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
   return out;
 }
 
