@@ -212,8 +212,11 @@ void AutoplayBot::aimCannon() {
 }
 
 void AutoplayBot::watchHealth() {
-  if (CheckTriggers* hearts = CheckTriggers::instance.get().get())
-    healthBefore_ = hearts->HealthCounter;
+  CheckTriggers* hearts = CheckTriggers::instance.get().get();
+  if (!hearts) return;
+  if (healthBefore_ > 0 && hearts->HealthCounter < healthBefore_)
+    say("crashed: " + std::to_string(hearts->HealthCounter) + " hearts left");
+  healthBefore_ = hearts->HealthCounter;
 }
 
 // The game shows why in its failure panel; the bot tells the same from what it saw.

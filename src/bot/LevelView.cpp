@@ -13,6 +13,7 @@
 #include "missions/TaskComplete.h"
 #include "missions/TrashBin.h"
 #include "platform/core/Engine.h"
+#include "platform/joystick/TouchRotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -158,7 +159,11 @@ TruckState LevelView::truckState() const {
   return state;
 }
 
+// The cannon on the truck being driven; the controller's own reference names one truck's.
 blz::SceneObject* LevelView::cannon() const {
+  if (blz::SceneObject* body = truck())
+    if (auto* rotation = body->componentInChildren<blz::TouchRotation>())
+      return &rotation->object();
   gameManager* manager = game();
   return manager && manager->CannonGun ? manager->CannonGun.get() : nullptr;
 }
