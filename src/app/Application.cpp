@@ -6,6 +6,7 @@
 
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "frontend/Splash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -63,6 +64,8 @@ Application::~Application() {
 }
 
 bool Application::loadFirstScene() {
+  // Set once the engine exists: a new engine resets every run static.
+  if (options_.skipSplashWait) game::Splash::sceneTimeOverride = 0.0f;
   std::string first;
   if (options_.scene)
     first = *options_.scene;

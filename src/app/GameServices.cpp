@@ -1,5 +1,6 @@
 #include "app/GameServices.h"
 
+#include "app/EngineOverlay.h"
 #include "app/WindowPersistence.h"
 
 #include "audio/GameAudioTypes.h"
@@ -94,6 +95,7 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
     engine.service<Input>().addEventListener(
         [window](const SDL_Event& event) { window->handleEvent(event); });
     engine.addSystem(std::make_unique<WindowPersistence>(*prefs_, *window));
+    engine.addSystem(std::make_unique<EngineOverlay>());
   }
 }
 
