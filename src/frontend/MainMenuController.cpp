@@ -278,10 +278,6 @@ void MainMenuController::play(const blz::Ref<blz::SoundSource>& source) {
   if (source) source->play();
 }
 
-void MainMenuController::setActive(const blz::Ref<blz::SceneObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 void MainMenuController::refreshLevelButtons() {
   if (auto* levels = object().component<levelManager>()) levels->OnLevelSelection();
 }

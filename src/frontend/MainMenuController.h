@@ -90,7 +90,6 @@ class MainMenuController : public blz::Behaviour {
 
  private:
   void play(const blz::Ref<blz::SoundSource>& source);
-  void setActive(const blz::Ref<blz::SceneObject>& object, bool active);
   void refreshLevelButtons();
   void openLink(const char* settingName);
   bool online() const;

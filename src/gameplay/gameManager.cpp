@@ -731,10 +731,6 @@ void gameManager::setDialog(std::size_t slot, bool active) {
   if (slot < Dialogs.size()) setActive(Dialogs[slot], active);
 }
 
-void gameManager::setActive(const blz::Ref<blz::SceneObject>& target, bool active) {
-  if (target) target->setActive(active);
-}
-
 blz::VehicleController* gameManager::playerVehicle() const {
   return Player ? blz::VehicleController::of(*Player) : nullptr;
 }

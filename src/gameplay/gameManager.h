@@ -179,7 +179,6 @@ class gameManager : public blz::Behaviour {
   void playLevelFromStore();
   void fillLevelRoots();
   void setDialog(std::size_t slot, bool active);
-  void setActive(const blz::Ref<blz::SceneObject>& object, bool active);
   void showControlMode(int mode);
   void showSetting(const blz::Ref<blz::Toggle>& toggle, bool on);
   void retryBookkeeping();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/MainMenuController.h"
+#include "garage/OwnedItems.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
@@ -16,13 +17,7 @@
 namespace game {
 namespace {
 
-std::string ownedKey(int index) {
-  return "BuyItem_" + std::to_string(index);
-}
-
-void setActive(const blz::Ref<blz::SceneObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using blz::setActive;
 
 void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
   if (text) text->setText(value);

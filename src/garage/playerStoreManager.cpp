@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "garage/OwnedItems.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,13 +14,7 @@
 namespace game {
 namespace {
 
-std::string ownedKey(int index) {
-  return "BuyItem_" + std::to_string(index);
-}
-
-void setActive(const blz::Ref<blz::SceneObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using blz::setActive;
 
 template <class T>
 const T* at(const std::vector<T>& list, int index) {

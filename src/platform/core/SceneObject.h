@@ -180,4 +180,9 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Behaviour>> components_;
 };
 
+// Switches an object on or off when it still exists; a missing object is left alone.
+inline void setActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
 }  // namespace blz
