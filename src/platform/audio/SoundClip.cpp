@@ -19,10 +19,10 @@ SoundClip::SoundClip(std::string name, std::vector<float> samples, int channels,
 namespace {
 
 // SDL's converter to float samples at the file's own rate, at most two channels.
-std::vector<float> toFloat(const SDL_AudioSpec& spec, Uint8* data, Uint32 bytes, int channels) {
+std::vector<float> toFloat(const SDL_AudioSpec& format, Uint8* data, Uint32 bytes, int channels) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                        static_cast<Uint8>(channels), spec.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                        static_cast<Uint8>(channels), format.freq) < 0)
     return {};
   std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * std::max(cvt.len_mult, 1));
   std::memcpy(buffer.data(), data, bytes);
@@ -37,21 +37,21 @@ std::vector<float> toFloat(const SDL_AudioSpec& spec, Uint8* data, Uint32 bytes,
 }  // namespace
 
 std::shared_ptr<SoundClip> SoundClip::loadWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
     Log::error("Sound " + file.string() + " could not be read: " + SDL_GetError());
     return nullptr;
   }
-  int channels = std::min<int>(spec.channels, 2);
-  std::vector<float> samples = toFloat(spec, data, bytes, channels);
+  int channels = std::min<int>(format.channels, 2);
+  std::vector<float> samples = toFloat(format, data, bytes, channels);
   SDL_FreeWAV(data);
   if (samples.empty() && bytes > 0) {
     Log::error("Sound " + file.string() + " could not be converted: " + SDL_GetError());
     return nullptr;
   }
-  return std::make_shared<SoundClip>(file.stem().string(), std::move(samples), channels, spec.freq);
+  return std::make_shared<SoundClip>(file.stem().string(), std::move(samples), channels, format.freq);
 }
 
 }  // namespace blz
