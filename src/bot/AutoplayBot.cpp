@@ -35,6 +35,10 @@ std::string metres(float value) {
   return std::to_string(static_cast<int>(std::lround(value))) + " m";
 }
 
+std::string where(const glm::vec3& p) {
+  return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.z)) + ")";
+}
+
 }  // namespace
 
 AutoplayBot& AutoplayBot::install(blz::Engine& engine, Settings settings) {
@@ -122,6 +126,11 @@ void AutoplayBot::enter(BotPhase phase) {
     driving_->start(truck, LevelView::zoneCentre(*zone));
     detail = " to " + zone->object().path() + ", " +
              metres(driving_->route().remaining(truck.position)) + " by road";
+  }
+  if (phase == BotPhase::Parking && driving_) {
+    const float off = driving_->worstOffRoute();
+    detail = ", at most " + std::to_string(static_cast<int>(off)) + "." +
+             std::to_string(static_cast<int>(off * 10) % 10) + " m off the way";
   }
   if (phase == BotPhase::Spraying) {
     ladderTaps_ = 0;
@@ -215,7 +224,8 @@ void AutoplayBot::watchHealth() {
   CheckTriggers* hearts = CheckTriggers::instance.get().get();
   if (!hearts) return;
   if (healthBefore_ > 0 && hearts->HealthCounter < healthBefore_)
-    say("crashed: " + std::to_string(hearts->HealthCounter) + " hearts left");
+    say("crashed at " + where(view_->truckState().position) + ": " +
+        std::to_string(hearts->HealthCounter) + " hearts left");
   healthBefore_ = hearts->HealthCounter;
 }
 

@@ -78,8 +78,20 @@ DriveCommand DriveController::drive(const TruckState& truck, const glm::vec3& ta
   speed = std::min(speed,
                    settings_.cruiseSpeed + (settings_.turnSpeed - settings_.cruiseSpeed) * swing);
   DriveCommand input = pedals(truck.speed, speed);
-  input.steer = std::clamp(error / settings_.fullLockDegrees, -1.0f, 1.0f);
+  input.steer = steering(truck, target, error);
   return input;
+}
+
+float DriveController::steering(const TruckState& truck, const glm::vec3& target,
+                                float headingDegrees) const {
+  const float distance =
+      std::max(1.0f, std::hypot(target.x - truck.position.x, target.z - truck.position.z));
+  const float curvature = 2 * std::sin(glm::radians(headingDegrees)) / distance;
+  const float wheel = glm::degrees(std::atan(curvature * settings_.wheelBase));
+  const float share = std::clamp(std::abs(truck.speed) / settings_.topSpeed, 0.0f, 1.0f);
+  const float lock =
+      settings_.lockDegrees + (settings_.lockAtTopSpeedDegrees - settings_.lockDegrees) * share;
+  return std::clamp(wheel / lock, -1.0f, 1.0f);
 }
 
 DriveCommand DriveController::hold(const TruckState& truck) const {

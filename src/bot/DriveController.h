@@ -12,10 +12,15 @@ namespace game {
 class DriveController {
  public:
   struct Settings {
-    float cruiseSpeed = 14;      // m/s on a straight, about 50 km/h
-    float turnSpeed = 5;         // m/s through a right-angle turn
-    float braking = 3.5f;        // m/s², what the speed plan expects the brakes to manage
-    float fullLockDegrees = 30;  // heading error that asks for the full steering lock
+    float cruiseSpeed = 14;  // m/s on a straight, about 50 km/h
+    float turnSpeed = 5;     // m/s through a right-angle turn
+    float braking = 3.5f;    // m/s², what the speed plan expects the brakes to manage
+    // The truck as its driver knows it: wheelbase, and the steering lock at a standstill and
+    // at top speed (the wheels turn less the faster it goes).
+    float wheelBase = 4.2f;
+    float lockDegrees = 32;
+    float lockAtTopSpeedDegrees = 9;
+    float topSpeed = 25;
     float creepSpeed = 1.5f;     // m/s, the last metres before the end of the route
     float throttleGain = 0.35f;  // throttle per m/s too slow
     float brakeGain = 0.8f;      // brake per m/s too fast
@@ -33,7 +38,8 @@ class DriveController {
   // The speed to hold now so that the truck can still slow down to what the next corner
   // (or the end of the route) allows.
   float plannedSpeed(const RouteFollower::Corner& corner) const;
-  // Steering and pedals that head the truck for `target` at `speed` (m/s, forward).
+  // Steering and pedals that head the truck for `target` at `speed` (m/s, forward). The wheel
+  // follows the arc through the target (pure pursuit).
   DriveCommand drive(const TruckState& truck, const glm::vec3& target, float speed);
   // Stops the truck and holds it.
   DriveCommand hold(const TruckState& truck) const;
@@ -47,6 +53,7 @@ class DriveController {
 
  private:
   DriveCommand pedals(float speed, float wanted) const;
+  float steering(const TruckState& truck, const glm::vec3& target, float headingDegrees) const;
 
   Settings settings_;
   bool reversing_ = false;

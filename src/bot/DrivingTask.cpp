@@ -56,6 +56,12 @@ void DrivingTask::afterReset(const TruckState& truck) {
   plan(truck);
 }
 
+// Along the road centre lines: not on the way from the truck onto the road or off the road
+// into the zone.
+bool DrivingTask::onRoad() const {
+  return route_.stretch() > 0 && route_.stretch() + 2 < route_.points().size();
+}
+
 bool DrivingTask::arrived(const TruckState& truck) const {
   return flatDistance(truck.position, destination_) < kArrivedMetres;
 }
@@ -107,7 +113,11 @@ DriveCommand DrivingTask::step(const TruckState& truck, float seconds) {
   if (backOffLeft_ > 0) return backOff(truck, seconds);
 
   route_.update(truck.position);
-  if (route_.offRoute(truck.position) > kOffRouteMetres) plan(truck);
+  const float off = route_.offRoute(truck.position);
+  if (off > kOffRouteMetres)
+    plan(truck);
+  else if (onRoad())
+    worstOffRoute_ = std::max(worstOffRoute_, off);
 
   DriveCommand command;
   if (arrived(truck)) {

@@ -50,9 +50,13 @@ class DrivingTask {
   const RouteFollower& route() const { return route_; }
   int replans() const { return replans_; }
   int blockedRoads() const { return blockedRoads_; }
+  // The furthest the truck strayed sideways from the road centre lines of its planned way
+  // (backing off aside).
+  float worstOffRoute() const { return worstOffRoute_; }
 
  private:
   void plan(const TruckState& truck);
+  bool onRoad() const;
   DriveCommand backOff(const TruckState& truck, float seconds);
   void watchForTrouble(const TruckState& truck, const DriveCommand& command, float seconds);
   void startBackOff(const TruckState& truck);
@@ -71,6 +75,7 @@ class DrivingTask {
   bool wantsReset_ = false;
   int replans_ = 0;
   int blockedRoads_ = 0;
+  float worstOffRoute_ = 0;
   int troubles_ = 0;  // stuck in a row, each soon after the one before
 };
 

@@ -86,12 +86,20 @@ float RouteFollower::remaining(const glm::vec3& position) const {
 
 float RouteFollower::offRoute(const glm::vec3& position) const {
   if (empty()) return 0;
-  const glm::vec2 a = flat(points_[stretch_]);
-  const glm::vec2 ab = flat(points_[stretch_ + 1]) - a;
-  const float length = glm::length(ab);
-  if (length <= 0) return glm::length(flat(position) - a);
-  const glm::vec2 ap = flat(position) - a;
-  return std::abs(ab.x * ap.y - ab.y * ap.x) / length;
+  const auto toStretch = [&](std::size_t i) {
+    const glm::vec2 a = flat(points_[i]);
+    const glm::vec2 ab = flat(points_[i + 1]) - a;
+    const float lengthSquared = glm::dot(ab, ab);
+    const float t = lengthSquared > 0
+                        ? std::clamp(glm::dot(flat(position) - a, ab) / lengthSquared, 0.0f, 1.0f)
+                        : 0.0f;
+    return glm::length(flat(position) - (a + ab * t));
+  };
+  // Round a corner the truck is between the stretch before it, the one it is on and the next.
+  float distance = toStretch(stretch_);
+  if (stretch_ > 0) distance = std::min(distance, toStretch(stretch_ - 1));
+  if (stretch_ + 2 < points_.size()) distance = std::min(distance, toStretch(stretch_ + 1));
+  return distance;
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ class RouteFollower {
   Corner nextCorner(const glm::vec3& position) const;
   // Metres left along the route from the truck's place on its stretch.
   float remaining(const glm::vec3& position) const;
-  // How far the truck is from the stretch it is on, sideways.
+  // How far the truck is from the route: from the stretch it is on, or the one before or
+  // after it.
   float offRoute(const glm::vec3& position) const;
 
  private:

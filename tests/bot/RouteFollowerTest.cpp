@@ -40,6 +40,7 @@ TEST(RouteFollowerTest, NamesTheNextCornerItsTurnAndTheDistanceLeft) {
   EXPECT_FALSE(corner.isEnd);
   EXPECT_FLOAT_EQ(route.remaining({40, 0, 0}), 60 + 50 + 30);
   EXPECT_FLOAT_EQ(route.offRoute({40, 0, 3}), 3);
+  EXPECT_FLOAT_EQ(route.offRoute({97, 0, 4}), 3) << "cutting the corner, near the next stretch";
 
   route.update({100, 0, 48});
   route.update({110, 0, 50});
