@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace scenario {
@@ -26,11 +29,16 @@ namespace scenario {
 // analytics events and log lines.
 class GameRun {
  public:
-  GameRun() {
+  // `window`: draw into a window (SDL's offscreen driver when there is no display), for
+  // screenshots; without one that can be opened the run stays headless.
+  explicit GameRun(bool window = false) {
     blz::Log::setEcho(false);
     blz::Log::clear();
+    if (window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine_ = std::make_unique<blz::Engine>();
-    services_ = std::make_unique<blz::GameServices>(*engine_, blz::GameServices::Settings{.headless = true, .offline = false, .dataDir = std::nullopt});
+    services_ = std::make_unique<blz::GameServices>(
+        *engine_, blz::GameServices::Settings{
+                      .headless = !window, .offline = false, .dataDir = std::nullopt});
   }
   ~GameRun() {
     // The engine's objects may still use the services while they are destroyed.
@@ -113,11 +121,19 @@ class GameRun {
 
   int pref(std::string_view key) { return prefs().readInt(key); }
 
+  bool drawing() const { return services_->window() != nullptr; }
+  // Draws the next frame into a PNG file (nothing is drawn headless).
+  void screenshot(const std::filesystem::path& file) {
+    engine_->service<blz::RenderSystem>().screenshotNextFrame(file);
+    engine_->runFrame();
+  }
+
   // The analytics events recorded so far, as "Name/Key/Value", oldest first.
   std::vector<std::string> events() const {
     std::vector<std::string> out;
     for (const auto& event : services_->analytics().recorded())
-      for (const auto& [key, value] : event.parameters) out.push_back(event.name + "/" + key + "/" + value);
+      for (const auto& [key, value] : event.parameters)
+        out.push_back(event.name + "/" + key + "/" + value);
     return out;
   }
 

@@ -16,6 +16,8 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
+
 from gameplayscene import hud, levels, pictures, templates
 from gameplayscene.city import City
 from gameplayscene.hud import PATHS
@@ -143,8 +145,8 @@ def drive_camera():
 def scene(built, city):
     return {
         "settings": {
-            "ambient": [0.38, 0.4, 0.46],
-            "sun": {"direction": [-0.35, -1.0, -0.45], "color": [1.0, 0.95, 0.86], "intensity": 0.95},
+            "ambient": [0.48, 0.5, 0.56],
+            "sun": {"direction": [0.35, -1.0, 0.25], "color": [1.0, 0.95, 0.86], "intensity": 0.8},
             "fog": {"mode": "Linear", "start": 150, "end": 520, "color": [0.74, 0.82, 0.9]},
         },
         "objects": [

@@ -191,7 +191,8 @@ def setting_row(name, caption, y, op):
             {"type": "Toggle", "isOn": True, "normalColor": GREY, "highlightedColor": "#5b6780",
              "pressedColor": "#3b4456", "checkmark": f"{PATHS['dialogs'][4]}/Card/{name}/Switch/On:Image",
              "onValueChanged": [gm(op)]}],
-           [ui("On", stretch(4), [image(GREEN, "RoundedRectangle", hit=False)],
+           [label("Off", "OFF", stretch(), 22, "#c9d2e3", bold=True),
+            ui("On", stretch(4), [image(GREEN, "RoundedRectangle", hit=False)],
                [label("Caption", "ON", stretch(), 22, "#ffffff", bold=True)])]),
     ])
 
@@ -208,12 +209,12 @@ def settings():
         setting_row("Sound", "Sound effects", 160, "SoundController"),
         setting_row("Vibration", "Vibration", 224, "VibrationController"),
         label("ModesCaption", "STEERING", layout(0, 290, 520, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
-        ui("Modes", layout(0, 390, 520, 120, anchor=(0.5, 0)), children=[
+        ui("Modes", layout(0, 330, 520, 120, anchor=(0.5, 0)), children=[
             mode_button("Steer", "WHEEL", -160, "Steer", "mode_steer_n"),
             mode_button("Tilt", "TILT", 0, "Tilt", "mode_tilt_n"),
             mode_button("Buttons", "BUTTONS", 160, "ControlBtn", "mode_buttons_n"),
         ]),
-        icon_button("Done", layout(0, -28, 200, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "DONE", "Oka_Settings",
+        icon_button("Done", layout(0, -24, 200, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "DONE", "Oka_Settings",
                     GREEN, 28),
     ], height=600)
 

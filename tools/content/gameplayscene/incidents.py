@@ -48,7 +48,8 @@ def building(site, name, colour, height, fire_aheads, hp, damage, width=24.0, de
     for f in range(floors):
         for c in range(columns):
             ahead = -width / 2 + 1.6 + c * (width - 3.2) / max(1, columns - 1)
-            lit = f == 0 or (f == 1 and abs(ahead - fire_aheads[0]) < 4)
+            near = min(abs(ahead - a) for a in fire_aheads)
+            lit = (f == 0 and near < 3.5) or (f == 1 and near < 2.0)
             windows.append(obj(f"Window{f}_{c}", site.point(FACADE_LATERAL - 0.05, ahead, 1.9 + f * 3.4),
                                (0, site.frame_yaw(), 0), scale=[1.4, 1.6, 0.1], components=[
                                    {"type": "MeshRenderer", "mesh": "Box", "material": {
@@ -60,11 +61,9 @@ def building(site, name, colour, height, fire_aheads, hp, damage, width=24.0, de
     smoke = obj("RoofSmoke", site.point(FACADE_LATERAL + 3, fire_aheads[0], height + 0.5), components=[
         {"type": "ParticleSystem", "settings": {"preset": "Smoke", "rate": 8, "startSize": 2.5, "endSize": 8,
                                                 "lifetime": 6}}])
-    sign = shape("Sign", site.point(FACADE_LATERAL - 0.1, 0, 3.6), (6, 0.8, 0.1), trim,
-                 rotation=(0, site.frame_yaw(), 0))
     fires = [fire(f"Fire{i + 1}", site, FIRE_LATERAL, a, hp, damage) for i, a in enumerate(fire_aheads)]
     clear = site.footprint(9.0, FACADE_LATERAL + depth, -width / 2 - 2, width / 2 + 2)
-    return Incident([obj(name, children=[body, roof, sign, smoke] + windows)] + fires,
+    return Incident([obj(name, children=[body, roof, smoke] + windows)] + fires,
                     [f["name"] for f in fires], site.point(FIRE_LATERAL, 0, 2.0), [clear],
                     [site.footprint(5.0, 12.0, -width / 2 - 4, width / 2 + 4)])
 
@@ -100,30 +99,32 @@ def tanker(site, hp, damage, root):
     # The capsule's long axis is its local up: tipped over, then turned along the road.
     tank = obj("Tank", tank_centre, (90, yaw + 90, 0), components=[
         {"type": "MeshRenderer", "mesh": "Capsule", "material": {"color": "#d9dde2"}},
-        box_collider((1, 1, 1)),
+        box_collider((1, 2, 1)),  # the capsule is two units long
         {"type": "DamageManager", "HP": 1},
         {"type": "ParticleCollision"},
         {"type": "ExplosionOccurance", "ExplosionParticles": f"{root}/Blast", "FireParticle": f"{root}/Blaze",
          "HitSound": f"{root}/Tank:SoundSource"},
         sound("explosion", 1.0),
-    ], scale=[2.4, 9.0, 2.4])
+    ], scale=[2.4, 4.5, 2.4])
     blast = obj("Blast", site.point(11.0, 1.5, 3.2), active=False, components=[
-        {"type": "ParticleSystem", "settings": {"preset": "Explosion"}}])
+        {"type": "ParticleSystem", "settings": {"preset": "Explosion", "bursts": [{"time": 0, "count": 120}],
+                                                "startSize": 3.0, "endSize": 6.0, "startSpeed": 12}}])
     blaze = obj("Blaze", site.point(11.0, 0.5, 3.1), active=False, components=[
-        {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 60, "emitRadius": 1.2, "startSize": 2.2}}])
+        {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 110, "emitRadius": 2.2, "startSize": 3.0,
+                                                "startSpeed": 3.0, "lifetime": 1.3}}])
     cab = shape("TankerCab", site.point(11.0, -6.2, 1.5), (2.5, 3.0, 2.6), "#e0a020", rotation=(0, yaw, 0),
                 collider=True)
     stripe = shape("Stripe", site.point(9.75, 0, 1.9), (8.5, 0.4, 0.05), "#d7261e", rotation=(0, yaw, 0))
     # Tagged so that its fall onto the tank sets off the explosion.
-    crashed = obj("CrashedCar", site.point(11.0, 2.5, 4.6), (8, yaw + 90, 12), tag="Explosion", components=[
+    crashed = obj("CrashedCar", site.point(11.0, 0, 4.4), (10, yaw, 8), tag="Explosion", components=[
         {"type": "RigidBody", "mass": 1200},
         box_collider((1.9, 1.4, 4.3), (0, 0.7, 0)),
     ], children=[
         shape("Body", (0, 0.6, 0), (1.85, 0.8, 4.3), "#2b4a8a"),
         shape("Cabin", (0, 1.2, 0.2), (1.65, 0.5, 2.1), "#1a1a1a"),
     ])
-    fires = [fire("Fire1", site, 10.0, -3.2, hp, damage, size=(3.0, 3.4, 2.4)),
-             fire("Fire2", site, 10.0, 3.4, hp, damage, size=(3.0, 3.4, 2.4))]
+    fires = [fire("Fire1", site, 10.0, -3.4, hp, damage, size=(3.0, 2.8, 2.4)),
+             fire("Fire2", site, 10.0, 3.4, hp, damage, size=(3.0, 2.8, 2.4))]
     return Incident([tank, blast, blaze, cab, stripe, crashed] + fires, ["Fire1", "Fire2"], site.point(11, 0, 2.0),
                     [site.footprint(8.5, 14, -10, 10)], [site.footprint(5.0, 14, -14, 14)])
 

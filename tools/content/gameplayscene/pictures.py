@@ -69,11 +69,12 @@ def arrow_buttons(pic, cx, cy, colour):
 
 ICONS = {"steer": steering_wheel, "tilt": tilt_phone, "buttons": arrow_buttons}
 
+# name: (text, colour, size of one font pixel)
 TITLES = {
-    "title_level_failed": ("LEVEL FAILED", "#ff5a3d"),
-    "title_time_over": ("TIME'S UP!", "#ffcf1a"),
-    "title_loading": ("LOADING...", "#ffffff"),
-    "title_loading_ad": ("LOADING AD...", "#7fd4ff"),
+    "title_level_failed": ("LEVEL FAILED", "#ff5a3d", 6),
+    "title_time_over": ("TIME'S UP!", "#ffcf1a", 6),
+    "title_loading": ("LOADING...", "#ffffff", 8),
+    "title_loading_ad": ("LOADING AD...", "#7fd4ff", 8),
 }
 
 
@@ -81,8 +82,8 @@ def write_all(content_dir):
     folder = os.path.join(content_dir, "ui", FOLDER)
     os.makedirs(folder, exist_ok=True)
     written = []
-    for name, (message, colour) in TITLES.items():
-        title(message, hex_colour(colour)).write(os.path.join(folder, name + ".png"))
+    for name, (message, colour, cell) in TITLES.items():
+        title(message, hex_colour(colour), cell).write(os.path.join(folder, name + ".png"))
         written.append(name)
     for icon_name, icon in ICONS.items():
         for look, highlighted in (("n", False), ("h", True)):
@@ -94,6 +95,5 @@ def write_all(content_dir):
 
 def native_size(name):
     """The reference-pixel size of a title picture, as setNativeSize will make it."""
-    message, _ = TITLES[name]
-    cell = 8
+    message, _, cell = TITLES[name]
     return [text_width(message, cell) + 2 * cell, 7 * cell + 2 * cell]

@@ -86,7 +86,8 @@ def ladder():
 def water_jet():
     return obj("WaterJet", NOZZLE_OFFSET, (JET_PITCH, 0, 0), active=False, components=[
         {"type": "ParticleSystem", "collides": True,
-         "settings": {"preset": "WaterJet", "startSpeed": JET_SPEED, "lifetime": 1.4, "rate": 120}},
+         "settings": {"preset": "WaterJet", "startSpeed": JET_SPEED, "lifetime": 1.4, "rate": 120,
+                      "startSize": 0.4, "endSize": 1.2}},
     ], children=[
         obj("WaterSound", components=[sound("water_spray", 0.8, loop=True, play_on_enable=True)]),
     ])
@@ -101,7 +102,7 @@ def cannon():
         shape("Barrel", (0, 0.45, -0.55), (0.22, 1.05, 0.22), CHROME, "Cylinder", rotation=(90, 0, 0)),
         water_jet(),
         # Looks along the jet from behind the cannon; shown while the truck is parked.
-        obj("CannonCamera", (0, 2.6, 6.5), (-14, 0, 0), active=False,
+        obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
             components=[{"type": "Camera", "fieldOfView": 55, "depth": 0}]),
     ])
 
@@ -148,7 +149,8 @@ def fire_truck():
             light_bar(),
             ladder(),
             cannon(),
-            instance("DirectionArrow", "Arrow", (0, 5.4, 0)),
+            # Ahead of the cab, so it leads the way without hiding the view of the cannon.
+            instance("DirectionArrow", "Arrow", (0, 4.6, -6.4)),
             obj("Siren", components=[sound("siren", 0.6, loop=True)]),
         ])
 
@@ -166,15 +168,16 @@ def fire():
         ],
         children=[
             obj("Flames", (0, 0.2, 0), components=[
-                {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 70, "emitRadius": 1.0,
-                                                        "startSize": 1.7, "lifetime": 1.1}}]),
+                {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 90, "emitRadius": 1.1,
+                                                        "startSpeed": 2.6, "startSize": 2.2, "endSize": 0.5,
+                                                        "lifetime": 1.2}}]),
             obj("Glow", (0, 0.1, 0), components=[
                 {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 25, "emitRadius": 0.8,
                                                         "startSpeed": 0.4, "startSize": 2.4, "endSize": 1.2,
                                                         "lifetime": 0.6}}]),
-            obj("Smoke", (0, 2.6, 0), components=[
-                {"type": "ParticleSystem", "settings": {"preset": "Smoke", "rate": 10, "startSize": 1.5,
-                                                        "endSize": 5}}]),
+            obj("Smoke", (0, 3.0, 0), components=[
+                {"type": "ParticleSystem", "settings": {"preset": "Smoke", "rate": 12, "startSize": 1.8,
+                                                        "endSize": 6, "startColor": [0.16, 0.16, 0.17, 0.7]}}]),
             shape("Embers", (0, 0.03, 0), (2.4, 0.04, 1.6), "#3a1608", emission="#7a2a08"),
         ])
 

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "enemies/DamageManager.h"
+#include "gameplay/gameManager.h"
+#include "missions/LevelComplete.h"
+#include "missions/TrashBin.h"
+#include "platform/core/Math.h"
+#include "platform/joystick/TouchRotation.h"
+#include "platform/physics/RigidBody.h"
+#include "support/GameRun.h"
+
+// Plays the "GamePlay" scene the way a player does, step by step, through its real buttons;
+// driving is left out: the truck is put down in the parking zone.
+class GamePlayFlow : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
+
+  // The level with stored number `levelNumber` (1 to 10), after the main menu has turned the
+  // settings on, up to the end of the scene's first frame.
+  void start(int levelNumber) {
+    for (const char* key : {"FirstPlay", "Music", "Sound", "Vibration"})
+      run.prefs().writeInt(key, 1);
+    run.prefs().writeInt("Level_Number", levelNumber);
+    run.load("GamePlay");
+  }
+
+  game::gameManager& gm() { return *game::gameManager::instance.get(); }
+  std::string level() { return "Levels/Level" + std::to_string(gm().LevelNumber + 1); }
+  std::string ui(const std::string& path) { return level() + "/UI/" + path; }
+  blz::SceneObject& truck() { return *gm().Player; }
+
+  // Clicks an element that must be on screen and on top, then runs a frame.
+  void tap(const std::string& path) {
+    ASSERT_TRUE(run.click(path)) << path << " cannot be tapped";
+    run.frames(1);
+  }
+
+  // The countdown, the call and its answer, the incident view and the briefing's GO button.
+  void answerTheCall() {
+    ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+    tap(ui("CallingPanel/Card/AnswerButton"));
+    acknowledge();
+  }
+  void acknowledge() {
+    ASSERT_TRUE(run.until([&] { return run.onScreen(ui("Briefing/Card/GoButton")); }, 14));
+    tap(ui("Briefing/Card/GoButton"));
+    ASSERT_EQ(gm().gameStatus, game::GameStatus::GamePlaying);
+  }
+
+  // Puts the truck down, standing, in the middle of the open parking zone.
+  void placeInZone() {
+    ASSERT_TRUE(game::TrashBin::instance);
+    const blz::SceneObject& pose = *game::TrashBin::instance->Particles;
+    truck().setPose(pose.position() + glm::vec3(0, 0.3f, 0), pose.localRotation());
+    if (auto* body = truck().component<blz::RigidBody>()) {
+      body->setVelocity(glm::vec3(0));
+      body->setAngularVelocity(glm::vec3(0));
+    }
+  }
+  // Waits out the parking bar and the fade until the truck is locked and the water is on.
+  void park() {
+    placeInZone();
+    ASSERT_TRUE(run.until([&] { return game::TrashBin::instance->InsideCheck; }, 4))
+        << "the bar never filled";
+    const blz::SceneObject& marking = *game::TrashBin::instance->ParkingArea;
+    ASSERT_TRUE(run.until([&] { return !marking.activeSelf(); }, 3)) << "the truck was not parked";
+    ASSERT_TRUE(waterJet().activeInHierarchy());
+  }
+  blz::SceneObject& cannon() { return *truck().findChild("Cannon"); }
+  blz::SceneObject& waterJet() { return *truck().findChild("Cannon/WaterJet"); }
+
+  // The cannon's yaw (relative to the truck) that points it at `target`.
+  float yawTowards(const glm::vec3& target) {
+    const glm::vec3 from = cannon().position();
+    const float world = glm::degrees(std::atan2(-(target.x - from.x), -(target.z - from.z)));
+    float yaw = world - truck().eulerAngles().y;
+    while (yaw > 180) yaw -= 360;
+    while (yaw <= -180) yaw += 360;
+    return yaw;
+  }
+  // Turns the cannon with Q and E until it points at `target` (within 2 degrees) or cannot go
+  // further.
+  void aimAt(const glm::vec3& target) {
+    auto& rotation = *cannon().component<blz::TouchRotation>();
+    for (int frame = 0; frame < 400; ++frame) {
+      const float error = yawTowards(target) - rotation.yaw();
+      const bool stuck = (error > 0 && rotation.yaw() >= rotation.maximumAngle - 0.01f) ||
+                         (error < 0 && rotation.yaw() <= rotation.minimumAngle + 0.01f);
+      if (std::abs(error) < 2 || stuck) break;
+      const SDL_Scancode key = error > 0 ? SDL_SCANCODE_Q : SDL_SCANCODE_E;
+      run.holdKey(key);
+      run.frames(1);
+      run.releaseKey(key);
+    }
+    run.frames(1);
+  }
+  // The incident's fires that still burn.
+  std::vector<game::DamageManager*> burningFires() {
+    std::vector<game::DamageManager*> out;
+    for (auto& fire : game::LevelComplete::instance->Particles)
+      if (fire)
+        if (auto* hp = fire->component<game::DamageManager>(); hp && hp->HP > 0) out.push_back(hp);
+    return out;
+  }
+  // Sprays each fire in turn, then on at the last one's place, until the incident's fire
+  // list has finished; returns the seconds the water took.
+  double sprayTheFires() {
+    const double startedAt = run.engine().time().gameClock();
+    game::LevelComplete& incident = *game::LevelComplete::instance.get();
+    glm::vec3 lastTarget = incident.Particles.front()->position();
+    const double limit = startedAt + 60;
+    while (!incident.CompletionStarted && run.engine().time().gameClock() < limit) {
+      auto fires = burningFires();
+      if (fires.empty()) {
+        run.frames(1);
+        continue;
+      }
+      const blz::Ref<game::DamageManager> fire(fires.front());
+      lastTarget = fire->object().position() + glm::vec3(0, 1, 0);
+      aimAt(lastTarget);
+      run.until([&] { return incident.CompletionStarted || !fire || fire->HP <= 0; }, 20);
+    }
+    EXPECT_TRUE(incident.CompletionStarted) << "the fires were never all out";
+    return run.engine().time().gameClock() - startedAt;
+  }
+
+  scenario::GameRun run;
+};

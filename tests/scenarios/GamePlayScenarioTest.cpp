@@ -1,0 +1,209 @@
+// Levels of the real "GamePlay" scene played from the countdown to their outcome through the
+// scene's own buttons, headless, on a run set up like the program's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GamePlayFlow.h"
+#include "missions/CheckTriggers.h"
+#include "missions/TaskComplete.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
+
+using game::GameStatus;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class GamePlayScenario : public GamePlayFlow {
+ protected:
+  std::string text(const std::string& path) { return run.component<blz::Text>(path).text(); }
+  std::string failureTitle() {
+    return run.component<blz::Image>("Dialogs/LevelFailed/Card/Title").sprite.name;
+  }
+
+  // Lets the truck roll at `speed` m/s from `metres` before `target`, straight at it.
+  void crashInto(const std::string& target, float metres = 9, float speed = 10) {
+    const glm::vec3 at = run.object(target).position();
+    const glm::vec3 start = at - glm::vec3(metres, 0, 0);
+    truck().setPose({start.x, 0.4f, start.z}, blz::quatFromEuler({0, -90, 0}));  // facing +x
+    auto& body = *truck().component<blz::RigidBody>();
+    body.setAngularVelocity(glm::vec3(0));
+    body.setVelocity({speed, 0, 0});
+  }
+
+  // Reloads of the scene by next or retry: the loading routine's 2 s and 5 s, then the load.
+  void finishLoading() {
+    const game::gameManager* before = &gm();
+    ASSERT_TRUE(run.until([&] { return game::gameManager::instance && &gm() != before; }, 8))
+        << "the scene was not loaded again";
+    run.frames(1);
+  }
+};
+
+TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
+  start(1);
+  EXPECT_EQ(gm().LevelNumber, 0);
+  EXPECT_EQ(gm().Player.get(), &run.object("Yellow_Truck"));
+  EXPECT_TRUE(run.active("Yellow_Truck"));
+  EXPECT_FALSE(run.active("Green_Truck"));
+  EXPECT_LT(glm::distance(truck().position(), run.object("SpawnPoints/Spawn1").position()), 0.5f);
+  EXPECT_EQ(run.events(), Events{"GamePlay/GamePlayStartWithLevel/Level = 1"});
+
+  // The level's content starts a frame later and holds the level for the countdown.
+  run.frames(1);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_FALSE(run.active("HUD"));
+  EXPECT_EQ(text(ui("Countdown/Text")), "After 9 Seconds Mission Will Assign ");
+
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+  EXPECT_FALSE(run.active(ui("Countdown")));
+  tap(ui("CallingPanel/Card/AnswerButton"));
+  EXPECT_FALSE(run.onScreen(ui("CallingPanel")));
+  EXPECT_TRUE(run.active(level() + "/IncidentCamera"));
+  EXPECT_FALSE(run.active("DriveCamera"));
+  EXPECT_TRUE(run.active(level() + "/Incident"));
+  acknowledge();
+  EXPECT_TRUE(run.active("DriveCamera"));
+  EXPECT_TRUE(run.active("HUD"));
+  EXPECT_TRUE(run.active(level() + "/Zone"));
+  run.frames(1);
+  EXPECT_TRUE(run.active("HUD/Clock/Background"));
+  EXPECT_EQ(text("HUD/Clock/Background/TimeBox/Time").substr(0, 4), "01:5");
+
+  park();
+  EXPECT_GE(truck().component<blz::RigidBody>()->drag, 100.0f);
+  EXPECT_FALSE(truck().component<blz::VehicleController>()->engineOn);
+  EXPECT_TRUE(run.active("Aiming/AimPad"));
+  EXPECT_FALSE(run.active(ui("LadderUp"))) << "level index 0 has no ladder";
+  sprayTheFires();
+
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
+  EXPECT_EQ(run.events(),
+            (Events{"GamePlay/GamePlayStartWithLevel/Level = 1", "GamePlay/LevelCompleted/=1"}));
+  EXPECT_EQ(run.pref("Cash"), 100);
+  EXPECT_EQ(run.pref("Level_Number"), 1) << "raised only after half a second";
+  EXPECT_NE(run.pref("levels_0_1"), 1);
+
+  run.seconds(0.6);
+  EXPECT_EQ(run.pref("levels_0_1"), 1);
+  EXPECT_EQ(run.pref("Level_Number"), 2);
+  ASSERT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
+  EXPECT_EQ(text("Dialogs/LevelComplete/Card/Cash/Amount"), "100");
+  EXPECT_FALSE(run.active("Dialogs/RateUs/Popup")) << "the popup waits for the third completion";
+
+  tap("Dialogs/LevelComplete/Card/Next");
+  EXPECT_TRUE(run.active("Loading/Panel"));
+  finishLoading();
+  EXPECT_EQ(gm().LevelNumber, 1);
+  EXPECT_EQ(run.events().back(), "GamePlay/GamePlayStartWithLevel/Level = 2");
+  EXPECT_EQ(run.pref("Cash"), 100);
+}
+
+TEST_F(GamePlayScenario, TheClockRunsOutAndRetryReplaysTheLevel) {
+  start(1);
+  answerTheCall();
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::GameOver; }, 121));
+  EXPECT_EQ(text("HUD/Clock/Background/TimeBox/Time"), "0:0:0");
+  const Events events = run.events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(Events(events.end() - 2, events.end()),
+            (Events{"GamePlay/LevelFailed/=1", "GamePlay/TimeOver/None"}));
+  EXPECT_FALSE(run.active("Dialogs/LevelFailed"));
+
+  run.frames(1);
+  ASSERT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
+  EXPECT_EQ(failureTitle(), "gameplay/title_time_over");
+  tap("Dialogs/LevelFailed/Card/Retry");
+  EXPECT_EQ(run.pref("Level_Number"), 1);
+  EXPECT_EQ(run.events().back(), "GamePlay/LevelRestarted/=1");
+  finishLoading();
+  EXPECT_EQ(gm().LevelNumber, 0);
+  EXPECT_EQ(run.pref("Cash"), 0);
+}
+
+TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
+  start(1);
+  answerTheCall();
+  const std::string car = level() + "/Hazards/Hazard1";
+  ASSERT_EQ(run.object(car).tag(), "LevelFail");
+  auto& health = *game::CheckTriggers::instance.get();
+  EXPECT_EQ(&health.object(), &truck());
+
+  crashInto(car);
+  ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
+  EXPECT_FALSE(run.active("HUD/Hearts/Heart3"));
+  EXPECT_TRUE(run.active("HUD/Hearts/Heart2"));
+  run.seconds(3.2);
+  crashInto(car);
+  ASSERT_TRUE(run.until([&] { return health.HealthCounter == 1; }, 2));
+  EXPECT_FALSE(run.active("HUD/Hearts/Heart2"));
+  EXPECT_TRUE(run.active("HUD/Hearts/LastHeart"));
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+
+  run.seconds(3.2);
+  crashInto(car);
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::GameOver; }, 2));
+  EXPECT_FALSE(run.active("HUD/Hearts/LastHeart"));
+  EXPECT_EQ(run.events().back(), "GamePlay/LevelFailed/=1");
+  run.frames(2);
+  EXPECT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
+  EXPECT_EQ(failureTitle(), "gameplay/title_level_failed") << "a crash keeps the scene's own title";
+  EXPECT_EQ(run.pref("Level_Number"), 1);
+}
+
+TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
+  start(9);
+  ASSERT_EQ(gm().LevelNumber, 8);
+  answerTheCall();
+  auto& tasks = *game::TaskComplete::instance.get();
+  ASSERT_EQ(tasks.object().childCount(), 3u);
+  EXPECT_TRUE(run.active(level() + "/Tasks/Task1"));
+  EXPECT_FALSE(run.active(level() + "/Tasks/Level 2"));
+
+  const struct {
+    const char* finished;
+    const char* zone;
+    const char* camera;
+  } steps[] = {{"Task1", "Zone1", "IncidentCamera2"}, {"Level 2", "Zone2", "IncidentCamera3"}};
+  for (int task = 0; task < 3; ++task) {
+    SCOPED_TRACE("task " + std::to_string(task + 1));
+    if (task > 0) {
+      const auto& step = steps[task - 1];
+      EXPECT_EQ(gm().gameStatus, GameStatus::Pause) << "between tasks";
+      EXPECT_FALSE(run.active("HUD"));
+      EXPECT_TRUE(
+          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task + 1))).activeSelf());
+      EXPECT_FALSE(
+          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task))).activeSelf());
+      ASSERT_TRUE(run.until([&] { return run.active(level() + "/" + step.camera); }, 6))
+          << "no incident view after " << step.finished;
+      EXPECT_TRUE(
+          run.logged(std::string("Inside Level Switcher + Removing Level is ") + step.finished));
+      acknowledge();
+    }
+    EXPECT_EQ(&game::TrashBin::instance->object(),
+              &run.object(level() + "/Zone" + std::to_string(task + 1)));
+    park();
+    EXPECT_TRUE(run.active(ui("LadderUp"))) << "level index 8 has the ladder";
+    sprayTheFires();
+    if (task < 2) {
+      ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::Pause; }, 3))
+          << "no task switch";
+    }
+  }
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
+  // The last task's incident completes the level itself; its task object stays.
+  EXPECT_EQ(tasks.object().childCount(), 1u);
+  EXPECT_EQ(run.events(),
+            (Events{"GamePlay/GamePlayStartWithLevel/Level = 9", "GamePlay/LevelCompleted/=9"}));
+  run.seconds(0.6);
+  EXPECT_EQ(run.pref("Level_Number"), 10);
+  EXPECT_EQ(run.pref("levels_0_9"), 1);
+  EXPECT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
+}
+
+}  // namespace
