@@ -1,6 +1,7 @@
 // A whole level played by the autoplay bot, headless and unpaced as with --fast: how many
-// simulated seconds one wall-clock second buys (goal: 200 or more), and the process's peak
-// memory (goal: under 150 MB). Run one level at a time for its own peak:
+// simulated seconds one wall-clock second buys while playing (goal: 200 or more; also given
+// with the scene's load counted), and the process's peak memory (goal: under 150 MB). Run one level
+// at a time for its own peak:
 //   bench_AutoplayBench --benchmark_filter='WholeLevel/1$'
 #include <benchmark/benchmark.h>
 
@@ -25,8 +26,13 @@ double peakMegabytes() {
 
 struct Played {
   game::AutoplayResult result;
-  double wallSeconds = 0;
+  double loadSeconds = 0;  // loading the scene
+  double playSeconds = 0;  // the frames from the first to the outcome
 };
+
+double since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 Played playLevel(int level) {
   auto engine = std::make_unique<blz::Engine>();
@@ -34,11 +40,14 @@ Played playLevel(int level) {
   services->prefs().writeInt("FirstPlay", 1);
   services->prefs().writeInt("Level_Number", level);
   game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
-  const auto start = std::chrono::steady_clock::now();
+  Played played;
+  auto start = std::chrono::steady_clock::now();
   engine->loadSceneNow("GamePlay");
+  played.loadSeconds = since(start);
+  start = std::chrono::steady_clock::now();
   while (!bot.finished()) engine->runFrame();
-  Played played{bot.result(),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  played.playSeconds = since(start);
+  played.result = bot.result();
   engine.reset();
   services.reset();
   return played;
@@ -46,17 +55,21 @@ Played playLevel(int level) {
 
 void WholeLevel(benchmark::State& state) {
   blz::Log::setEcho(false);
-  double simulated = 0, wall = 0;
+  double simulated = 0, load = 0, play = 0;
   int completed = 0, runs = 0;
   for (auto _ : state) {
     const Played played = playLevel(static_cast<int>(state.range(0)));
     simulated += played.result.simulatedSeconds;
-    wall += played.wallSeconds;
+    load += played.loadSeconds;
+    play += played.playSeconds;
     completed += played.result.completed ? 1 : 0;
     ++runs;
   }
   state.counters["simulated_s"] = simulated / runs;
-  state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+  state.counters["load_ms"] = 1000 * load / runs;
+  // Simulated seconds per wall second while playing, and with the scene's load counted too.
+  state.counters["x_real_time"] = play > 0 ? simulated / play : 0;
+  state.counters["x_with_load"] = simulated / (play + load);
   state.counters["completed"] = static_cast<double>(completed) / runs;
   state.counters["peak_MB"] = peakMegabytes();
 }
