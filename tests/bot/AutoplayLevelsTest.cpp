@@ -9,6 +9,7 @@
 
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -19,21 +20,23 @@ namespace {
 using game::AutoplayBot;
 using game::AutoplayResult;
 
-class AutoplayLevelsTest : public ::testing::TestWithParam<int> {
+class AutoplayScenario : public ::testing::Test {
  protected:
-  AutoplayLevelsTest() {
+  AutoplayScenario() {
     blz::Log::setEcho(false);
     blz::Log::clear();
     engine = std::make_unique<blz::Engine>();
     services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
   }
-  ~AutoplayLevelsTest() override {
+  ~AutoplayScenario() override {
     engine.reset();  // before the services its objects may still use
     services.reset();
   }
 
-  // Plays the stored level number `level` (1 to 10) until the bot has an outcome.
-  AutoplayResult play(int level) {
+  // Plays the stored level number `level` (1 to 10) until the bot has an outcome; `eachFrame`
+  // runs after every frame.
+  template <class EachFrame>
+  AutoplayResult play(int level, EachFrame eachFrame) {
     services->prefs().writeInt("FirstPlay", 1);
     services->prefs().writeInt("Level_Number", level);
     AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
@@ -44,8 +47,14 @@ class AutoplayLevelsTest : public ::testing::TestWithParam<int> {
       bot.stop("no scene");
       return bot.result();
     }
-    while (!bot.finished()) engine->runFrame();
+    while (!bot.finished()) {
+      engine->runFrame();
+      eachFrame(bot);
+    }
     return bot.result();
+  }
+  AutoplayResult play(int level) {
+    return play(level, [](const AutoplayBot&) {});
   }
 
   // The "autoplay: ..." lines the bot logged, in order.
@@ -63,6 +72,8 @@ class AutoplayLevelsTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<blz::Engine> engine;
   std::unique_ptr<blz::GameServices> services;
 };
+
+class AutoplayLevelsTest : public AutoplayScenario, public ::testing::WithParamInterface<int> {};
 
 // Level indices 0, 2 and 8 (stored level numbers 1, 3 and 9): a first level, a ladder level
 // and a level of three tasks.
@@ -86,6 +97,22 @@ TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
   EXPECT_GE(count(lines, "parking"), tasks) << log;
   EXPECT_GE(count(lines, "spraying"), tasks) << log;
   if (level == 3) EXPECT_GE(count(lines, "tapped ladder raise"), 1) << log;
+}
+
+// The clock running out on the way fails the level, and the bot says so.
+TEST_F(AutoplayScenario, ReportsATimeOutAsAFailedLevel) {
+  bool shortened = false;
+  const AutoplayResult r = play(1, [&](const AutoplayBot& bot) {
+    if (!shortened && bot.phase() == game::BotPhase::Driving) {
+      game::gameManager::instance->gameTime = 2;
+      shortened = true;
+    }
+  });
+  EXPECT_FALSE(r.completed);
+  EXPECT_EQ(r.why, "time over");
+  EXPECT_EQ(r.exitStatus(), 1);
+  EXPECT_EQ(r.cashAfter, r.cashBefore);
+  EXPECT_EQ(r.line().rfind("level 1 failed (time over): 0.0 s left", 0), 0u) << r.line();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelsTest, ::testing::Values(1, 3, 9),

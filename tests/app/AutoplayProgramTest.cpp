@@ -1,0 +1,48 @@
+// The program with --autoplay: it plays the chosen level on a fresh data folder, prints one
+// line on standard output and says by its exit status whether the level was completed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+ProgramRun blazeline(const std::string& arguments) {
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / "blazeline-autoplay";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
+                              (dir / "data").string() + " " + arguments + " >" +
+                              (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
+  ProgramRun run;
+  const int status = std::system(command.c_str());
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  std::ifstream out(dir / "stdout.txt");
+  run.out.assign(std::istreambuf_iterator<char>(out), {});
+  return run;
+}
+
+TEST(AutoplayProgramTest, PlaysTheChosenLevelOnAFreshInstallAndPrintsOneLine) {
+  // A fresh data folder would play level 1 at the first load; --level 2 must still play 2.
+  const ProgramRun run = blazeline("--autoplay --fast --level 2");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.rfind("level 2 completed: ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(" s left, cash 0 -> 100, simulated "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
+}
+
+TEST(AutoplayProgramTest, AStopBeforeTheOutcomeIsAFailure) {
+  const ProgramRun run = blazeline("--autoplay --fast --level 1 --frames 120");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("level 1 failed (stopped before the end): ", 0), 0u) << run.out;
+}
+
+}  // namespace
