@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -113,6 +114,33 @@ TEST_F(AutoplayScenario, ReportsATimeOutAsAFailedLevel) {
   EXPECT_EQ(r.exitStatus(), 1);
   EXPECT_EQ(r.cashAfter, r.cashBefore);
   EXPECT_EQ(r.line().rfind("level 1 failed (time over): 0.0 s left", 0), 0u) << r.line();
+}
+
+// Boxed in on the way (walls dropped round it), the truck backs off, gives up on the road and,
+// still getting nowhere, is put back at the reset point with the reset button; from there it
+// finds another way and the level still ends in time.
+TEST_F(AutoplayScenario, RecoversWithTheResetButtonWhenBoxedIn) {
+  bool boxed = false;
+  const AutoplayResult r = play(1, [&](const AutoplayBot& bot) {
+    if (boxed || bot.phase() != game::BotPhase::Driving) return;
+    // Away from the reset point, which is the controller's own place.
+    const blz::SceneObject& truck = *game::gameManager::instance->Player;
+    const glm::vec3 at = truck.position();
+    if (glm::distance(at, game::gameManager::instance->object().position()) < 20) return;
+    boxed = true;
+    // A pen 12 m square, whichever way the truck faces.
+    for (auto [offset, size] : {std::pair{glm::vec3(0, 1.5f, -6.5f), glm::vec3(14, 3, 1)},
+                                {glm::vec3(0, 1.5f, 6.5f), glm::vec3(14, 3, 1)},
+                                {glm::vec3(-6.5f, 1.5f, 0), glm::vec3(1, 3, 14)},
+                                {glm::vec3(6.5f, 1.5f, 0), glm::vec3(1, 3, 14)}}) {
+      blz::SceneObject& wall = engine->createObject("Wall");
+      wall.setPosition(at + offset);
+      wall.addComponent<blz::BoxCollider>().size = size;
+    }
+  });
+  const auto lines = botLines();
+  EXPECT_EQ(count(lines, "stuck: tapped reset"), 1);
+  EXPECT_TRUE(r.completed) << r.line();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelsTest, ::testing::Values(1, 3, 9),
