@@ -187,13 +187,11 @@ def setting_row(name, caption, y, op):
     return ui(name, layout(0, y, 520, 56, anchor=(0.5, 0)), children=[
         label("Caption", caption, layout(20, 0, 300, 56, anchor=(0, 0.5)), 28, "#ffffff", bold=True, align="Left"),
         ui("Switch", layout(-20, 0, 110, 48, anchor=(1, 0.5)),
-           [image("#ffffff", "RoundedRectangle"),
-            {"type": "Toggle", "isOn": True, "normalColor": GREY, "highlightedColor": "#5b6780",
-             "pressedColor": "#3b4456", "checkmark": f"{PATHS['dialogs'][4]}/Card/{name}/Switch/On:Image",
+           [image("#ffffff", sprite=pictures.sprite("switch_off")),
+            {"type": "Toggle", "isOn": True, "normalColor": "#ffffff", "highlightedColor": "#f0f0f0",
+             "pressedColor": "#d0d0d0", "checkmark": f"{PATHS['dialogs'][4]}/Card/{name}/Switch/On:Image",
              "onValueChanged": [gm(op)]}],
-           [label("Off", "OFF", stretch(), 22, "#c9d2e3", bold=True),
-            ui("On", stretch(4), [image(GREEN, "RoundedRectangle", hit=False)],
-               [label("Caption", "ON", stretch(), 22, "#ffffff", bold=True)])]),
+           [ui("On", stretch(), [image("#ffffff", sprite=pictures.sprite("switch_on"), hit=False)])]),
     ])
 
 

@@ -67,6 +67,21 @@ def arrow_buttons(pic, cx, cy, colour):
         pic.polygon([(x + side * 18, cy), (x - side * 12, cy - 26), (x - side * 12, cy + 26)], colour)
 
 
+def switch(on):
+    """A settings switch, 110 x 48: a pill with its knob on the right (on) or the left (off)."""
+    w, h = 110, 48
+    pic = Picture(w, h)
+    pic.rounded_rect(0, 0, w, h, h / 2, hex_colour("#2fb35a" if on else "#4b5568"))
+    knob_x = w - h / 2 if on else h / 2
+    pic.circle(knob_x, h / 2, h / 2 - 5, WHITE)
+    message = "ON" if on else "OFF"
+    cell = 3
+    tw = text_width(message, cell)
+    left = 14 if on else w - 14 - tw
+    pic.text(message, left, (h - 7 * cell) / 2, cell, WHITE if on else hex_colour("#c9d2e3"))
+    return pic
+
+
 ICONS = {"steer": steering_wheel, "tilt": tilt_phone, "buttons": arrow_buttons}
 
 # name: (text, colour, size of one font pixel)
@@ -84,6 +99,9 @@ def write_all(content_dir):
     written = []
     for name, (message, colour, cell) in TITLES.items():
         title(message, hex_colour(colour), cell).write(os.path.join(folder, name + ".png"))
+        written.append(name)
+    for name, on in (("switch_on", True), ("switch_off", False)):
+        switch(on).write(os.path.join(folder, name + ".png"))
         written.append(name)
     for icon_name, icon in ICONS.items():
         for look, highlighted in (("n", False), ("h", True)):
