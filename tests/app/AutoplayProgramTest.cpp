@@ -1,6 +1,7 @@
 // The program with --autoplay: it plays the chosen level on a fresh data folder, prints one
 // line on standard output and says by its exit status whether the level was completed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@ struct ProgramRun {
 
 ProgramRun blazeline(const std::string& arguments) {
   const std::filesystem::path dir =
-      std::filesystem::path(::testing::TempDir()) / "blazeline-autoplay";
+      // One folder per process: ctest runs these tests side by side.
+      std::filesystem::path(::testing::TempDir()) /
+      ("blazeline-autoplay-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
