@@ -35,6 +35,11 @@ std::string metres(float value) {
   return std::to_string(static_cast<int>(std::lround(value))) + " m";
 }
 
+std::string tenths(float value) {
+  const long t = std::lround(value * 10);
+  return std::to_string(t / 10) + "." + std::to_string(t % 10);
+}
+
 std::string where(const glm::vec3& p) {
   return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.z)) + ")";
 }
@@ -112,31 +117,31 @@ void AutoplayBot::enter(BotPhase phase) {
       previous == BotPhase::Spraying)
     controls_->releaseAll();
   std::string detail;
-  if (phase == BotPhase::Driving) {
-    TrashBin* zone = view_->openZone();
-    const TruckState truck = view_->truckState();
-    const bool sameZone = zoneDrivenTo_ && zoneDrivenTo_.get() == &zone->object();
-    if (!driving_ || !sameZone) {
-      if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
-      driving_ = std::make_unique<DrivingTask>(roads_.get());
-      for (const LevelView::Area& hole : view_->failZones())
-        driving_->avoid(hole.centre, hole.radius);
-      zoneDrivenTo_ = &zone->object();
-    }
-    driving_->start(truck, LevelView::zoneCentre(*zone));
-    detail = " to " + zone->object().path() + ", " +
-             metres(driving_->route().remaining(truck.position)) + " by road";
-  }
-  if (phase == BotPhase::Parking && driving_) {
-    const float off = driving_->worstOffRoute();
-    detail = ", at most " + std::to_string(static_cast<int>(off)) + "." +
-             std::to_string(static_cast<int>(off * 10) % 10) + " m off the way";
-  }
+  if (phase == BotPhase::Driving) detail = startDriving();
+  if (phase == BotPhase::Parking && driving_)
+    detail = ", at most " + tenths(driving_->worstOffRoute()) + " m off the way";
   if (phase == BotPhase::Spraying) {
     ladderTaps_ = 0;
     ladderTappedAt_ = now();
   }
   say(std::string(phaseName(phase)) + detail);
+}
+
+// Plans the way to the open zone: a new drive for a new zone (keeping off the level's fail
+// zones), the same drive planned again when the truck rolled out of the zone it was parking in.
+std::string AutoplayBot::startDriving() {
+  TrashBin& zone = *view_->openZone();
+  const TruckState truck = view_->truckState();
+  if (!driving_ || zoneDrivenTo_.get() != &zone.object()) {
+    if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
+    driving_ = std::make_unique<DrivingTask>(roads_.get());
+    for (const LevelView::Area& hole : view_->failZones())
+      driving_->avoid(hole.centre, hole.radius);
+    zoneDrivenTo_ = &zone.object();
+  }
+  driving_->start(truck, LevelView::zoneCentre(zone));
+  return " to " + zone.object().path() + ", " +
+         metres(driving_->route().remaining(truck.position)) + " by road";
 }
 
 void AutoplayBot::act() {

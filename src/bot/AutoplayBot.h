@@ -61,6 +61,7 @@ class AutoplayBot : public blz::EngineSystem {
  private:
   void begin();
   void enter(BotPhase phase);
+  std::string startDriving();
   void act();
   void tapWhenReady(blz::SceneObject* button, const char* what);
   void drive();

@@ -87,7 +87,9 @@ TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
   for (const auto& l : lines) log += "\n  " + l;
   ASSERT_TRUE(r.completed) << r.line() << log;
   EXPECT_EQ(r.level, level);
-  if (r.timed) EXPECT_GT(r.secondsLeft, 0) << r.line();
+  if (r.timed) {
+    EXPECT_GT(r.secondsLeft, 0) << r.line();
+  }
   EXPECT_GE(r.cashAfter, cashBefore + 100) << "completion pays at least 100";
   EXPECT_EQ(r.cashAfter, services->prefs().readInt("Cash"));
 
@@ -97,7 +99,9 @@ TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
   EXPECT_EQ(count(lines, "tapped acknowledge"), tasks) << log;
   EXPECT_GE(count(lines, "parking"), tasks) << log;
   EXPECT_GE(count(lines, "spraying"), tasks) << log;
-  if (level == 3) EXPECT_GE(count(lines, "tapped ladder raise"), 1) << log;
+  if (level == 3) {
+    EXPECT_GE(count(lines, "tapped ladder raise"), 1) << log;
+  }
 }
 
 // The clock running out on the way fails the level, and the bot says so.
