@@ -116,8 +116,14 @@ void AudioSystem::setGains(Voice& voice, float volume, bool ignoreListenerVolume
 }
 
 void AudioSystem::followMainCamera(Engine& engine) {
-  if (SceneObject* camera = engine.findWithTag("MainCamera"))
-    listener_.setPose(camera->position(), camera->right());
+  // The camera found last time is kept while it stays the active main camera; looking it up
+  // walks the scene.
+  SceneObject* camera = mainCamera_.get();
+  if (!camera || !camera->activeInHierarchy() || !camera->hasTag("MainCamera")) {
+    camera = engine.findWithTag("MainCamera");
+    mainCamera_ = Ref<SceneObject>(camera);
+  }
+  if (camera) listener_.setPose(camera->position(), camera->right());
 }
 
 }  // namespace blz

@@ -14,10 +14,12 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/VoiceMixer.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 
 namespace blz {
 
 class Engine;
+class SceneObject;
 class SoundSource;
 
 // Sound for one run: the output device, the mixer of voices, the listener and the audio mixer.
@@ -66,6 +68,7 @@ class AudioSystem : public EngineSystem {
   VoiceMixer voices_;
   AudioOutput output_;
   Listener listener_;
+  Ref<SceneObject> mainCamera_;
   std::shared_ptr<AudioMixer> mixer_;
   std::vector<SoundSource*> sources_;
   struct PlacedShot {

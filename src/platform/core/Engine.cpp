@@ -397,14 +397,24 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     stack.pop_back();
     if (!o->activeInHierarchy()) continue;
     if (o->tag() == tag) out.push_back(const_cast<SceneObject*>(o));
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return out;
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-  auto all = findAllWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  std::vector<const SceneObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (o->tag() == tag) return const_cast<SceneObject*>(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
+  }
+  return nullptr;
 }
 
 // ---- templates and scenes -------------------------------------------------------------------
