@@ -21,9 +21,12 @@ CANNON_MARGIN = 18.0  # degrees beyond the outermost fire on each side
 
 
 class Task:
-    def __init__(self, title, detail, site, build, hp, damage, hazards=()):
+    """One incident. `approach` names the hazards round its parking zone (see APPROACH)."""
+
+    def __init__(self, title, detail, site, build, hp, damage, approach="AB", hazards=()):
         self.title, self.detail, self.site, self.build = title, detail, site, build
-        self.hp, self.damage, self.hazards = hp, damage, list(hazards)
+        self.hp, self.damage, self.approach = hp, damage, approach
+        self.hazards = [approach_hazard(site, slot) for slot in approach] + list(hazards)
 
 
 class Level:
@@ -43,10 +46,24 @@ def road_z(x, z, side):
     return Site("z", x, z, side)
 
 
-# Hazards: (kind, site of the road stretch, lateral, ahead). They keep to the kerb side, so the
-# middle of the road stays clear for a careful driver.
+# Hazards: (kind, world position, yaw). They keep to the kerbs, so the middle of the road stays
+# clear for a careful driver: a parked car reaches to 3.85 m from the road's middle line, a
+# barrier to 3.1 m.
 def hazard(kind, axis, line, along, lateral):
-    return (kind, Site(axis, line, along, 1, 1), lateral)
+    """A hazard on the road along `axis` at `line`, at `along`, `lateral` metres towards +z or +x."""
+    site = Site(axis, line, along, 1, 1)
+    return (kind, site.point(lateral, 0), 90 if axis == "x" else 0)
+
+
+# Round every parking zone, on the stretch any route to it must use: a car parked at the far
+# kerb and a barrier on the zone's own side, before and after the zone.
+APPROACH = {"A": ("car", -4.8, -26), "B": ("barrier", 4.6, -17), "C": ("car", -4.8, 24),
+            "D": ("barrier", 4.6, 17)}
+
+
+def approach_hazard(site, slot):
+    kind, lateral, ahead = APPROACH[slot]
+    return (kind, site.point(lateral, ahead), 90 if site.axis == "x" else 0)
 
 
 LEVELS = [
@@ -54,81 +71,81 @@ LEVELS = [
           "A kitchen fire at the Maple Court flats, just round the corner. Drive there and put it out!",
           [Task("KITCHEN FIRE", "Maple Court flats, Harbour Street.\nTwo flats are burning on the ground floor.",
                 road_x(0, 45, 1), lambda s, t, root: incidents.building(
-                    s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4)],
-          hazards=[hazard("car", "x", 0, 22, -4.8)]),
+                    s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="A")]),
     Level("Car fire", "Yellow_Truck", 120, STATION_BAYS[1], 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
-                road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4)],
-          hazards=[hazard("barrier", "x", 0, -40, -4.6), hazard("car", "x", 0, -65, 4.8)]),
+                road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
+                approach="AC")],
+          hazards=[hazard("car", "x", 0, -40, 4.8)]),
     Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
           "The old warehouse on Dock Road is on fire. Take your time, but get every fire out.",
           [Task("WAREHOUSE FIRE", "Dock Road warehouse.\nThree fires along the loading bays.\n"
                                   "Raise the ladder to reach over the smoke.",
                 road_x(-90, 135, -1), lambda s, t, root: incidents.building(
                     s, "Warehouse", "#7f8fa3", 10.2, [-7, 0, 7], t.hp, t.damage, width=28, trim="#3b4a5a"),
-                100, 4)],
-          hazards=[hazard("car", "x", 0, 60, -4.8), hazard("barrier", "z", 90, -45, 4.6)]),
+                100, 4, approach="ABC")]),
     Level("Shop fire", "Green_Truck", 150, STATION_BAYS[2], 180,
           "A fire broke out in the shops on Garden Row. The road east of the crossing has caved in: "
           "do not drive into the hole!",
           [Task("SHOP FIRE", "Garden Row shops.\nTwo shop fronts are burning.\nCareful: the road east "
                              "of the crossing has caved in.",
                 road_z(90, 135, 1), lambda s, t, root: incidents.building(
-                    s, "Shops", "#c48f5a", 6.8, [-4.5, 4.5], t.hp, t.damage, trim="#6b3f22"), 110, 4)],
-          hazards=[hazard("barrier", "z", 0, 55, -4.6), hazard("car", "x", 90, 45, 4.8)],
+                    s, "Shops", "#c48f5a", 6.8, [-4.5, 4.5], t.hp, t.damage, trim="#6b3f22"), 110, 4,
+                approach="ABD")],
+          hazards=[hazard("barrier", "z", 0, 55, -4.6)],
           fail_zones=[road_x(90, 137, 1)]),
     Level("Tanker explosion", "Yellow_Truck", 150, STATION_BAYS[2], 180,
           "A car crashed into a fuel tanker on Park Avenue. It may blow up any second!",
           [Task("TANKER FIRE", "Park Avenue, by the north park.\nA fuel tanker is burning after a crash.",
-                road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4)],
-          hazards=[hazard("car", "x", 90, -45, 4.8), hazard("barrier", "x", 90, -70, -4.6)]),
+                road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4,
+                approach="ABCD")],
+          hazards=[hazard("car", "z", 0, 60, 4.8)]),
     Level("Park fire", "Yellow_Truck", None, STATION_BAYS[0], 0,
           "The bushes along the west park are burning. Put out the fires before they reach the trees.",
           [Task("PARK FIRE", "West park, Forest Lane.\nFour bushes are burning along the hedge.",
-                road_z(-90, -135, -1), lambda s, t, root: incidents.park_fire(s, t.hp, t.damage), 80, 4)],
-          hazards=[hazard("barrier", "x", 0, -30, 4.6), hazard("car", "z", -90, -60, 4.8),
-                   hazard("barrier", "z", -90, -105, -4.6)]),
+                road_z(-90, -135, -1), lambda s, t, root: incidents.park_fire(s, t.hp, t.damage), 80, 4,
+                approach="ABCD")]),
     Level("School fire", "Green_Truck", 180, STATION_BAYS[1], 0,
           "Fire at North Hill School! The children are safe, but the building is burning.",
           [Task("SCHOOL FIRE", "North Hill School, far north.\nTwo classrooms are burning.",
                 road_x(-180, 45, 1), lambda s, t, root: incidents.building(
-                    s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4)],
-          hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8),
-                   hazard("barrier", "z", 0, -150, 4.6)]),
+                    s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4,
+                approach="ABCD")],
+          hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8)]),
     Level("High-rise fire", "Yellow_Truck", 180, STATION_BAYS[1], 0,
           "The Skyline tower is on fire. Raise the ladder and fight the fire from the street.",
           [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThree fires in the lobby.\n"
                               "Use the ladder buttons to raise the ladder.",
                 road_z(180, 45, -1), lambda s, t, root: incidents.building(
-                    s, "Tower", "#8f9aa6", 30.6, [-7, 0, 7], t.hp, t.damage, width=22, trim="#3b4452"), 150, 4)],
-          hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6),
-                   hazard("car", "z", 180, 20, 4.8)]),
+                    s, "Tower", "#8f9aa6", 30.6, [-7, 0, 7], t.hp, t.damage, width=22, trim="#3b4452"), 150, 4,
+                approach="ABCD")],
+          hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6)]),
     Level("Busy night", "Yellow_Truck", 360, STATION_BAYS[2], 180,
           "A busy night: three calls in a row. Put out each fire, then drive on to the next one.",
           [Task("BUS FIRE", "Task 1 of 3: a bus is burning at the south stop.",
                 road_x(180, -45, -1), lambda s, t, root: incidents.bus_fire(s, t.hp, t.damage), 120, 4,
-                hazards=[hazard("barrier", "z", 0, 130, 4.6)]),
+                approach="ABC"),
            Task("FILLING STATION FIRE", "Task 2 of 3: the filling station on Western Road is on fire.",
                 road_z(-180, 135, 1), lambda s, t, root: incidents.gas_station(s, t.hp, t.damage), 120, 4,
-                hazards=[hazard("car", "x", 180, -120, -4.8)]),
+                approach="ABD"),
            Task("MARKET FIRE", "Task 3 of 3: the night market stalls are burning.",
                 road_x(90, -45, -1), lambda s, t, root: incidents.market(s, t.hp, t.damage), 120, 4,
-                hazards=[hazard("barrier", "x", 90, -120, 4.6)])]),
+                approach="ABCD")]),
     Level("Longest shift", "Yellow_Truck", 420, STATION_BAYS[0], 0,
           "The longest shift: a hotel, a factory and an office block, one after the other.",
           [Task("HOTEL FIRE", "Task 1 of 3: the Grand Hotel is burning.",
                 road_z(180, -135, -1), lambda s, t, root: incidents.building(
                     s, "Hotel", "#9a8fb0", 17.0, [-4.5, 4.5], t.hp, t.damage, width=22, trim="#3e3550"),
-                150, 4, hazards=[hazard("car", "x", 0, 100, -4.8), hazard("barrier", "z", 180, -50, 4.6)]),
+                150, 4, approach="ABC", hazards=[hazard("car", "x", 0, 100, -4.8)]),
            Task("FACTORY FIRE", "Task 2 of 3: fire at the paint factory.",
                 road_x(0, 135, -1), lambda s, t, root: incidents.building(
                     s, "Factory", "#a9b8a0", 10.2, [-7, 0, 7], t.hp, t.damage, width=26, trim="#44523e"),
-                150, 4, hazards=[hazard("car", "z", 180, -60, -4.8)]),
+                150, 4, approach="ABD"),
            Task("OFFICE FIRE", "Task 3 of 3: the last one! An office block is burning.",
                 road_z(0, 135, 1), lambda s, t, root: incidents.building(
                     s, "Offices", "#c9b79c", 13.6, [-4.5, 4.5], t.hp, t.damage, trim="#5a4a3a"),
-                150, 4, hazards=[hazard("barrier", "x", 0, 60, 4.6), hazard("car", "z", 0, 60, 4.8)])]),
+                150, 4, approach="ABCD")]),
 ]
 
 
@@ -286,13 +303,10 @@ def incident_camera(name, site, focus):
 
 def hazard_objects(hazards, prefix="Hazard"):
     out = []
-    for i, (kind, site, lateral) in enumerate(hazards):
-        position = site.point(lateral, 0)
+    for i, (kind, position, yaw) in enumerate(hazards):
         if kind == "barrier":
-            yaw = 90 if site.axis == "x" else 0
             out.append(instance("Barrier", f"{prefix}{i + 1}", position, (0, yaw, 0)))
         else:
-            yaw = 90 if site.axis == "x" else 0
             colour = ["#3f6fb5", "#c9c9c9", "#b5303a", "#2f8a5a"][i % 4]
             out.append(instance("ParkedCar", f"{prefix}{i + 1}", position, (0, yaw, 0),
                                 overrides={"Body": {"MeshRenderer": {"material": {"color": colour}}}}))
@@ -364,7 +378,8 @@ def build_level(index, level, city, all_details):
         children.append(zone_obj)
     minimum, maximum = cannon_limits_for(level, fire_points)
 
-    children.append(obj("Hazards", children=hazard_objects(level.hazards) +
+    own = level.tasks[0].hazards + level.hazards if not multi else level.hazards
+    children.append(obj("Hazards", children=hazard_objects(own) +
                         [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
     if multi:
         children.append(tasks_object(root, level, truck))
