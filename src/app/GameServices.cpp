@@ -50,8 +50,8 @@ void GameServices::registerAllTypes() {
     registerUiTypes();
     registerVehicleTypes();
     registerJoystickTypes();
-    ::registerMonetisationTypes();
-    ::registerGameplayTypes();
+    game::registerMonetisationTypes();
+    game::registerGameplayTypes();
     game::registerMissionsTypes();
     game::registerEnemiesTypes();
     game::registerTutorialTypes();

@@ -159,6 +159,8 @@ void registerGameManagerOperations(blz::TypeBuilder<gameManager>& type) {
 
 }  // namespace
 
+namespace game {
+
 void registerGameplayTypes() {
   registerMonetisationTypes();
   auto& registry = blz::TypeRegistry::global();
@@ -173,3 +175,5 @@ void registerGameplayTypes() {
       .op("GoToStoreLink", &RateUs::GoToStoreLink)
       .op("NotNow", &RateUs::NotNow);
 }
+
+}  // namespace game

@@ -7,7 +7,7 @@
 #include "monetisation/analyticsScenes.h"
 #include "platform/core/TypeRegistry.h"
 
-using namespace game;
+namespace game {
 
 void registerMonetisationTypes() {
   auto& registry = blz::TypeRegistry::global();
@@ -64,3 +64,5 @@ void registerMonetisationTypes() {
       .op("GameQuited", &ReportEvents::GameQuited);
   registry.component<AdsManager>("AdsManager").op("showAd", &AdsManager::showAd);
 }
+
+}  // namespace game

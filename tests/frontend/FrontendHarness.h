@@ -38,7 +38,7 @@ class FrontendHarness {
     blz::registerUiTypes();
     blz::registerAudioTypes();
     blz::registerAnimTypes();
-    registerMonetisationTypes();
+    game::registerMonetisationTypes();
     game::registerFrontendTypes();
     engine.setService<blz::PreferenceStore>(prefs.get());
     engine.setService<blz::AnalyticsService>(&analytics);

@@ -26,7 +26,7 @@ class GameplayHarness {
     blz::Log::clear();
     blz::registerUiTypes();
     blz::registerAudioTypes();
-    registerGameplayTypes();
+    game::registerGameplayTypes();
     engine.setService<blz::PreferenceStore>(&prefs);
     engine.setService<blz::AnalyticsService>(&analytics);
     blz::AudioSystem::install(engine, true);

@@ -23,7 +23,7 @@ class AnalyticsReporterTest : public ::testing::Test {
   void SetUp() override {
     Log::setEcho(false);
     Log::clear();
-    registerMonetisationTypes();
+    game::registerMonetisationTypes();
     engine.setService<blz::AnalyticsService>(&analytics);
   }
 
