@@ -18,6 +18,8 @@
 // driving is left out: the truck is put down in the parking zone.
 class GamePlayFlow : public ::testing::Test {
  protected:
+  explicit GamePlayFlow(bool window = false) : run(window) {}
+
   void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
 
   // The level with stored number `levelNumber` (1 to 10), after the main menu has turned the

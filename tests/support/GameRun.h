@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
 
 namespace scenario {
@@ -122,10 +122,13 @@ class GameRun {
   int pref(std::string_view key) { return prefs().readInt(key); }
 
   bool drawing() const { return services_->window() != nullptr; }
-  // Draws the next frame into a PNG file (nothing is drawn headless).
-  void screenshot(const std::filesystem::path& file) {
-    engine_->service<blz::RenderSystem>().screenshotNextFrame(file);
+  // Draws the next frame and returns it (empty headless).
+  blz::RgbaImage capture() {
+    blz::RgbaImage frame;
+    engine_->service<blz::RenderSystem>().captureNextFrame(
+        [&](const blz::RgbaImage& image) { frame = image; });
     engine_->runFrame();
+    return frame;
   }
 
   // The analytics events recorded so far, as "Name/Key/Value", oldest first.

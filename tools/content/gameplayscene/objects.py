@@ -31,8 +31,10 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
     return out
 
 
-def instance(template, name, position=None, rotation=None, overrides=None, active=None, tag=None):
+def instance(template, name, position=None, rotation=None, overrides=None, active=None, tag=None, scale=None):
     out = {"template": template, "name": name}
+    if scale is not None:
+        out["scale"] = scale
     if tag:
         out["tag"] = tag
     if active is not None:

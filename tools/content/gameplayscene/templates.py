@@ -19,6 +19,9 @@ EXTENSION_TRAVEL = 3.2
 # The water jet: a fast stream, slightly downwards, that comes to the ground about ten metres
 # to the side of the truck, so fires 6.5 to 10 m from the truck's middle line are in reach.
 JET_PITCH = -6
+
+# Render layer of the direction arrow, which the view from the cannon leaves out.
+GUIDE_LAYER = 8
 JET_SPEED = 14
 
 CHROME = "#c9ced6"
@@ -103,7 +106,7 @@ def cannon():
         water_jet(),
         # Looks along the jet from behind the cannon; shown while the truck is parked.
         obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
-            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0}]),
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": ~(1 << GUIDE_LAYER)}]),
     ])
 
 
@@ -149,8 +152,9 @@ def fire_truck():
             light_bar(),
             ladder(),
             cannon(),
-            # Ahead of the cab, so it leads the way without hiding the view of the cannon.
-            instance("DirectionArrow", "Arrow", (0, 4.6, -6.4)),
+            # Over the truck, on a layer of its own that the cannon's camera leaves out.
+            instance("DirectionArrow", "Arrow", (0, 5.2, -0.5), scale=0.9,
+                     overrides={"Shaft": {"layer": GUIDE_LAYER}, "Head": {"layer": GUIDE_LAYER}}),
             obj("Siren", components=[sound("siren", 0.6, loop=True)]),
         ])
 

@@ -1,0 +1,116 @@
+// The "GamePlay" scene's screens drawn at 1280x720 through a real GL context (SDL's offscreen
+// driver): a level from its countdown to its completion panel, the settings, pause and failure
+// panels. Each frame is written to the temporary folder blazeline-gameplay-screens/ and checked
+// for its buttons standing on top in their own colours. Skips without a context.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GamePlayFlow.h"
+#include "gameplay/gameManager.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GamePlayScreens : public GamePlayFlow {
+ protected:
+  GamePlayScreens() : GamePlayFlow(true) {}
+  void SetUp() override {
+    if (!run.drawing()) GTEST_SKIP() << "no OpenGL context here";
+    // Only the frames that are looked at are drawn, so the level plays at headless speed.
+    run.engine().setHeadless(true);
+  }
+
+  // Draws a frame, saves it as `name`.png and checks that each element's middle shows its
+  // colour (within a tolerance): it is drawn, and nothing covers it.
+  void shoot(const std::string& name,
+             const std::vector<std::pair<std::string, blz::Color>>& elements) {
+    run.engine().setHeadless(false);
+    frame = run.capture();
+    run.engine().setHeadless(true);
+    ASSERT_EQ(frame.width, 1280) << name;
+    const fs::path folder = fs::temp_directory_path() / "blazeline-gameplay-screens";
+    fs::create_directories(folder);
+    frame.writePng(folder / (name + ".png"));
+    auto& ui = run.engine().service<blz::UiSystem>();
+    for (const auto& [path, colour] : elements) {
+      const auto rect = ui.screenRect(run.object(path));
+      ASSERT_TRUE(rect) << name << ": " << path << " is not on screen";
+      const blz::Color seen = frame.pixel(static_cast<int>(rect->x + rect->width * 0.1f),
+                                          static_cast<int>(rect->y + rect->height / 2));
+      EXPECT_NEAR(seen.r, colour.r, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.g, colour.g, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.b, colour.b, 0.12f) << name << ": " << path;
+    }
+  }
+  // Pixels of flame colour: bright, red above green above blue.
+  int flamePixels() const {
+    int count = 0;
+    for (int y = 0; y < frame.height; y += 2)
+      for (int x = 0; x < frame.width; x += 2) {
+        const blz::Color c = frame.pixel(x, y);
+        if (c.r > 0.85f && c.g > 0.35f && c.g < 0.8f && c.b < 0.35f) ++count;
+      }
+    return count;
+  }
+  static blz::Color hex(unsigned rgb) {
+    return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
+  }
+
+  blz::RgbaImage frame;
+};
+
+TEST_F(GamePlayScreens, ALevelFromItsCountdownToTheCompletionPanel) {
+  start(1);
+  run.seconds(2);
+  shoot("countdown", {{ui("Countdown"), hex(0x141b29)}, {"Dialogs/Tips/Prompt", hex(0x141b29)}});
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+  shoot("call", {{ui("CallingPanel/Card/AnswerButton"), hex(0x2fb35a)}});
+  tap(ui("CallingPanel/Card/AnswerButton"));
+  run.seconds(2);
+  shoot("incident", {});
+  EXPECT_GT(flamePixels(), 200) << "the incident view shows the fires";
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("Briefing/Card/GoButton")); }, 6));
+  shoot("briefing", {{ui("Briefing/Card/GoButton"), hex(0xff7a12)}});
+  tap(ui("Briefing/Card/GoButton"));
+  run.seconds(1);
+  shoot("driving", {{"HUD/Clock/Background", hex(0x141b29)},
+                    {"HUD/PauseButton", hex(0x4b5568)},
+                    {"DriveCanvas/Controls/Accelerate", hex(0x2fb35a)}});
+  placeInZone();
+  run.seconds(1);
+  shoot("parking", {{ui("Parking/Progress/Bar/Fill"), hex(0x2fb35a)}});
+  park();
+  run.seconds(0.5);
+  shoot("parked", {});
+  EXPECT_GT(flamePixels(), 200) << "the cannon's camera looks at the fires";
+  sprayTheFires();
+  ASSERT_TRUE(run.until([&] { return run.onScreen("Dialogs/LevelComplete/Card/Next"); }, 4));
+  shoot("complete", {{"Dialogs/LevelComplete/Card/Retry", hex(0xff7a12)},
+                     {"Dialogs/LevelComplete/Card/Menu", hex(0x4b5568)}});
+}
+
+TEST_F(GamePlayScreens, SettingsPauseAndFailure) {
+  start(2);
+  answerTheCall();
+  tap("HUD/SettingsButton");
+  shoot("settings", {{"Dialogs/Settings/Card/Done", hex(0x2fb35a)},
+                     {"Dialogs/Settings/Card/Music/Switch/On", hex(0x2fb35a)}});
+  tap("Dialogs/Settings/Card/Done");
+  tap("HUD/PauseButton");
+  shoot("pause",
+        {{"Dialogs/Pause/Card/Retry", hex(0xff7a12)}, {"Dialogs/Pause/Card/Menu", hex(0x4b5568)}});
+  tap("Dialogs/Pause/Card/Resume");
+  gm().OnLevelFail();
+  run.seconds(0.5);
+  shoot("failed", {{"Dialogs/LevelFailed/Card/Retry", hex(0xff7a12)}});
+  tap("Dialogs/LevelFailed/Card/Menu");
+  run.seconds(0.5);
+  shoot("loading", {{"Loading/Panel/Stripe", hex(0xff7a12)}});
+}
+
+}  // namespace
