@@ -106,7 +106,9 @@ def game_manager(built):
                    "WatchVideoBtn": PATHS["watch_video"],
                }],
                children=[obj("Sounds", children=[
-                   obj("Music", components=[sound("gameplay_music", 0.6, loop=True, play_on_enable=True,
+                   # Only the music of a scene started on its own: after the menu, the persistent
+                   # music object hands over its own source, which keeps playing.
+                   obj("Music", components=[sound("gameplay_music", 0.6, loop=True, play_on_enable=False,
                                                   output="Music", ignore_listener=True)]),
                    obj("Click", components=[sound("button_click", 0.8)]),
                    obj("Win", components=[sound("win_jingle", 0.9)]),
