@@ -135,7 +135,10 @@ struct FieldCodec<std::vector<T>> {
     out.clear();
     out.resize(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
-      const std::string element = "[" + std::to_string(i) + "]";
+      // Built in steps: GCC 12 misreads "[" + std::to_string(i) as an overlapping copy.
+      std::string element = "[";
+      element += std::to_string(i);
+      element += ']';
       context.enterElement(element);
       try {
         FieldCodec<T>::decode(out[i], value[i], context);
