@@ -32,7 +32,7 @@ T* live(const blz::RunStatic<blz::Ref<T>>& instance) {
 }
 
 bool shown(const blz::Ref<blz::SceneObject>& object) {
-  return object && object->activeInHierarchy() && object->localScale().x > 0;
+  return object && object->activeInScene() && object->localScale().x > 0;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ gameManager* LevelView::game() const {
 }
 
 bool LevelView::onScreen(const blz::SceneObject& element) const {
-  return element.activeInHierarchy() && ui_.screenRect(element).has_value();
+  return element.activeInScene() && ui_.screenRect(element).has_value();
 }
 
 blz::SceneObject* LevelView::callPanel() const {
@@ -89,7 +89,7 @@ BotPhase LevelView::phase() const {
 
 blz::SceneObject* LevelView::buttonFor(blz::SceneObject* panel, std::string_view operation) const {
   if (!panel) return nullptr;
-  const auto buttons = panel->componentsInChildren<blz::Button>();
+  const auto buttons = panel->findAllInSubtree<blz::Button>();
   for (blz::Button* button : buttons)
     if (button->onClick.operation == operation) return &button->object();
   return buttons.size() == 1 ? &buttons.front()->object() : nullptr;
@@ -137,7 +137,7 @@ glm::vec3 LevelView::zoneCentre(const TrashBin& zone) {
 }
 
 bool LevelView::parkingBarShown(const TrashBin& zone) const {
-  return zone.ParkingPanel && zone.ParkingPanel->activeInHierarchy();
+  return zone.ParkingPanel && zone.ParkingPanel->activeInScene();
 }
 
 blz::SceneObject* LevelView::truck() const {
@@ -162,8 +162,7 @@ TruckState LevelView::truckState() const {
 // The cannon on the truck being driven; the controller's own reference names one truck's.
 blz::SceneObject* LevelView::cannon() const {
   if (blz::SceneObject* body = truck())
-    if (auto* rotation = body->componentInChildren<blz::TouchRotation>())
-      return &rotation->object();
+    if (auto* rotation = body->findInSubtree<blz::TouchRotation>()) return &rotation->object();
   gameManager* manager = game();
   return manager && manager->CannonGun ? manager->CannonGun.get() : nullptr;
 }
@@ -174,7 +173,7 @@ std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
   std::optional<glm::vec3> best;
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& fire : incident->Particles) {
-    if (!fire || !fire->activeInHierarchy()) continue;
+    if (!fire || !fire->activeInScene()) continue;
     const auto* hitPoints = fire->component<DamageManager>();
     if (hitPoints && hitPoints->HP <= 0) continue;
     const float d = glm::distance(fire->position(), from);

@@ -50,7 +50,7 @@ void DamageManager::Dead() {
   }
   blz::Log::info("Object Destroyed");
   if (LevelComplete::instance) LevelComplete::instance->CheckNull();
-  object().sendMessage("OnDead", {}, blz::MessageMode::ReceiverOptional);
+  object().callOperation("OnDead", {}, blz::MessageMode::ReceiverOptional);
 }
 
 void DamageManager::OnParticleStop() {

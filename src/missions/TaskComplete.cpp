@@ -131,7 +131,7 @@ void TaskComplete::NextLevelActivate() {
   blz::Log::info("Entered In Next Level" + std::to_string(Levels.size()));
   for (std::size_t i = 0; i < Levels.size(); ++i) {
     blz::Ref<blz::SceneObject>& task = Levels[i];
-    if (!task || task->activeSelf()) {
+    if (!task || task->activeFlag()) {
       if (task) engine().destroy(*task);
       continue;
     }

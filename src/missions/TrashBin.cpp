@@ -42,7 +42,7 @@ bool TrashBin::hasLadderButtons(int levelIndex) {
 }
 
 void TrashBin::waiting() {
-  if (ParkingPanel->activeSelf()) return;
+  if (ParkingPanel->activeFlag()) return;
   OriginalTruck->setPose(Particles->position(), Particles->localRotation());
   StairMovement->setEnabled(true);
   ParkingArea->setActive(false);

@@ -11,8 +11,8 @@ namespace {
 template <class T>
 T* onTruck(blz::SceneObject& truck) {
   if (T* own = truck.component<T>()) return own;
-  if (T* above = truck.componentInParent<T>()) return above;
-  return truck.componentInChildren<T>(true);
+  if (T* above = truck.findInAncestors<T>()) return above;
+  return truck.findInSubtree<T>(true);
 }
 }  // namespace
 

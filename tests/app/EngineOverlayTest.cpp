@@ -24,12 +24,12 @@ TEST(EngineOverlayTest, F3ShowsTheSceneAndHidesAgain) {
   tapF3();
   blz::SceneObject* overlay = engine.find("EngineOverlay");
   ASSERT_NE(overlay, nullptr);
-  auto* text = overlay->componentInChildren<blz::Text>();
+  auto* text = overlay->findInSubtree<blz::Text>();
   ASSERT_NE(text, nullptr);
   EXPECT_NE(text->text().find("draw calls"), std::string::npos) << text->text();
   EXPECT_TRUE(overlay->keptAcrossLoads());
   tapF3();
-  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_FALSE(overlay->activeFlag());
 }
 
 }  // namespace

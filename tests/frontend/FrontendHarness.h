@@ -65,7 +65,7 @@ class FrontendHarness {
     if (T* c = object(path).component<T>()) return *c;
     throw std::runtime_error("no such component on " + path);
   }
-  bool active(const std::string& path) const { return object(path).activeSelf(); }
+  bool active(const std::string& path) const { return object(path).activeFlag(); }
 
   // Holds the back key (Escape) down for one frame.
   void pressBack() {

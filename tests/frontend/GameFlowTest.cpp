@@ -97,7 +97,7 @@ class GameFlowTest : public ::testing::Test {
     ASSERT_TRUE(run->engine->service<blz::UiSystem>().click(object(path))) << path;
     run->engine->runFrame();
   }
-  bool active(const std::string& path) { return object(path).activeInHierarchy(); }
+  bool active(const std::string& path) { return object(path).activeInScene(); }
   blz::PreferenceStore& prefs() { return run->services.prefs(); }
   blz::SoundSource& music() { return *object("BackgroundMusic").component<blz::SoundSource>(); }
   std::vector<std::string> events() {

@@ -109,7 +109,7 @@ TEST_F(LevelSelectionTest, LevelSelectorSwitchesOnOneCandidateAtRandom) {
   run.engine.createObject("Empty").addComponent<game::LevelSelector>();
   run.engine.runFrame();
   int on = 0;
-  for (auto& candidate : selector.Levels) on += candidate->activeSelf() ? 1 : 0;
+  for (auto& candidate : selector.Levels) on += candidate->activeFlag() ? 1 : 0;
   EXPECT_EQ(on, 1);
 }
 

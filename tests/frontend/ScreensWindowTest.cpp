@@ -70,7 +70,7 @@ class ScreensWindowTest : public ::testing::Test {
   blz::Text* findText(const std::string& wanted) const {
     blz::Text* found = nullptr;
     for (auto* text : run->engine.findComponents<blz::Text>())
-      if (text->text() == wanted && text->object().activeInHierarchy()) found = text;
+      if (text->text() == wanted && text->object().activeInScene()) found = text;
     return found;
   }
   static int pixelsOfColour(const blz::RgbaImage& image, const blz::UiPixelRect& r,

@@ -54,7 +54,7 @@ TEST_F(GameplayStartTest, AStoredLevelOutsideOneToTenPlaysTheNearestAndPutsTheSt
         blz::Log::contains("Level_Number " + std::to_string(c.stored) +
                            " is outside 1 to 10; playing level " + std::to_string(c.corrected)),
         c.stored != c.corrected);
-    EXPECT_TRUE(run.gm().AllLevelsData[c.index].Levels->activeSelf());
+    EXPECT_TRUE(run.gm().AllLevelsData[c.index].Levels->activeFlag());
   }
 }
 
@@ -66,8 +66,8 @@ TEST_F(GameplayStartTest, TheLevelsEntryChoosesAndPlacesTheTruckAndLimitsTheCann
   game.engine.runFrame();
   game::gameManager& gm = game.gm();
   EXPECT_EQ(gm.Player, gm.Green_Truck);
-  EXPECT_TRUE(gm.Green_Truck->activeSelf());
-  EXPECT_FALSE(gm.Yellow_Truck->activeSelf()) << "the other truck keeps its scene state";
+  EXPECT_TRUE(gm.Green_Truck->activeFlag());
+  EXPECT_FALSE(gm.Yellow_Truck->activeFlag()) << "the other truck keeps its scene state";
   const glm::vec3 position = gm.Green_Truck->localPosition();
   EXPECT_FLOAT_EQ(position.x, 100);
   EXPECT_FLOAT_EQ(position.z, 5);
@@ -76,7 +76,7 @@ TEST_F(GameplayStartTest, TheLevelsEntryChoosesAndPlacesTheTruckAndLimitsTheCann
   EXPECT_FLOAT_EQ(cannon.maximumAngle, 31);
   EXPECT_FLOAT_EQ(gm.gameTime, 90 - 1.0f / 60);
   for (std::size_t slot = 0; slot < gm.Dialogs.size(); ++slot)
-    EXPECT_FALSE(game.dialog(slot).activeSelf()) << slot;
+    EXPECT_FALSE(game.dialog(slot).activeFlag()) << slot;
 }
 
 TEST_F(GameplayStartTest, TheStartIsReportedAndTheBannerOnlyWithAnAdManager) {
@@ -117,8 +117,8 @@ TEST_F(GameplayStartTest, TheObjectivePanelTypesTheLevelsTextLetterByLetter) {
   auto* controls = game.object("Controls").component<blz::Canvas>();
   gm.textComp->setText("old");
   gm.OnInitialStory();
-  EXPECT_TRUE(gm.Story->activeSelf());
-  EXPECT_FALSE(gm.hud->activeSelf());
+  EXPECT_TRUE(gm.Story->activeFlag());
+  EXPECT_FALSE(gm.hud->activeFlag());
   EXPECT_FALSE(controls->enabled());
   EXPECT_EQ(gm.textComp->text(), "old") << "typing starts after 0.2 s";
 
@@ -128,8 +128,8 @@ TEST_F(GameplayStartTest, TheObjectivePanelTypesTheLevelsTextLetterByLetter) {
   EXPECT_EQ(gm.textComp->text(), "Drive to the school");
 
   gm.OK_Objective();
-  EXPECT_FALSE(gm.Story->activeSelf());
-  EXPECT_TRUE(gm.hud->activeSelf());
+  EXPECT_FALSE(gm.Story->activeFlag());
+  EXPECT_TRUE(gm.hud->activeFlag());
   EXPECT_TRUE(controls->enabled());
 }
 

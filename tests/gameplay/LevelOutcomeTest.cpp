@@ -36,13 +36,13 @@ TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIg
   EXPECT_EQ(game.gm().TotalCoinsCountTxt->text(), "525");
   EXPECT_EQ(game.gm().gameStatus, GameStatus::LevelComplete);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/LevelCompleted/=1"}));
-  EXPECT_FALSE(game.gm().hud->activeSelf());
+  EXPECT_FALSE(game.gm().hud->activeFlag());
   EXPECT_FALSE(cannon.enabled()) << "the cannon stops turning";
-  EXPECT_FALSE(game.gm().WaterSound->activeSelf());
+  EXPECT_FALSE(game.gm().WaterSound->activeFlag());
 
   game.engine.runFor(2.1);
-  EXPECT_TRUE(game.dialog(1).activeSelf());
-  EXPECT_FALSE(game.dialog(3).activeSelf());
+  EXPECT_TRUE(game.dialog(1).activeFlag());
+  EXPECT_FALSE(game.dialog(3).activeFlag());
   EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0) << "sounds muted after 2 s";
 }
 
@@ -59,11 +59,11 @@ TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {
   EXPECT_EQ(stored("Level_Number"), 5);
 
   game.gm().Next();
-  EXPECT_TRUE(game.gm().Loading->activeSelf());
+  EXPECT_TRUE(game.gm().Loading->activeFlag());
   game.finishLoading();
   EXPECT_EQ(game.gm().LevelNumber, 4);
   EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
-  EXPECT_TRUE(game.gm().AllLevelsData[4].Levels->activeSelf());
+  EXPECT_TRUE(game.gm().AllLevelsData[4].Levels->activeFlag());
 }
 
 TEST_F(LevelOutcomeTest, RetryAfterACompletionReplaysItAndKeepsTheNextUnlocked) {
@@ -86,7 +86,7 @@ TEST_F(LevelOutcomeTest, RetryAfterAFailureChangesNoKey) {
   game.gm().TimeOverSprite = GameplayHarness::sprite("time_over");
   game.gm().OnLevelFail();
   game.engine.runFor(1.1);
-  EXPECT_TRUE(game.dialog(3).activeSelf());
+  EXPECT_TRUE(game.dialog(3).activeFlag());
   EXPECT_EQ(game.gm().GameOverTitile->sprite.name, "") << "a hazard keeps the scene's title";
 
   game.gm().Retry();
@@ -100,8 +100,8 @@ TEST_F(LevelOutcomeTest, TheLastLevelUnlocksNothingAndItsRetryStoresTen) {
   game.start(10);
   auto arrow = game.gm().ArrowIndicator;
   complete();
-  EXPECT_TRUE(game.dialog(2).activeSelf());
-  EXPECT_FALSE(game.dialog(1).activeSelf());
+  EXPECT_TRUE(game.dialog(2).activeFlag());
+  EXPECT_FALSE(game.dialog(1).activeFlag());
   EXPECT_FALSE(arrow);
   EXPECT_EQ(stored("Level_Number"), 10);
   EXPECT_FALSE(game.prefs.hasKey("levels_0_10"));
@@ -125,16 +125,16 @@ TEST_F(LevelOutcomeTest, PauseFreezesTheLevelAndResumeGivesItBack) {
   const float before = game.gm().gameTime;
   game.gm().Pause();
   EXPECT_EQ(game.gm().gameStatus, GameStatus::Pause);
-  EXPECT_TRUE(game.dialog(0).activeSelf());
-  EXPECT_FALSE(game.gm().hud->activeSelf());
+  EXPECT_TRUE(game.dialog(0).activeFlag());
+  EXPECT_FALSE(game.gm().hud->activeFlag());
   EXPECT_TRUE(game.engine.service<blz::Listener>().paused());
   game.engine.runFrames(30);
   EXPECT_EQ(game.gm().gameTime, before);
 
   game.gm().Resume();
   EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
-  EXPECT_FALSE(game.dialog(0).activeSelf());
-  EXPECT_TRUE(game.gm().hud->activeSelf());
+  EXPECT_FALSE(game.dialog(0).activeFlag());
+  EXPECT_TRUE(game.gm().hud->activeFlag());
   EXPECT_FALSE(game.engine.service<blz::Listener>().paused());
   game.engine.runFrames(2);
   EXPECT_LT(game.gm().gameTime, before);
@@ -146,7 +146,7 @@ TEST_F(LevelOutcomeTest, PauseDuringAPendingCallAndResumeWhilePlayingDoNothing) 
   EXPECT_EQ(game.engine.time().scale(), 1);
   game.gm().gameStatus = GameStatus::Pause;  // as while an emergency call is pending
   game.gm().Pause();
-  EXPECT_FALSE(game.dialog(0).activeSelf());
+  EXPECT_FALSE(game.dialog(0).activeFlag());
   EXPECT_EQ(game.engine.time().scale(), 1);
 }
 

@@ -20,7 +20,7 @@ class MissionClockTest : public ::testing::Test {
 TEST_F(MissionClockTest, TheFirstFrameOfANinetySecondLevelReads012902) {
   game.start(1);
   EXPECT_EQ(clockText(), "01:29:02");
-  EXPECT_TRUE(game.gm().TimeUi->activeSelf());
+  EXPECT_TRUE(game.gm().TimeUi->activeFlag());
   EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
 }
 
@@ -51,7 +51,7 @@ TEST_F(MissionClockTest, TheLowTimeWarningStartsAtTenSecondsExactly) {
     run.engine.runFrame();
     run.gm().gameTime = c.remaining;
     run.engine.runFrame();
-    EXPECT_EQ(run.gm().timeAlarm->activeSelf(), c.warned);
+    EXPECT_EQ(run.gm().timeAlarm->activeFlag(), c.warned);
     EXPECT_EQ(run.gm().IsTimeLess, c.warned);
     EXPECT_EQ(animator.isInState("Timer Txt Anim"), c.warned);
   }
@@ -69,10 +69,10 @@ TEST_F(MissionClockTest, TimeOutFailsTheLevelOnceWithTheTimeOverTitle) {
             (std::vector<std::string>{"GamePlay/LevelFailed/=4", "GamePlay/TimeOver/None"}));
   EXPECT_EQ(game.gm().gameStatus, GameStatus::GameOver);
   EXPECT_TRUE(game.gm().IsTimeOver);
-  EXPECT_FALSE(game.dialog(3).activeSelf()) << "the failure panel comes a frame later";
+  EXPECT_FALSE(game.dialog(3).activeFlag()) << "the failure panel comes a frame later";
 
   game.engine.runFrame();
-  EXPECT_TRUE(game.dialog(3).activeSelf());
+  EXPECT_TRUE(game.dialog(3).activeFlag());
   EXPECT_EQ(game.gm().GameOverTitile->sprite.name, "time_over");
 
   game.engine.runFor(3);
@@ -84,7 +84,7 @@ TEST_F(MissionClockTest, AnUntimedLevelNeverRunsItsClock) {
   game.gm().gameTime = 0.01f;
   game.engine.runFor(2);
   EXPECT_EQ(game.gm().gameStatus, GameStatus::GamePlaying);
-  EXPECT_FALSE(game.gm().TimeUi->activeSelf());
+  EXPECT_FALSE(game.gm().TimeUi->activeFlag());
 }
 
 TEST_F(MissionClockTest, TheResetButtonShowsOnlyBelowThreeKilometresAnHour) {
@@ -104,7 +104,7 @@ TEST_F(MissionClockTest, TheResetButtonShowsOnlyBelowThreeKilometresAnHour) {
     SCOPED_TRACE(c.kmh);
     body.setVelocity({c.kmh / 3.6f, 0, 0});
     game.engine.runFrame();
-    EXPECT_EQ(game.gm().ResetButtons->activeSelf(), c.shown);
+    EXPECT_EQ(game.gm().ResetButtons->activeFlag(), c.shown);
   }
 }
 
@@ -113,11 +113,11 @@ TEST_F(MissionClockTest, CoinsKillsAndWaves) {
   game::gameManager& gm = game.gm();
   gm.OnEnemyKill();
   gm.OnEnemyKill();
-  EXPECT_FALSE(gm.AmmoRewardIndication->activeSelf());
+  EXPECT_FALSE(gm.AmmoRewardIndication->activeFlag());
   gm.OnEnemyKill();
   EXPECT_EQ(gm.CoinsPicked, 30);
   EXPECT_EQ(gm.CoinsCountTxt->text(), "30");
-  EXPECT_TRUE(gm.AmmoRewardIndication->activeSelf());
+  EXPECT_TRUE(gm.AmmoRewardIndication->activeFlag());
   gm.OnWaveEnemyKill(12, 5);
   EXPECT_EQ(gm.WaveEnemyKilledTxt->text(), "12 / 5");
 }

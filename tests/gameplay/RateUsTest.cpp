@@ -10,7 +10,7 @@ namespace {
 
 class RateUsTest : public ::testing::Test {
  protected:
-  bool popupShown() const { return RateUs::instance->RateUsPopup->activeSelf(); }
+  bool popupShown() const { return RateUs::instance->RateUsPopup->activeFlag(); }
   GameplayHarness game;
 };
 
@@ -30,7 +30,7 @@ TEST_F(RateUsTest, TheThirdCompletionOfARunAsksForARating) {
   GameplayHarness restarted;
   restarted.start(1);
   restarted.gm().OnLevelComplete();
-  EXPECT_FALSE(RateUs::instance->RateUsPopup->activeSelf());
+  EXPECT_FALSE(RateUs::instance->RateUsPopup->activeFlag());
 }
 
 TEST_F(RateUsTest, NotNowStartsTheCountAgain) {

@@ -19,14 +19,14 @@ TEST_F(SettingsAndResetTest, TheSettingsPanelFreezesTheClockUntilItCloses) {
   game.start(1);
   const float before = game.gm().gameTime;
   game.gm().Setting();
-  EXPECT_TRUE(game.dialog(4).activeSelf());
-  EXPECT_FALSE(game.gm().hud->activeSelf());
+  EXPECT_TRUE(game.dialog(4).activeFlag());
+  EXPECT_FALSE(game.gm().hud->activeFlag());
   game.engine.runFrames(20);
   EXPECT_EQ(game.gm().gameTime, before);
 
   game.gm().Oka_Settings();
-  EXPECT_FALSE(game.dialog(4).activeSelf());
-  EXPECT_TRUE(game.gm().hud->activeSelf());
+  EXPECT_FALSE(game.dialog(4).activeFlag());
+  EXPECT_TRUE(game.gm().hud->activeFlag());
   game.engine.runFrames(2);
   EXPECT_LT(game.gm().gameTime, before);
 }
@@ -97,17 +97,17 @@ TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndThei
   game.start(1);
   game::gameManager& gm = game.gm();
   gm.WatchVideo();
-  EXPECT_TRUE(gm.CheckInternet->activeSelf());
-  EXPECT_TRUE(gm.PermissionForAd->activeSelf());
+  EXPECT_TRUE(gm.CheckInternet->activeFlag());
+  EXPECT_TRUE(gm.PermissionForAd->activeFlag());
   EXPECT_EQ(game.engine.time().scale(), 0);
   EXPECT_TRUE(listener().paused());
 
   gm.WatchVideo_yes();  // online, but there is no ad to show
-  EXPECT_TRUE(gm.PermissionForAd->activeSelf());
+  EXPECT_TRUE(gm.PermissionForAd->activeFlag());
   gm.Ok_CheckInternet();
-  EXPECT_FALSE(gm.CheckInternet->activeSelf());
+  EXPECT_FALSE(gm.CheckInternet->activeFlag());
   gm.WatchVideo_No();
-  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+  EXPECT_FALSE(gm.PermissionForAd->activeFlag());
   EXPECT_EQ(game.engine.time().scale(), 1);
   EXPECT_FALSE(listener().paused());
 
@@ -115,8 +115,8 @@ TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndThei
   gm.WatchVideo();
   gm.Ok_CheckInternet();
   gm.WatchVideo_yes();
-  EXPECT_TRUE(gm.CheckInternet->activeSelf()) << "offline, yes says check the internet";
-  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
+  EXPECT_TRUE(gm.CheckInternet->activeFlag()) << "offline, yes says check the internet";
+  EXPECT_FALSE(gm.PermissionForAd->activeFlag());
 }
 
 TEST_F(SettingsAndResetTest, TheRewardRefillsTheHeartsOncePerLevel) {
@@ -135,16 +135,16 @@ TEST_F(SettingsAndResetTest, TheRewardRefillsTheHeartsOncePerLevel) {
 
   gm.RewardSuccessfull();  // as the ad network reports the earned reward
   EXPECT_EQ(health.HealthCounter, 3);
-  EXPECT_TRUE(health.Hearts[0]->activeSelf());
-  EXPECT_TRUE(health.Hearts[1]->activeSelf());
-  EXPECT_FALSE(gm.PermissionForAd->activeSelf());
-  EXPECT_TRUE(gm.youAreRewarded->activeSelf());
-  EXPECT_FALSE(gm.WatchVideoBtn->activeSelf());
+  EXPECT_TRUE(health.Hearts[0]->activeFlag());
+  EXPECT_TRUE(health.Hearts[1]->activeFlag());
+  EXPECT_FALSE(gm.PermissionForAd->activeFlag());
+  EXPECT_TRUE(gm.youAreRewarded->activeFlag());
+  EXPECT_FALSE(gm.WatchVideoBtn->activeFlag());
   EXPECT_TRUE(listener().paused());
   EXPECT_EQ(game.engine.time().scale(), 1);
 
   gm.ok_RewardedPannel();
-  EXPECT_FALSE(gm.youAreRewarded->activeSelf());
+  EXPECT_FALSE(gm.youAreRewarded->activeFlag());
   EXPECT_FALSE(listener().paused());
 }
 

@@ -79,33 +79,33 @@ TEST(Firefighting, ParkingBarPausesOutsideTheZoneThenLocksTheTruck) {
   rig.manager->gameStatus = GameStatus::GamePlaying;
 
   parking.stayFor(rig, 1);
-  EXPECT_TRUE(parking.zone->ParkingPanel->activeSelf());
+  EXPECT_TRUE(parking.zone->ParkingPanel->activeFlag());
   const float halfway = parking.bar->progress();
   EXPECT_NEAR(halfway, 50, 2);
 
   parking.zone->onTriggerLeave(touching(*rig.truck));
   rig.engine.runFor(3);
-  EXPECT_FALSE(parking.zone->ParkingPanel->activeSelf());
+  EXPECT_FALSE(parking.zone->ParkingPanel->activeFlag());
   EXPECT_EQ(parking.bar->progress(), halfway);
 
   parking.stayFor(rig, 1.1);  // back in the zone: the bar goes on from where it stood
   EXPECT_TRUE(parking.zone->InsideCheck);
-  EXPECT_FALSE(parking.zone->ParkingPanel->activeSelf());
-  EXPECT_TRUE(parking.bar->FadePanel->activeSelf());
+  EXPECT_FALSE(parking.zone->ParkingPanel->activeFlag());
+  EXPECT_TRUE(parking.bar->FadePanel->activeFlag());
   EXPECT_EQ(parking.bar->ControllerButton[0]->localScale(), glm::vec3(0));
   EXPECT_EQ(rig.body->drag, 100);
   EXPECT_FALSE(rig.engineOn());
 
   parking.stayFor(rig, 1.6);  // the fade, then the parked pose; the zone no longer reopens
-  EXPECT_FALSE(parking.zone->ParkingPanel->activeSelf());
-  EXPECT_FALSE(parking.bar->FadePanel->activeSelf());
+  EXPECT_FALSE(parking.zone->ParkingPanel->activeFlag());
+  EXPECT_FALSE(parking.bar->FadePanel->activeFlag());
   EXPECT_EQ(rig.truck->position().x, 40);  // the body may have settled since
   EXPECT_EQ(rig.truck->position().z, -12);
   EXPECT_NEAR(rig.truck->eulerAngles().y, 90, 0.01);
   EXPECT_TRUE(parking.zone->StairMovement->enabled());
-  EXPECT_TRUE(parking.zone->WaterPaticles->activeSelf());
-  EXPECT_FALSE(parking.zone->ParkingArea->activeSelf());
-  EXPECT_TRUE(parking.zone->MoveUpButton->activeSelf());  // level index 3 has the ladder
+  EXPECT_TRUE(parking.zone->WaterPaticles->activeFlag());
+  EXPECT_FALSE(parking.zone->ParkingArea->activeFlag());
+  EXPECT_TRUE(parking.zone->MoveUpButton->activeFlag());  // level index 3 has the ladder
   EXPECT_EQ(rig.body->drag, 100);
 
   rig.engine.runFor(2.6);
@@ -121,8 +121,8 @@ TEST(Firefighting, LadderButtonsOnlyOnTheLevelsThatHaveThem) {
     ParkingZone parking(rig);
     parking.zone->waiting();
     const bool ladder = level == 2 || level == 3 || level >= 7;
-    EXPECT_EQ(parking.zone->MoveUpButton->activeSelf(), ladder) << "level index " << level;
-    EXPECT_EQ(parking.zone->MoveDownButton->activeSelf(), ladder) << "level index " << level;
+    EXPECT_EQ(parking.zone->MoveUpButton->activeFlag(), ladder) << "level index " << level;
+    EXPECT_EQ(parking.zone->MoveDownButton->activeFlag(), ladder) << "level index " << level;
   }
 }
 

@@ -21,7 +21,7 @@ struct Hearts {
     rig.manager->gameStatus = GameStatus::GamePlaying;
   }
   void crash() { checks->onCollisionEnter(touching(*hazard)); }
-  bool heartShown(int i) const { return checks->Hearts[static_cast<std::size_t>(i)]->activeSelf(); }
+  bool heartShown(int i) const { return checks->Hearts[static_cast<std::size_t>(i)]->activeFlag(); }
 
   CheckTriggers* checks;
   SceneObject* hazard;
@@ -30,8 +30,8 @@ struct Hearts {
 TEST(Hazards, EachHeartLossOpensAThreeSecondWindow) {
   MissionRig rig;
   Hearts hearts(rig);
-  EXPECT_TRUE(hearts.checks->Camera->activeSelf());
-  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+  EXPECT_TRUE(hearts.checks->Camera->activeFlag());
+  EXPECT_FALSE(hearts.checks->GetLife->activeFlag());
 
   SceneObject& kerb = rig.object("Kerb");
   hearts.checks->onCollisionEnter(touching(kerb));
@@ -49,11 +49,11 @@ TEST(Hazards, EachHeartLossOpensAThreeSecondWindow) {
   hearts.crash();
   EXPECT_EQ(hearts.checks->HealthCounter, 1);
   EXPECT_FALSE(hearts.heartShown(1));
-  EXPECT_TRUE(hearts.checks->GetLife->activeSelf());
+  EXPECT_TRUE(hearts.checks->GetLife->activeFlag());
 
   rig.engine.runFor(3.1);
   hearts.crash();
-  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+  EXPECT_FALSE(hearts.checks->GetLife->activeFlag());
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::GameOver);
 }
 
@@ -63,7 +63,7 @@ TEST(Hazards, LastHeartOutsidePlayIsIgnoredByTheController) {
   hearts.checks->HealthCounter = 1;
   rig.manager->gameStatus = GameStatus::Pause;  // the truck held during an incident view
   hearts.crash();
-  EXPECT_FALSE(hearts.checks->GetLife->activeSelf());
+  EXPECT_FALSE(hearts.checks->GetLife->activeFlag());
   EXPECT_EQ(hearts.checks->HealthCounter, 1);
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::Pause);
 

@@ -54,17 +54,17 @@ TEST(MissionSequencing, CountdownHoldsTheLevelThenTheCallHoldsTheTruck) {
   rig.engine.runFrame();
   EXPECT_EQ(opening.text->text(), "After 9 Seconds Mission Will Assign ");
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::Pause);
-  EXPECT_FALSE(opening.script->CallingPanel->activeSelf());
+  EXPECT_FALSE(opening.script->CallingPanel->activeFlag());
 
   std::string lastText;
   const int frames = rig.runUntil([&] {
-    if (opening.script->CallingPanel->activeSelf()) return true;
+    if (opening.script->CallingPanel->activeFlag()) return true;
     lastText = opening.text->text();
     return false;
   });
   EXPECT_NEAR(frames, 600, 1);  // 10 s at 60 frames a second, the first already run
   EXPECT_EQ(lastText, "After 0 Seconds Mission Will Assign ");
-  EXPECT_FALSE(opening.script->Timer->activeSelf());
+  EXPECT_FALSE(opening.script->Timer->activeFlag());
   EXPECT_EQ(opening.script->DriveCanvas->localScale(), glm::vec3(0));
   EXPECT_EQ(rig.body->drag, 10);
   EXPECT_FALSE(rig.engineOn());
@@ -74,34 +74,34 @@ TEST(MissionSequencing, AnswerShowsTheIncidentThenTheBriefingHandsOverTheTruck) 
   MissionRig rig(4);
   Opening opening(rig);
   rig.engine.runFrame();
-  rig.runUntil([&] { return opening.script->CallingPanel->activeSelf(); });
+  rig.runUntil([&] { return opening.script->CallingPanel->activeFlag(); });
 
   opening.answer->AnswerEmergencyCall();
   EXPECT_EQ(opening.script->CallingPanel->localScale(), glm::vec3(0));
-  EXPECT_TRUE(opening.answer->Missions[4]->activeSelf());
-  EXPECT_TRUE(opening.script->IncidentCamera->activeSelf());
-  EXPECT_FALSE(opening.script->DriveCamera->activeSelf());
+  EXPECT_TRUE(opening.answer->Missions[4]->activeFlag());
+  EXPECT_TRUE(opening.script->IncidentCamera->activeFlag());
+  EXPECT_FALSE(opening.script->DriveCamera->activeFlag());
 
   rig.engine.runFor(6.9);
   // The countdown step keeps activating the panel; its scale keeps it invisible.
-  EXPECT_TRUE(opening.script->CallingPanel->activeSelf());
+  EXPECT_TRUE(opening.script->CallingPanel->activeFlag());
   EXPECT_EQ(opening.script->CallingPanel->localScale(), glm::vec3(0));
   EXPECT_FALSE(rig.engineOn());
 
   rig.engine.runFor(0.2);
-  EXPECT_TRUE(opening.script->MissionPanel->activeSelf());
-  EXPECT_TRUE(opening.script->ParkingPoint->activeSelf());
-  EXPECT_FALSE(opening.script->object().activeSelf());
+  EXPECT_TRUE(opening.script->MissionPanel->activeFlag());
+  EXPECT_TRUE(opening.script->ParkingPoint->activeFlag());
+  EXPECT_FALSE(opening.script->object().activeFlag());
   EXPECT_FLOAT_EQ(rig.body->drag, 0.01f);
   EXPECT_TRUE(rig.engineOn());
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::Pause);
 
   opening.answer->Mission_Ok();
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::GamePlaying);
-  EXPECT_FALSE(opening.script->MissionPanel->activeSelf());
+  EXPECT_FALSE(opening.script->MissionPanel->activeFlag());
   EXPECT_EQ(opening.script->DriveCanvas->localScale(), glm::vec3(1));
-  EXPECT_TRUE(opening.script->Hud->activeSelf());
-  EXPECT_TRUE(opening.script->TimerBG->activeSelf());
+  EXPECT_TRUE(opening.script->Hud->activeFlag());
+  EXPECT_TRUE(opening.script->TimerBG->activeFlag());
 }
 
 // A level of three tasks, the way level index 8 is built: the tasks are the children of the
@@ -153,36 +153,36 @@ TEST(MissionSequencing, TaskSwitchStartsTheNextIncidentAndTheLastTaskCompletesTh
   TaskChain chain(rig);
   rig.engine.runFrame();
   EXPECT_TRUE(blz::Log::contains("3"));
-  EXPECT_TRUE(chain.task(0).activeSelf());          // two or more tasks: the first is switched on
+  EXPECT_TRUE(chain.task(0).activeFlag());          // two or more tasks: the first is switched on
   chain.opening.script->object().setActive(false);  // as after the first incident view
   rig.manager->gameStatus = GameStatus::GamePlaying;
 
   chain.tasks->LevelSwitcher();
   EXPECT_TRUE(blz::Log::contains("Inside Level Switcher + Removing Level is Level 1"));
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::Pause);
-  EXPECT_FALSE(rig.manager->hud->activeSelf());
+  EXPECT_FALSE(rig.manager->hud->activeFlag());
   EXPECT_TRUE(rig.engineOn());
   EXPECT_EQ(chain.opening.answer->Missions[8]->name(), "Detail A");
-  EXPECT_TRUE(chain.opening.answer->Missions[8]->activeSelf());
+  EXPECT_TRUE(chain.opening.answer->Missions[8]->activeFlag());
   EXPECT_EQ(chain.tasks->MissionDetails.size(), 1u);  // the first detail is dropped once shown
 
   rig.engine.runFor(4.9);
-  EXPECT_FALSE(chain.tasks->IncidentCamera1->activeSelf());
+  EXPECT_FALSE(chain.tasks->IncidentCamera1->activeFlag());
   rig.engine.runFor(0.2);
   EXPECT_EQ(chain.task(0).name(), "Level 2");
-  EXPECT_TRUE(chain.task(0).activeSelf());
-  EXPECT_TRUE(chain.tasks->IncidentCamera1->activeSelf());  // next task named "Level 2"
-  EXPECT_TRUE(chain.tasks->Incident1->activeSelf());
-  EXPECT_FALSE(chain.zone->SafeLayer->activeSelf());
+  EXPECT_TRUE(chain.task(0).activeFlag());
+  EXPECT_TRUE(chain.tasks->IncidentCamera1->activeFlag());  // next task named "Level 2"
+  EXPECT_TRUE(chain.tasks->Incident1->activeFlag());
+  EXPECT_FALSE(chain.zone->SafeLayer->activeFlag());
 
   rig.engine.runFor(7.1);
-  EXPECT_TRUE(chain.tasks->ParkingPoint1->activeSelf());
-  EXPECT_TRUE(chain.tasks->MissionPanel->activeSelf());
+  EXPECT_TRUE(chain.tasks->ParkingPoint1->activeFlag());
+  EXPECT_TRUE(chain.tasks->MissionPanel->activeFlag());
   EXPECT_EQ(chain.tasks->ResetButton->localScale(), glm::vec3(0));
 
   chain.tasks->LevelSwitcher();  // the third task uses the second set and the kept detail
   rig.engine.runFor(5.1);
-  EXPECT_TRUE(chain.tasks->IncidentCamera2->activeSelf());
+  EXPECT_TRUE(chain.tasks->IncidentCamera2->activeFlag());
   EXPECT_EQ(chain.opening.answer->Missions[8]->name(), "Detail B");
   EXPECT_EQ(chain.tasks->MissionDetails.size(), 1u);
   rig.engine.runFor(7.1);
@@ -200,7 +200,7 @@ TEST(MissionSequencing, SingleTaskListActivatesNothing) {
   SceneObject& only = rig.object("Level 1", false, &parent);
   parent.addComponent<TaskComplete>().Levels.push_back(&only);
   rig.engine.runFrame();
-  EXPECT_FALSE(only.activeSelf());
+  EXPECT_FALSE(only.activeFlag());
 }
 
 }  // namespace

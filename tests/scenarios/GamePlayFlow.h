@@ -70,8 +70,8 @@ class GamePlayFlow : public ::testing::Test {
     ASSERT_TRUE(run.until([&] { return game::TrashBin::instance->InsideCheck; }, 4))
         << "the bar never filled";
     const blz::SceneObject& marking = *game::TrashBin::instance->ParkingArea;
-    ASSERT_TRUE(run.until([&] { return !marking.activeSelf(); }, 3)) << "the truck was not parked";
-    ASSERT_TRUE(waterJet().activeInHierarchy());
+    ASSERT_TRUE(run.until([&] { return !marking.activeFlag(); }, 3)) << "the truck was not parked";
+    ASSERT_TRUE(waterJet().activeInScene());
   }
   blz::SceneObject& cannon() { return *truck().findChild("Cannon"); }
   blz::SceneObject& waterJet() { return *truck().findChild("Cannon/WaterJet"); }

@@ -176,9 +176,9 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
       EXPECT_EQ(gm().gameStatus, GameStatus::Pause) << "between tasks";
       EXPECT_FALSE(run.active("HUD"));
       EXPECT_TRUE(
-          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task + 1))).activeSelf());
+          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task + 1))).activeFlag());
       EXPECT_FALSE(
-          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task))).activeSelf());
+          run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task))).activeFlag());
       ASSERT_TRUE(run.until([&] { return run.active(level() + "/" + step.camera); }, 6))
           << "no incident view after " << step.finished;
       EXPECT_TRUE(

@@ -93,7 +93,7 @@ class GameRun {
       return false;
     }
   }
-  bool active(std::string_view path) const { return object(path).activeInHierarchy(); }
+  bool active(std::string_view path) const { return object(path).activeInScene(); }
   template <class T>
   T& component(std::string_view path) const {
     if (T* found = object(path).component<T>()) return *found;

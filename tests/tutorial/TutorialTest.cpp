@@ -28,15 +28,15 @@ void checkShownOnceForTenSeconds(const char* key) {
     MissionRig rig;
     Prompt& prompt = addPrompt<Prompt>(rig);
     rig.engine.runFrame();
-    EXPECT_TRUE(prompt.Tutorial->activeSelf()) << key;
+    EXPECT_TRUE(prompt.Tutorial->activeFlag()) << key;
     rig.engine.time().setScale(0);  // a pause stretches the showing
     rig.engine.runFrames(120);
     rig.engine.time().setScale(1);
     rig.engine.runFor(9.9);
-    EXPECT_TRUE(prompt.Tutorial->activeSelf()) << key;
+    EXPECT_TRUE(prompt.Tutorial->activeFlag()) << key;
     EXPECT_EQ(rig.prefs.readInt(key), 0);
     rig.engine.runFor(0.2);
-    EXPECT_FALSE(prompt.Tutorial->activeSelf()) << key;
+    EXPECT_FALSE(prompt.Tutorial->activeFlag()) << key;
     EXPECT_EQ(rig.prefs.readInt(key), 1);
   }
   MissionRig next;  // the next start of the scene
@@ -44,7 +44,7 @@ void checkShownOnceForTenSeconds(const char* key) {
   Prompt& prompt = addPrompt<Prompt>(next);
   prompt.Tutorial->setActive(true);
   next.engine.runFrame();
-  EXPECT_FALSE(prompt.Tutorial->activeSelf()) << key;
+  EXPECT_FALSE(prompt.Tutorial->activeFlag()) << key;
 }
 
 TEST(Tutorial, FirstPlayPromptsShowOnceForTenSecondsOfPlay) {
@@ -100,7 +100,7 @@ TEST(Tutorial, DirectionArrowTemplateIsAPointerThatFocuses) {
   SceneObject& arrow =
       rig.engine.instantiate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
   EXPECT_NE(arrow.component<ArrowFocus>(), nullptr);
-  EXPECT_EQ(arrow.componentsInChildren<blz::MeshRenderer>().size(), 2u);
+  EXPECT_EQ(arrow.findAllInSubtree<blz::MeshRenderer>().size(), 2u);
   EXPECT_LT(arrow.findChild("Head")->localPosition().z, 0);  // the tip leads, along forward
 }
 

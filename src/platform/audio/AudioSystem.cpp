@@ -119,7 +119,7 @@ void AudioSystem::followMainCamera(Engine& engine) {
   // The camera found last time is kept while it stays the active main camera; looking it up
   // walks the scene.
   SceneObject* camera = mainCamera_.get();
-  if (!camera || !camera->activeInHierarchy() || !camera->hasTag("MainCamera")) {
+  if (!camera || !camera->activeInScene() || !camera->hasTag("MainCamera")) {
     camera = engine.findWithTag("MainCamera");
     mainCamera_ = Ref<SceneObject>(camera);
   }

@@ -70,7 +70,7 @@ void Behaviour::setEnabled(bool enabled) {
 }
 
 bool Behaviour::activeAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+  return enabled_ && !destroyed_ && object_ && object_->activeInScene();
 }
 
 std::string Behaviour::typeName() const {

@@ -25,7 +25,7 @@ class Behaviour : public Object {
  public:
   ~Behaviour() override;
 
-  // Creation: once, when the object is first active in the hierarchy (at scene load, at
+  // Creation: once, when the object is first active in the scene (at scene load, at
   // copy, or later at its first activation), whether or not this behaviour is enabled. Never
   // for an object that is never activated.
   virtual void onCreate() {}
@@ -75,7 +75,7 @@ class Behaviour : public Object {
   bool enabled() const { return enabled_; }
   // Enabling or disabling runs onEnable or onDisable at once when the object is active.
   void setEnabled(bool enabled);
-  // Enabled in an object that is active in the hierarchy, and not destroyed.
+  // Enabled in an object that is active in the scene, and not destroyed.
   bool activeAndEnabled() const;
 
   // The registered type name ("gameManager"), or the C++ name for unregistered types.

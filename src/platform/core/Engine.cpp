@@ -207,19 +207,19 @@ void Engine::compactBehaviours() {
 // ---- activation -----------------------------------------------------------------------------
 
 void Engine::refreshActivation(SceneObject& object) {
-  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool parentActive = object.parent_ ? object.parent_->activeInScene_ : true;
   const bool shouldBeActive =
-      object.inWorld_ && object.activeSelf_ && parentActive && object.alive();
+      object.inWorld_ && object.activeFlag_ && parentActive && object.alive();
   if (shouldBeActive)
     activateSubtree(object);
-  else if (object.activeInHierarchy_)
+  else if (object.activeInScene_)
     deactivateSubtree(object);
 }
 
 void Engine::activateSubtree(SceneObject& object) {
-  object.activeInHierarchy_ = true;
+  object.activeInScene_ = true;
   // Hooks may add components or children, or switch the object off again: index loops, checks.
-  for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
+  for (std::size_t i = 0; i < object.components_.size() && object.activeInScene_; ++i) {
     Behaviour& b = *object.components_[i];
     if (b.destroyed_) continue;
     if (!b.created_) {
@@ -229,24 +229,24 @@ void Engine::activateSubtree(SceneObject& object) {
       addToClassIndex(b);
       guardedCall(b, "onCreate", [&b] { b.onCreate(); });
     }
-    if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInHierarchy_)
+    if (b.enabled_ && !b.enabledHookRan_ && !b.destroyed_ && object.activeInScene_)
       enableBehaviour(b);
   }
-  for (std::size_t i = 0; i < object.children_.size() && object.activeInHierarchy_; ++i) {
+  for (std::size_t i = 0; i < object.children_.size() && object.activeInScene_; ++i) {
     SceneObject& child = *object.children_[i];
-    if (child.activeSelf_ && child.alive()) activateSubtree(child);
+    if (child.activeFlag_ && child.alive()) activateSubtree(child);
   }
 }
 
 void Engine::deactivateSubtree(SceneObject& object) {
-  object.activeInHierarchy_ = false;
+  object.activeInScene_ = false;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Behaviour& b = *object.components_[i];
     if (b.enabledHookRan_) disableBehaviour(b);
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) {
     SceneObject& child = *object.children_[i];
-    if (child.activeInHierarchy_) deactivateSubtree(child);
+    if (child.activeInScene_) deactivateSubtree(child);
   }
 }
 
@@ -262,7 +262,7 @@ void Engine::disableBehaviour(Behaviour& b) {
 }
 
 void Engine::componentEnabledChanged(Behaviour& b) {
-  if (!b.created_ || b.destroyed_ || !b.object_->activeInHierarchy_) return;
+  if (!b.created_ || b.destroyed_ || !b.object_->activeInScene_) return;
   if (b.enabled_ && !b.enabledHookRan_) enableBehaviour(b);
   if (!b.enabled_ && b.enabledHookRan_) disableBehaviour(b);
 }
@@ -310,7 +310,7 @@ void Engine::destroyAfter(SceneObject& object, double seconds) {
 }
 
 void Engine::runDestroyHooks(SceneObject& object) {
-  if (object.activeInHierarchy_) deactivateSubtree(object);
+  if (object.activeInScene_) deactivateSubtree(object);
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Behaviour& b = *object.components_[i];
     if (b.destroyed_) continue;
@@ -333,7 +333,7 @@ void Engine::destroyNow(SceneObject& object) {
   // The memory is released at the end of the frame: a hook of this very object may be running.
   std::function<void(SceneObject&)> kill = [&](SceneObject& o) {
     o.inWorld_ = false;
-    o.activeInHierarchy_ = false;
+    o.activeInScene_ = false;
     for (auto& c : o.components_) c->markDestroyed();
     for (auto& child : o.children_) kill(*child);
     o.markDestroyed();
@@ -369,14 +369,13 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
     const std::size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     for (auto& root : roots_)
-      if (root->name() == first && root->activeInHierarchy())
-        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1));
-            o && o->activeInHierarchy())
+      if (root->name() == first && root->activeInScene())
+        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1)); o && o->activeInScene())
           return o;
     return nullptr;
   }
   std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
-    if (!o.activeInHierarchy()) return nullptr;
+    if (!o.activeInScene()) return nullptr;
     if (o.name() == nameOrPath) return &o;
     for (std::size_t i = 0; i < o.childCount(); ++i)
       if (SceneObject* found = search(o.child(i))) return found;
@@ -395,7 +394,7 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
   while (!stack.empty()) {
     const SceneObject* o = stack.back();
     stack.pop_back();
-    if (!o->activeInHierarchy()) continue;
+    if (!o->activeInScene()) continue;
     if (o->tag() == tag) out.push_back(const_cast<SceneObject*>(o));
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.push_back(it->get());
@@ -409,7 +408,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
   while (!stack.empty()) {
     const SceneObject* o = stack.back();
     stack.pop_back();
-    if (!o->activeInHierarchy()) continue;
+    if (!o->activeInScene()) continue;
     if (o->tag() == tag) return const_cast<SceneObject*>(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       stack.push_back(it->get());

@@ -84,7 +84,7 @@ class Engine {
   void setHeadless(bool headless) { headless_ = headless; }
 
   // Objects. A new object is active and a scene root unless a parent is given; its behaviours'
-  // onCreate runs as soon as it is active in the hierarchy.
+  // onCreate runs as soon as it is active in the scene.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
   // Destroys at the end of this frame (step 11).
   void destroy(SceneObject& object);
@@ -101,7 +101,7 @@ class Engine {
   SceneObject* find(std::string_view nameOrPath) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   SceneObject* findWithTag(std::string_view tag) const;
-  // The components of type T on objects active in the hierarchy, in hierarchy order (a
+  // The components of type T on objects active in the scene, in hierarchy order (a
   // depth-first walk of the scene). Cheap: the engine indexes components by class.
   template <class T>
   std::vector<T*> findComponents() const {
@@ -109,7 +109,7 @@ class Engine {
     for (const auto& members : classMembers_) {
       if (members.empty() || !componentCast<T>(members.front())) continue;
       for (Behaviour* b : members)
-        if (b->object().activeInHierarchy()) out.push_back(componentCast<T>(b));
+        if (b->object().activeInScene()) out.push_back(componentCast<T>(b));
     }
     if (out.size() > 1) sortByHierarchy(out);
     return out;

@@ -177,7 +177,7 @@ struct SceneLoader::Build : DecodeContext {
     try {
       if (desc.contains("tag")) object.setTag(text(desc["tag"], "tag"));
       if (desc.contains("layer")) object.setLayer(wholeNumber(desc["layer"], "layer"));
-      if (desc.contains("active")) object.activeSelf_ = flag(desc["active"], "active");
+      if (desc.contains("active")) object.activeFlag_ = flag(desc["active"], "active");
       if (desc.contains("position"))
         object.localPosition_ = decodeAs<glm::vec3>(desc["position"], "position");
       if (desc.contains("rotation"))

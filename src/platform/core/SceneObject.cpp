@@ -24,8 +24,8 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setActive(bool active) {
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
+  if (activeFlag_ == active) return;
+  activeFlag_ = active;
   if (inWorld_) engine_->refreshActivation(*this);
 }
 
@@ -178,11 +178,12 @@ Behaviour& SceneObject::attach(std::unique_ptr<Behaviour> component) {
   c.object_ = this;
   c.classId_ = componentClassId(typeid(c));
   components_.push_back(std::move(component));
-  if (inWorld_ && activeInHierarchy_) engine_->refreshActivation(*this);
+  if (inWorld_ && activeInScene_) engine_->refreshActivation(*this);
   return c;
 }
 
-bool SceneObject::sendMessage(std::string_view operation, const OpArg& argument, MessageMode mode) {
+bool SceneObject::callOperation(std::string_view operation, const OpArg& argument,
+                                MessageMode mode) {
   bool received = false;
   // The list may change while receivers run; walk a snapshot of handles.
   std::vector<Ref<Behaviour>> receivers;

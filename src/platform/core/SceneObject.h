@@ -40,8 +40,8 @@ class SceneObject : public Object {
 
   // Activation. Turning an object on runs its behaviours' onCreate (the first time) and onEnable
   // at once, down its subtree; turning it off runs onDisable and ends their routines.
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool activeFlag() const { return activeFlag_; }
+  bool activeInScene() const { return activeInScene_; }
   void setActive(bool active);
 
   // Transform: local values are relative to the parent; world values to the scene.
@@ -117,22 +117,22 @@ class SceneObject : public Object {
   }
   // The first T on this object or below it, depth first (active objects only unless asked).
   template <class T>
-  T* componentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+  T* findInSubtree(bool includeInactive = false) const {
+    if (!includeInactive && !activeInScene_) return nullptr;
     if (auto* t = component<T>()) return t;
     for (auto& child : children_)
-      if (auto* t = child->componentInChildren<T>(includeInactive)) return t;
+      if (auto* t = child->findInSubtree<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> componentsInChildren(bool includeInactive = false) const {
+  std::vector<T*> findAllInSubtree(bool includeInactive = false) const {
     std::vector<T*> out;
-    collectInChildren<T>(out, includeInactive);
+    collectInSubtree<T>(out, includeInactive);
     return out;
   }
   // The first T on this object or one of its parents.
   template <class T>
-  T* componentInParent() const {
+  T* findInAncestors() const {
     for (const SceneObject* o = this; o; o = o->parent_)
       if (auto* t = o->component<T>()) return t;
     return nullptr;
@@ -141,8 +141,8 @@ class SceneObject : public Object {
 
   // Calls the named operation on every component of this object that has it. With
   // RequireReceiver a missing receiver is logged. Returns whether any component had it.
-  bool sendMessage(std::string_view operation, const OpArg& argument = {},
-                   MessageMode mode = MessageMode::RequireReceiver);
+  bool callOperation(std::string_view operation, const OpArg& argument = {},
+                     MessageMode mode = MessageMode::RequireReceiver);
 
   bool destroyPending() const { return destroyPending_; }
   bool keptAcrossLoads() const { return keptAcrossLoads_; }
@@ -155,18 +155,18 @@ class SceneObject : public Object {
   Behaviour& attach(std::unique_ptr<Behaviour> component);
   void poseChanged();
   template <class T>
-  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+  void collectInSubtree(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInScene_) return;
     for (auto* t : components<T>()) out.push_back(t);
-    for (auto& child : children_) child->collectInChildren<T>(out, includeInactive);
+    for (auto& child : children_) child->collectInSubtree<T>(out, includeInactive);
   }
 
   Engine* engine_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_ = "";
   int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
+  bool activeFlag_ = true;
+  bool activeInScene_ = false;
   bool inWorld_ = false;  // attached to the engine's scene (false while a load is being built)
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;

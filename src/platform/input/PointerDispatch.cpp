@@ -27,7 +27,7 @@ void PointerDispatch::readInput(Engine& engine) {
 }
 
 void PointerDispatch::notify(SceneObject& object, Hook hook) {
-  if (!object.activeInHierarchy()) return;
+  if (!object.activeInScene()) return;
   // Handles, since a hook may destroy its neighbours.
   std::vector<Ref<Behaviour>> receivers;
   for (Behaviour* b : object.components<Behaviour>()) receivers.emplace_back(b);

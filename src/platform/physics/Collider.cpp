@@ -7,7 +7,7 @@
 namespace blz {
 
 RigidBody* Collider::attachedBody() const {
-  return object().componentInParent<RigidBody>();
+  return object().findInAncestors<RigidBody>();
 }
 
 void Collider::onEnable() {

@@ -19,7 +19,7 @@ void toComponents(SceneObject& object, const char* name, Hook&& hook) {
   receivers.reserve(object.allComponents().size());
   for (auto& c : object.allComponents()) receivers.emplace_back(c.get());
   for (auto& r : receivers) {
-    if (!r || !object.alive() || !object.activeInHierarchy()) continue;
+    if (!r || !object.alive() || !object.activeInScene()) continue;
     Behaviour& b = *r;
     guardedCall(b, name, [&] { hook(b); });
   }

@@ -12,7 +12,7 @@ enum class ContactPhase { Enter, Stay, Leave };
 
 // Delivers contact callbacks to the behaviours of one side: those on the collider's object and,
 // when the collider belongs to a body on another object, those on the body's object. Only
-// objects active in the hierarchy hear them; every component there does, enabled or not, so a
+// objects active in the scene hear them; every component there does, enabled or not, so a
 // switched-off script still learns what touched it (as level scripts expect). Errors stay
 // inside each callback.
 class ContactDispatch {

@@ -14,7 +14,7 @@ namespace blz {
 RenderList RenderList::collect(const Engine& engine) {
   RenderList list;
   for (const auto& root : engine.roots())
-    if (root->activeInHierarchy()) list.visit(*root);
+    if (root->activeInScene()) list.visit(*root);
   std::stable_sort(list.cameras.begin(), list.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return list;
@@ -37,7 +37,7 @@ void RenderList::visit(const SceneObject& object) {
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const SceneObject& child = object.child(i);
-    if (child.activeInHierarchy()) visit(child);
+    if (child.activeInScene()) visit(child);
   }
 }
 

@@ -37,7 +37,7 @@ float turnAboutZ(const SceneObject& object) {
 
 bool isRootCanvas(const Canvas& canvas) {
   const SceneObject* parent = canvas.object().parent();
-  return !parent || !parent->componentInParent<Canvas>();
+  return !parent || !parent->findInAncestors<Canvas>();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ const PlacedElement* UiLayoutPass::find(const SceneObject& object) const {
 }
 
 void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inherited inherited) {
-  if (!object.activeInHierarchy()) return;
+  if (!object.activeInScene()) return;
   const glm::vec3 scale = object.localScale();
   if (std::abs(scale.x) < kZeroScale || std::abs(scale.y) < kZeroScale) return;
 

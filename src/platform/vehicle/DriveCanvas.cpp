@@ -16,7 +16,7 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 void showIf(const Ref<SceneObject>& group, bool shown) {
-  if (group && group->activeSelf() != shown) group->setActive(shown);
+  if (group && group->activeFlag() != shown) group->setActive(shown);
 }
 }  // namespace
 

@@ -39,7 +39,7 @@ VehicleController::~VehicleController() = default;
 
 VehicleController* VehicleController::of(SceneObject& truck) {
   if (auto* v = truck.component<VehicleController>()) return v;
-  return truck.componentInChildren<VehicleController>(true);
+  return truck.findInSubtree<VehicleController>(true);
 }
 
 RigidBody* VehicleController::body() const {

@@ -15,7 +15,7 @@ class Activator : public blz::Behaviour {
  public:
   SceneObject* target = nullptr;
   void onFrame() override {
-    if (target && !target->activeSelf()) target->setActive(true);
+    if (target && !target->activeFlag()) target->setActive(true);
   }
 };
 
@@ -55,8 +55,8 @@ TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationDoesNotRecreate)
   hooks.clear();
 
   parent.setActive(false);
-  EXPECT_FALSE(child.activeInHierarchy());
-  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.activeInScene());
+  EXPECT_TRUE(child.activeFlag());
   parent.setActive(true);
   EXPECT_EQ(hooks, (Hooks{"P.disable", "C.disable", "P.enable", "C.enable"}));
 }

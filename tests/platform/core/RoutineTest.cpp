@@ -158,11 +158,11 @@ TEST_F(RoutineTest, DelayedCallToMissingOperationIsLogged) {
 
 TEST_F(RoutineTest, MessagesReachEveryReceiverAndReportMissingOnes) {
   auto& second = timed.object().addComponent<Timed>();
-  EXPECT_TRUE(timed.object().sendMessage("Tick"));
+  EXPECT_TRUE(timed.object().callOperation("Tick"));
   EXPECT_EQ(timed.calls + second.calls, 2);
-  EXPECT_FALSE(timed.object().sendMessage("Honk", {}, blz::MessageMode::ReceiverOptional));
+  EXPECT_FALSE(timed.object().callOperation("Honk", {}, blz::MessageMode::ReceiverOptional));
   EXPECT_FALSE(blz::Log::contains("message \"Honk\" has no receiver on T"));
-  timed.object().sendMessage("Honk");
+  timed.object().callOperation("Honk");
   EXPECT_TRUE(blz::Log::contains("message \"Honk\" has no receiver on T"));
 }
 

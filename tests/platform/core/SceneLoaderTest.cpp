@@ -117,7 +117,7 @@ TEST_F(SceneLoaderTest, LoadsEveryFieldKindTemplatesAndReferences) {
   auto* ns = north->component<Station>();
   EXPECT_EQ(ns->trucks, 9);
   EXPECT_EQ(ns->yard.get(), north->findChild("Garage"));
-  EXPECT_FALSE(north->findChild("Garage")->activeSelf());
+  EXPECT_FALSE(north->findChild("Garage")->activeFlag());
 
   s->onAlarm.invoke();
   EXPECT_EQ(ns->rang, 3);
@@ -126,7 +126,7 @@ TEST_F(SceneLoaderTest, LoadsEveryFieldKindTemplatesAndReferences) {
 TEST_F(SceneLoaderTest, TemplateCopiedAtRunTimeAtAPose) {
   SceneObject& copy = engine.instantiate("Firehouse", {5, 0, 0}, blz::quatFromEuler({0, 180, 0}));
   EXPECT_EQ(copy.position(), glm::vec3(5, 0, 0));
-  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_TRUE(copy.activeInScene());
   EXPECT_EQ(copy.component<Station>()->yard.get(), copy.findChild("Garage"));
 }
 

@@ -49,20 +49,20 @@ class DriveControlsTest : public ::testing::Test {
 
 TEST_F(DriveControlsTest, TheModeStartsConfiguredSwitchesTheControlsAtOnceAndOutlivesASceneLoad) {
   EXPECT_EQ(VehicleController::mobileControlMode(), VehicleController::kSteeringWheel);
-  EXPECT_TRUE(object("DriveCanvas/WheelGroup").activeSelf());
-  EXPECT_FALSE(object("DriveCanvas/Buttons").activeSelf());
+  EXPECT_TRUE(object("DriveCanvas/WheelGroup").activeFlag());
+  EXPECT_FALSE(object("DriveCanvas/Buttons").activeFlag());
   VehicleController::setMobileControlMode(VehicleController::kTouchButtons);
-  EXPECT_TRUE(object("DriveCanvas/Buttons").activeSelf());  // no frame needed
-  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeSelf());
-  EXPECT_FALSE(object("DriveCanvas/Tilt").activeSelf());
+  EXPECT_TRUE(object("DriveCanvas/Buttons").activeFlag());  // no frame needed
+  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeFlag());
+  EXPECT_FALSE(object("DriveCanvas/Tilt").activeFlag());
   VehicleController::setMobileControlMode(VehicleController::kTilt);
-  EXPECT_TRUE(object("DriveCanvas/Tilt").activeSelf());
+  EXPECT_TRUE(object("DriveCanvas/Tilt").activeFlag());
 
   engine.loadSceneNow(std::string(BLZ_SOURCE_DIR) +
                       "/tests/platform/vehicle/fixtures/DriveScene.json");
   EXPECT_EQ(VehicleController::mobileControlMode(), VehicleController::kTilt);
-  EXPECT_TRUE(object("DriveCanvas/Tilt").activeSelf());
-  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeSelf());
+  EXPECT_TRUE(object("DriveCanvas/Tilt").activeFlag());
+  EXPECT_FALSE(object("DriveCanvas/WheelGroup").activeFlag());
 }
 
 TEST_F(DriveControlsTest, TouchButtonsDriveWithSeveralFingersAndVanishWithTheCanvas) {
