@@ -6,12 +6,10 @@ multiple of SPACING between -HALF and +HALF; each road is ROAD_WIDTH wide, with 
 kerbs along both sides. The blocks between roads hold buildings; trees and lamp posts stand on
 the pavements, clear of the carriageway. The output is deterministic (fixed seed), so running
 this again gives the same file.
-
-  python3 tools/content/citygen.py
 """
-import json
-import os
 import random
+
+from .objects import part
 
 SPACING = 90.0          # metres between parallel road centre lines
 LINES = 5               # road lines in each direction
@@ -21,25 +19,13 @@ PAVEMENT = 3.0
 KERB_HEIGHT = 0.15
 GROUND = HALF + 60
 
-random.seed(1912)
+RANDOM = random.Random()
 
 ASPHALT = "#3a3d42"
 MARKING = "#e8e4d0"
 PAVEMENT_COLOUR = "#a6a39b"
 GRASS = "#5f8a4a"
 FACADES = ["#c9b79c", "#b5654a", "#8f9aa6", "#d8d2c4", "#7d6b5d", "#a9b8a0", "#c48f5a", "#9a8fb0"]
-
-
-def box(name, position, scale, colour, collider=True, children=None, rotation=None, shape="Box"):
-    obj = {"name": name, "position": [round(v, 3) for v in position], "scale": [round(v, 3) for v in scale],
-           "components": [{"type": "MeshRenderer", "mesh": shape, "material": {"color": colour}}]}
-    if rotation:
-        obj["rotation"] = rotation
-    if collider:
-        obj["components"].append({"type": "BoxCollider"})
-    if children:
-        obj["children"] = children
-    return obj
 
 
 def lines():
@@ -50,8 +36,8 @@ def roads():
     out = []
     length = 2 * HALF + ROAD_WIDTH
     for i, c in enumerate(lines()):
-        out.append(box(f"RoadX{i}", (0, 0.01, c), (length, 0.02, ROAD_WIDTH), ASPHALT, collider=False))
-        out.append(box(f"RoadZ{i}", (c, 0.012, 0), (ROAD_WIDTH, 0.02, length), ASPHALT, collider=False))
+        out.append(part(f"RoadX{i}", (0, 0.01, c), (length, 0.02, ROAD_WIDTH), ASPHALT))
+        out.append(part(f"RoadZ{i}", (c, 0.012, 0), (ROAD_WIDTH, 0.02, length), ASPHALT))
     # Dashed centre lines between junctions.
     marks = []
     n = 0
@@ -60,8 +46,8 @@ def roads():
             start, end = a + ROAD_WIDTH / 2 + 2, b - ROAD_WIDTH / 2 - 2
             p = start
             while p + 3 <= end:
-                marks.append(box(f"Dash{n}", (p + 1.5, 0.025, c), (3, 0.01, 0.25), MARKING, collider=False))
-                marks.append(box(f"Dash{n + 1}", (c, 0.027, p + 1.5), (0.25, 0.01, 3), MARKING, collider=False))
+                marks.append(part(f"Dash{n}", (p + 1.5, 0.025, c), (3, 0.01, 0.25), MARKING))
+                marks.append(part(f"Dash{n + 1}", (c, 0.027, p + 1.5), (0.25, 0.01, 3), MARKING))
                 n += 2
                 p += 6
     out.append({"name": "Markings", "children": marks})
@@ -81,27 +67,27 @@ def blocks():
             size = inner_x1 - inner_x0
             block_children = [
                 # The pavement is a raised slab; its edge is the kerb.
-                box("Pavement", (0, KERB_HEIGHT / 2, 0), (size, KERB_HEIGHT, size), PAVEMENT_COLOUR, collider=False),
+                part("Pavement", (0, KERB_HEIGHT / 2, 0), (size, KERB_HEIGHT, size), PAVEMENT_COLOUR),
             ]
             lot = size - 2 * PAVEMENT
-            park = random.random() < 0.15
+            park = RANDOM.random() < 0.15
             if park:
-                block_children.append(box("Lawn", (0, KERB_HEIGHT + 0.01, 0), (lot, 0.02, lot), GRASS, collider=False))
+                block_children.append(part("Lawn", (0, KERB_HEIGHT + 0.01, 0), (lot, 0.02, lot), GRASS))
                 for t in range(6):
-                    tx, tz = random.uniform(-lot / 2 + 4, lot / 2 - 4), random.uniform(-lot / 2 + 4, lot / 2 - 4)
+                    tx, tz = RANDOM.uniform(-lot / 2 + 4, lot / 2 - 4), RANDOM.uniform(-lot / 2 + 4, lot / 2 - 4)
                     block_children.append(tree(f"ParkTree{t}", (tx, 0, tz)))
             else:
                 quarter = lot / 2
                 for qx in (-1, 1):
                     for qz in (-1, 1):
-                        w = random.uniform(quarter * 0.6, quarter * 0.9)
-                        d = random.uniform(quarter * 0.6, quarter * 0.9)
-                        h = random.choice([8, 10, 12, 16, 20, 26, 34])
+                        w = RANDOM.uniform(quarter * 0.6, quarter * 0.9)
+                        d = RANDOM.uniform(quarter * 0.6, quarter * 0.9)
+                        h = RANDOM.choice([8, 10, 12, 16, 20, 26, 34])
                         px = qx * quarter / 2
                         pz = qz * quarter / 2
-                        colour = random.choice(FACADES)
-                        roof = box("Roof", (0, 0.5 + 0.02, 0), (1.02, 0.04, 1.02), "#4a4a4a", collider=False)
-                        block_children.append(box(f"Building{count}", (px, h / 2, pz), (w, h, d), colour, children=[roof]))
+                        colour = RANDOM.choice(FACADES)
+                        roof = part("Roof", (0, 0.5 + 0.02, 0), (1.02, 0.04, 1.02), "#4a4a4a")
+                        block_children.append(part(f"Building{count}", (px, h / 2, pz), (w, h, d), colour, children=[roof], collider=True))
                         count += 1
             # Trees and lamps along the pavement, clear of the road.
             edge = size / 2 - 1.2
@@ -116,16 +102,15 @@ def blocks():
 
 def tree(name, pos):
     x, y, z = pos
-    trunk = box("Trunk", (0, 1.5, 0), (0.4, 3, 0.4), "#6b4a2f", shape="Cylinder", collider=True)
-    crown = box("Crown", (0, 4, 0), (3, 3, 3), "#3f7d3a", shape="Sphere", collider=False)
+    trunk = part("Trunk", (0, 1.5, 0), (0.4, 3, 0.4), "#6b4a2f", mesh_kind="Cylinder", collider=True)
+    crown = part("Crown", (0, 4, 0), (3, 3, 3), "#3f7d3a", mesh_kind="Sphere")
     return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [trunk, crown]}
 
 
 def lamp(name, pos):
     x, y, z = pos
-    post = box("Post", (0, 2.5, 0), (0.2, 5, 0.2), "#2f3338", shape="Cylinder", collider=True)
-    head = box("Head", (0, 5.1, 0), (0.6, 0.25, 0.6), "#f5e6a8", collider=False)
-    head["components"][0]["material"]["emission"] = "#806a30"
+    post = part("Post", (0, 2.5, 0), (0.2, 5, 0.2), "#2f3338", mesh_kind="Cylinder", collider=True)
+    head = part("Head", (0, 5.1, 0), (0.6, 0.25, 0.6), "#f5e6a8", emission="#806a30")
     return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [post, head]}
 
 
@@ -145,11 +130,11 @@ def road_network():
 
 
 def city():
-    ground = box("Ground", (0, -0.5, 0), (2 * GROUND, 1, 2 * GROUND), GRASS)
+    ground = part("Ground", (0, -0.5, 0), (2 * GROUND, 1, 2 * GROUND), GRASS, collider=True)
     edge_walls = []
     for i, (px, pz, sx, sz) in enumerate([(0, GROUND, 2 * GROUND, 2), (0, -GROUND, 2 * GROUND, 2),
                                            (GROUND, 0, 2, 2 * GROUND), (-GROUND, 0, 2, 2 * GROUND)]):
-        edge_walls.append(box(f"Wall{i}", (px, 2, pz), (sx, 4, sz), "#6f7a6a"))
+        edge_walls.append(part(f"Wall{i}", (px, 2, pz), (sx, 4, sz), "#6f7a6a", collider=True))
     return {
         "name": "City",
         "comment": "Generated by tools/content/citygen.py; edit the script, not this file.",
@@ -158,14 +143,6 @@ def city():
     }
 
 
-def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "..")
-    out = os.path.join(root, "content", "templates", "City.json")
-    with open(out, "w") as f:
-        json.dump(city(), f, separators=(",", ":"))
-        f.write("\n")
-    print("wrote", os.path.normpath(out))
-
-
-if __name__ == "__main__":
-    main()
+def generate(out):
+    RANDOM.seed(1912)
+    out.json("templates/City.json", city(), compact=True)

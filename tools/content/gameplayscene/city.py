@@ -3,7 +3,7 @@ and which of the city template's buildings and street props an incident clears a
 import json
 import os
 
-from .objects import yaw_towards
+from ..objects import yaw_towards
 
 ROAD_LINES = [-180.0, -90.0, 0.0, 90.0, 180.0]
 ROAD_HALF_WIDTH = 6.0

@@ -2,7 +2,7 @@
 controls, the dialogs (pause, outcomes, settings, rating, rewarded video, tips) and the loading
 panel. Paths of what the controller and the levels point at are kept in PATHS."""
 from . import pictures
-from .objects import (binding, button, canvas, image, label, layout, obj, panel, stretch, text, ui)
+from ..objects import (binding, button, canvas, image, label, layout, obj, panel, stretch, text, ui)
 
 PANEL = "#141b29e0"
 CARD = "#1e2738f2"

@@ -2,7 +2,7 @@
 an Incident: the objects, the fires (names under the incident root), the point the incident
 camera looks at, and the ground the city must clear for it."""
 from .city import Site
-from .objects import box_collider, instance, obj, r3, shape, sound
+from ..objects import box_collider, instance, obj, r3, shape, sound
 
 FIRE_LATERAL = 11.0      # fires' middle, metres from the road's centre line
 FACADE_LATERAL = 12.2    # front of an incident building

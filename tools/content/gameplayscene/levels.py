@@ -6,7 +6,7 @@ from . import incidents
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
 from .incidents import FIRE_LATERAL, PARK_LATERAL
-from .objects import (binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
+from ..objects import (binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
                       shape, sound, stretch, text, ui, wrap_degrees, yaw_towards)
 from .templates import CANNON_POSITION
 
@@ -296,7 +296,7 @@ def zone(name, site, active=False):
 
 def incident_camera(name, site, focus):
     eye = site.point(-7.5, -17, 8.5)
-    from .objects import look_at
+    from ..objects import look_at
     return obj(name, eye, look_at(eye, focus), active=False,
                components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}])
 

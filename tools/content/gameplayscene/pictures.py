@@ -1,9 +1,8 @@
 """The gameplay scene's UI pictures (content/ui/gameplay/): panel titles and the three
 control-mode buttons, each in a normal and a highlighted look."""
 import math
-import os
 
-from .png import Picture, hex_colour, text_width
+from ..png import Picture, hex_colour, text_width
 
 FOLDER = "gameplay"
 WHITE = hex_colour("#ffffff")
@@ -93,22 +92,16 @@ TITLES = {
 }
 
 
-def write_all(content_dir):
-    folder = os.path.join(content_dir, "ui", FOLDER)
-    os.makedirs(folder, exist_ok=True)
-    written = []
+def write_all(out):
+    folder = f"ui/{FOLDER}/"
     for name, (message, colour, cell) in TITLES.items():
-        title(message, hex_colour(colour), cell).write(os.path.join(folder, name + ".png"))
-        written.append(name)
+        out.bytes(folder + name + ".png", title(message, hex_colour(colour), cell).encode())
     for name, on in (("switch_on", True), ("switch_off", False)):
-        switch(on).write(os.path.join(folder, name + ".png"))
-        written.append(name)
+        out.bytes(folder + name + ".png", switch(on).encode())
     for icon_name, icon in ICONS.items():
         for look, highlighted in (("n", False), ("h", True)):
             name = f"mode_{icon_name}_{look}"
-            mode_button(icon, highlighted).write(os.path.join(folder, name + ".png"))
-            written.append(name)
-    return written
+            out.bytes(folder + name + ".png", mode_button(icon, highlighted).encode())
 
 
 def native_size(name):

@@ -1,6 +1,6 @@
 """Templates of the gameplay scene: the fire truck, a fire, the steam a fire leaves, and the
 road hazards. Each is a function returning the template's root object."""
-from .objects import box_collider, instance, mesh, obj, shape, sound
+from ..objects import box_collider, instance, mesh, obj, shape, sound
 
 # Truck geometry: origin on the ground under the middle, forward -z (see VehicleController).
 WHEEL_RADIUS = 0.55

@@ -1,5 +1,5 @@
 """Builders of scene-file objects: 3D shapes and UI elements, written the way the scene loader
-reads them (only values that differ from the defaults)."""
+reads them (only values that differ from the defaults, except where a builder says otherwise)."""
 import math
 
 
@@ -68,6 +68,21 @@ def shape(name, position, size, colour, shape_kind="Box", rotation=None, emissio
     if collider:
         components.append({"type": "BoxCollider"})
     return obj(name, position, rotation, size, components, children, tag=tag, active=active)
+
+
+def part(name, position, scale, colour, mesh_kind="Box", rotation=None, emission=None, collider=False,
+         children=None):
+    """A primitive with its position and scale always written (the city's and the front end's
+    models); with `collider`, a box collider of the same size."""
+    out = {"name": name, "position": [round(v, 3) for v in position], "scale": [round(v, 3) for v in scale],
+           "components": [mesh(colour, mesh_kind, emission)]}
+    if rotation:
+        out["rotation"] = rotation
+    if collider:
+        out["components"].append({"type": "BoxCollider"})
+    if children:
+        out["children"] = children
+    return out
 
 
 def box_collider(size, center=None, trigger=False, friction=None):

@@ -1,4 +1,5 @@
-"""Small RGBA pictures drawn in code and written as PNG files, standard library only.
+"""Small RGBA pictures drawn in code and encoded as PNG files, standard library only: the one
+PNG writer of the content generators.
 
 Shapes are drawn on a supersampled grid and averaged down, so edges come out smooth. Text uses
 a blocky 5 x 7 pixel font, which suits the game's arcade titles.
@@ -150,22 +151,25 @@ class Picture:
             cursor += (5 + spacing) * cell
         return cursor - x - spacing * cell
 
-    def write(self, path):
+    def encode(self):
+        """The picture as PNG file bytes."""
         raw = bytearray()
         for y in range(self.height):
             raw.append(0)
             for x in range(self.width):
                 r, g, b, a = self.pixels[y * self.width + x]
                 raw.extend(int(round(min(max(v, 0.0), 1.0) * 255)) for v in (r, g, b, a))
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", header))
-            f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
-            f.write(chunk(b"IEND", b""))
+        return encode(self.width, self.height, bytes(raw))
+
+
+def encode(width, height, rows):
+    """PNG file bytes of 8-bit RGBA `rows`, each row led by its filter byte (0, none)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
+            chunk(b"IEND", b""))
 
 
 def text_width(message, cell, spacing=1):
