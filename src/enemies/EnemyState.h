@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// What a ground enemy is doing.
+enum class EnemyState { Petrolling = 0, Attacking = 1 };
+
+}  // namespace game
