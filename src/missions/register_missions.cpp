@@ -1,7 +1,10 @@
 #include "missions/AnswerCall.h"
 #include "missions/CallingSoundActivation.h"
+#include "missions/CeilingCraneController.h"
 #include "missions/CheckTriggers.h"
 #include "missions/DetectWaterCollision.h"
+#include "missions/DumpYardAnimationController.h"
+#include "missions/DumpyardAnimationControl.h"
 #include "missions/ExplosionOccurance.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
@@ -12,6 +15,8 @@
 #include "missions/Stop_Truck.h"
 #include "missions/TaskComplete.h"
 #include "missions/TellAboutPlayerCar.h"
+#include "missions/Throw_Garbage_CutScene.h"
+#include "missions/TiltBin.h"
 #include "missions/TrashBin.h"
 #include "missions/TurnAlert.h"
 #include "missions/TyreBrust.h"
@@ -165,6 +170,45 @@ void registerHazards(blz::TypeRegistry& r) {
   r.component<TurnAlert>("TurnAlert").field("TurnCarrier", &TurnAlert::TurnCarrier);
 }
 
+void registerSetPieces(blz::TypeRegistry& r) {
+  r.component<TiltBin>("TiltBin")
+      .field("TiltingBin", &TiltBin::TiltingBin)
+      .field("GarbageLoadingSound", &TiltBin::GarbageLoadingSound);
+  using D = DumpyardAnimationControl;
+  r.component<D>("DumpyardAnimationControl")
+      .field("OriginalTruck", &D::OriginalTruck)
+      .field("Camera", &D::Camera)
+      .field("AnimatedTruck", &D::AnimatedTruck)
+      .field("ControllerButtons", &D::ControllerButtons)
+      .field("FadePanel", &D::FadePanel)
+      .field("Hud", &D::Hud)
+      .field("MapView", &D::MapView)
+      .field("Stop", &D::Stop)
+      .field("Particles", &D::Particles)
+      .op("wait", &D::wait);
+  r.component<DumpYardAnimationController>("DumpYardAnimationController")
+      .field("OriginalTruck", &DumpYardAnimationController::OriginalTruck)
+      .field("Camera", &DumpYardAnimationController::Camera)
+      .field("AnimatedTruck", &DumpYardAnimationController::AnimatedTruck);
+  using C = CeilingCraneController;
+  r.component<C>("CeilingCraneController")
+      .field("SlidingRail", &C::SlidingRail)
+      .field("Magent", &C::Magent)
+      .field("ySpeed", &C::ySpeed)
+      .field("ySpeedMAgnet", &C::ySpeedMAgnet)
+      .field("xMinLimit_SlidingRail", &C::xMinLimit_SlidingRail)
+      .field("xMaxLimit_SlidingRail", &C::xMaxLimit_SlidingRail)
+      .field("xMinLimit_Magent", &C::xMinLimit_Magent)
+      .field("xMaxLimit_Magent", &C::xMaxLimit_Magent)
+      .field("rotationSpeed", &C::rotationSpeed)
+      .field("XMotion", &C::XMotion)
+      .field("YMotion", &C::YMotion)
+      .field("DropPoint", &C::DropPoint);
+  r.component<Throw_Garbage_CutScene>("Throw_Garbage_CutScene")
+      .field("Garbage", &Throw_Garbage_CutScene::Garbage)
+      .field("delay", &Throw_Garbage_CutScene::delay);
+}
+
 }  // namespace
 
 void registerMissionsTypes() {
@@ -172,6 +216,7 @@ void registerMissionsTypes() {
   registerSequencing(registry);
   registerFirefighting(registry);
   registerHazards(registry);
+  registerSetPieces(registry);
 }
 
 }  // namespace game
