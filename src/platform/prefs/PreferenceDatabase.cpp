@@ -48,8 +48,16 @@ std::string readOnlyUri(const std::filesystem::path& file) {
   }
   std::filesystem::path journal = file;
   journal += "-wal";
-  std::error_code ignored;
-  return std::filesystem::exists(journal, ignored) ? uri + "?mode=ro" : uri + "?immutable=1";
+  std::error_code error;
+  const auto journalSize = std::filesystem::file_size(journal, error);
+  return !error && journalSize > 0 ? uri + "?mode=ro" : uri + "?immutable=1";
+}
+
+// SQLite's integrity report runs over several lines; the log keeps one line per problem.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
 }
 
 int primary(int code) {
@@ -108,6 +116,17 @@ DatabaseStatus PreferenceDatabase::open(const std::filesystem::path& file, Acces
   return retryWhileBusy([&] { return openOnce(file, access, values); });
 }
 
+DatabaseStatus PreferenceDatabase::salvage(const std::filesystem::path& file,
+                                           PreferenceMap& values) {
+  close();
+  const std::string name = readOnlyUri(file);
+  DatabaseStatus status =
+      failure(sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr));
+  if (status.ok()) status = load(values, Rows::KeepWhatReads);
+  close();
+  return status;
+}
+
 DatabaseStatus PreferenceDatabase::openOnce(const std::filesystem::path& file, Access access,
                                             PreferenceMap& values) {
   close();
@@ -121,7 +140,7 @@ DatabaseStatus PreferenceDatabase::openOnce(const std::filesystem::path& file, A
     if (write) status = configureForWriting();
   }
   if (status.ok()) status = checkIntegrity();
-  if (status.ok()) status = load(values);
+  if (status.ok()) status = load(values, Rows::AllOrNothing);
   if (status.ok() && write)
     status =
         failure(sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr));
@@ -170,29 +189,39 @@ DatabaseStatus PreferenceDatabase::checkIntegrity() {
   DatabaseStatus status = failure(sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr));
   Statement check(raw, &sqlite3_finalize);
   if (!status.ok()) return status;
-  const int code = sqlite3_step(check.get());
-  if (code != SQLITE_ROW) return failure(code);
-  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-  if (verdict && std::string_view(verdict) == "ok") return {};
-  return {SQLITE_CORRUPT, verdict ? verdict : "integrity check failed"};
+  std::string verdict;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict.empty()) verdict += "; ";
+    verdict += line ? line : "";
+  }
+  if (code != SQLITE_DONE) return failure(code);
+  if (verdict == "ok") return {};
+  return {SQLITE_CORRUPT, oneLine(verdict.empty() ? "integrity check failed" : verdict)};
 }
 
-DatabaseStatus PreferenceDatabase::load(PreferenceMap& values) {
+DatabaseStatus PreferenceDatabase::load(PreferenceMap& values, Rows rows) {
   sqlite3_stmt* raw = nullptr;
   DatabaseStatus status = failure(sqlite3_prepare_v2(db_, kSelectAll, -1, &raw, nullptr));
   Statement select(raw, &sqlite3_finalize);
   if (!status.ok()) return status;
   PreferenceMap loaded;
+  foreignKeys_.clear();
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    if (!key) continue;
+    std::string name(key, sqlite3_column_bytes(select.get(), 0));
     PreferenceValue value;
-    if (key && readValue(select.get(), 1, value))
-      loaded.insert_or_assign(std::string(key, sqlite3_column_bytes(select.get(), 0)), value);
+    if (readValue(select.get(), 1, value))
+      loaded.insert_or_assign(std::move(name), value);
+    else
+      foreignKeys_.push_back(std::move(name));
   }
-  if (code != SQLITE_DONE) return failure(code);
+  if (code != SQLITE_DONE && rows == Rows::AllOrNothing) return failure(code);
   values = std::move(loaded);
-  return {};
+  return failure(code == SQLITE_DONE ? SQLITE_OK : code);
 }
 
 DatabaseStatus PreferenceDatabase::failure(int code) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,8 +42,14 @@ class PreferenceDatabase {
   // Opens `file` (ReadWrite creates it), checks that it is intact and reads every stored value
   // into `values`. On failure the database is left closed.
   DatabaseStatus open(const std::filesystem::path& file, Access access, PreferenceMap& values);
+  // Reads every row that still reads from a damaged file, skipping the integrity check, and
+  // closes it again. `values` holds what was read even when the status is a failure.
+  DatabaseStatus salvage(const std::filesystem::path& file, PreferenceMap& values);
   void close();
   bool isWritable() const { return insert_ != nullptr; }
+  // Keys of the last open or salvage whose values are neither integer nor float (text written
+  // by some other program); they were left out of the values read.
+  const std::vector<std::string>& foreignKeys() const { return foreignKeys_; }
 
   // Stores one value and commits it before returning.
   DatabaseStatus save(std::string_view key, const PreferenceValue& value);
@@ -52,11 +59,13 @@ class PreferenceDatabase {
   DatabaseStatus saveOnce(std::string_view key, const PreferenceValue& value);
   DatabaseStatus configureForWriting();
   DatabaseStatus checkIntegrity();
-  DatabaseStatus load(PreferenceMap& values);
+  enum class Rows { AllOrNothing, KeepWhatReads };
+  DatabaseStatus load(PreferenceMap& values, Rows rows);
   DatabaseStatus failure(int code) const;
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
+  std::vector<std::string> foreignKeys_;
 };
 
 }  // namespace blz

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 
@@ -77,18 +78,35 @@ bool PreferenceStore::hasKey(std::string_view key) const {
 template <class T>
 T PreferenceStore::read(std::string_view key) const {
   const auto found = values_.find(key);
-  if (found == values_.end()) return T{};
+  if (found == values_.end()) {
+    if (foreignKeys_.contains(key)) reportWrongKind(key, "a text, not a number");
+    return T{};
+  }
   const T* value = std::get_if<T>(&found->second);
+  if (!value)
+    reportWrongKind(key, std::is_same_v<T, int> ? "a float where the game reads an integer"
+                                                : "an integer where the game reads a float");
   return value ? *value : T{};
+}
+
+// Said once per key: the game reads 0 in its place, as for a missing key.
+void PreferenceStore::reportWrongKind(std::string_view key, std::string_view what) const {
+  if (!wrongKindReported_.emplace(key).second) return;
+  Log::warning("preferences: \"" + std::string(key) + "\" holds " + std::string(what) +
+               "; it counts as 0");
 }
 
 void PreferenceStore::write(std::string_view key, PreferenceValue value) {
   values_.insert_or_assign(std::string(key), value);
   if (file_.empty()) return;
   const DatabaseStatus status = database_.save(key, value);
-  if (!status.ok())
-    Log::error("preferences: could not save \"" + std::string(key) + "\" = " + describe(value) +
-               " to " + file_.string() + " (" + status.message + "); it lasts only this run");
+  foreignKeys_.erase(std::string(key));
+  if (status.ok()) {
+    unsavedReported_ = false;
+  } else if (!unsavedReported_) {
+    reportUnsaved("could not save \"" + std::string(key) + "\" = " + describe(value) + " to " +
+                  file_.string() + " (" + status.message + ")");
+  }
 }
 
 void PreferenceStore::open(const fs::path& dataDir) {
@@ -98,43 +116,59 @@ void PreferenceStore::open(const fs::path& dataDir) {
     return reportUnsaved("cannot create the data folder " + dataDir.string() + " (" +
                          error.message() + ")");
   DatabaseStatus status = database_.open(file_, Access::ReadWrite, values_);
-  if (status.ok() || tryReadOnly(status)) return;
+  rememberForeignKeys();
+  if (status.ok()) return;
   if (status.busy()) return reportUnsaved(file_.string() + " is in use (" + status.message + ")");
   if (!fs::exists(file_, error))
     return reportUnsaved("cannot create " + file_.string() + " (" + status.message + ")");
-  replaceUnreadable(status);
+  if (!status.corrupt()) status = openReadOnly(status);
+  if (status.corrupt()) replaceDamaged(status);
 }
 
-// A file that is intact but cannot be written (read-only folder or disk) still gives the game
-// its saved values.
-bool PreferenceStore::tryReadOnly(DatabaseStatus& status) {
-  std::error_code ignored;
-  if (status.corrupt() || status.busy() || !fs::exists(file_, ignored)) return false;
+// An intact file that cannot be opened for writing (a full disk, a read-only folder, a
+// permission or I/O error) is left exactly as it is: the game plays on with what it could read,
+// and the progress is there again once the problem is gone.
+DatabaseStatus PreferenceStore::openReadOnly(const DatabaseStatus& writeStatus) {
   const DatabaseStatus readOnly = database_.open(file_, Access::ReadOnly, values_);
-  if (!readOnly.ok()) {
-    status = readOnly;
-    return false;
-  }
-  reportUnsaved(file_.string() + " cannot be written (" + status.message + ")");
-  return true;
+  rememberForeignKeys();
+  if (readOnly.corrupt()) return readOnly;
+  const std::string why = " (" + writeStatus.message + ")";
+  if (readOnly.ok())
+    reportUnsaved(file_.string() + " cannot be written" + why);
+  else
+    reportUnsaved(file_.string() + " cannot be read" + why + "; it is left untouched");
+  return readOnly;
 }
 
-void PreferenceStore::replaceUnreadable(const DatabaseStatus& status) {
-  const std::string problem = file_.string() +
-                              (status.corrupt() ? " is damaged (" : " cannot be read (") +
-                              status.message + ")";
+// Only a file SQLite calls damaged is moved aside; whatever still reads goes into the fresh one.
+void PreferenceStore::replaceDamaged(const DatabaseStatus& status) {
+  PreferenceMap salvaged;
+  database_.salvage(file_, salvaged);
+  const std::string problem = file_.string() + " is damaged (" + status.message + ")";
   const fs::path aside = asideName(file_);
   std::error_code error;
-  if (!moveAside(file_, aside, error))
+  if (!moveAside(file_, aside, error)) {
+    values_ = std::move(salvaged);
     return reportUnsaved(problem + " and cannot be moved aside (" + error.message() + ")");
-  Log::error("preferences: " + problem + "; moved it to " + aside.filename().string() +
-             " and started with no saved preferences");
+  }
+  const std::string kept = salvaged.empty() ? "started with no saved preferences"
+                                            : "kept the " + std::to_string(salvaged.size()) +
+                                                  " saved values that still read";
+  Log::error("preferences: " + problem + "; moved it to " + aside.filename().string() + " and " +
+             kept);
   const DatabaseStatus fresh = database_.open(file_, Access::ReadWrite, values_);
   if (!fresh.ok()) reportUnsaved("cannot create " + file_.string() + " (" + fresh.message + ")");
+  for (const auto& [key, value] : salvaged) write(key, value);
 }
 
-void PreferenceStore::reportUnsaved(std::string_view problem) const {
-  Log::error("preferences: " + std::string(problem) + "; changes will last only this run");
+void PreferenceStore::rememberForeignKeys() {
+  for (const std::string& key : database_.foreignKeys()) foreignKeys_.insert(key);
+}
+
+void PreferenceStore::reportUnsaved(std::string_view problem) {
+  unsavedReported_ = true;
+  Log::error("preferences: " + std::string(problem) + "; progress cannot be saved, changes will " +
+             "last only this run");
 }
 
 }  // namespace blz

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/prefs/PreferenceDatabase.h"
@@ -18,10 +20,11 @@ class PreferenceStore {
   // A store that lasts only this run and touches no file (tests, tools).
   PreferenceStore() = default;
   // The store saved in `dataDir`/prefs.sqlite; the folder and the file are created on first
-  // use, and a damaged file is moved aside (renamed with a time stamp) for a fresh one.
+  // use. A file SQLite reports damaged is moved aside (renamed with a time stamp) for a fresh
+  // one holding every value that still reads; any other failure leaves the file untouched.
   explicit PreferenceStore(const std::filesystem::path& dataDir);
 
-  // The stored integer; 0 when the key is missing or holds a float.
+  // The stored integer; 0 when the key is missing or holds a float (said once in the log).
   int readInt(std::string_view key) const;
   void writeInt(std::string_view key, int value);
   // The stored float; 0.0 when the key is missing or holds an integer.
@@ -39,13 +42,19 @@ class PreferenceStore {
   void write(std::string_view key, PreferenceValue value);
 
   void open(const std::filesystem::path& dataDir);
-  bool tryReadOnly(DatabaseStatus& status);
-  void replaceUnreadable(const DatabaseStatus& status);
-  void reportUnsaved(std::string_view problem) const;
+  DatabaseStatus openReadOnly(const DatabaseStatus& writeStatus);
+  void replaceDamaged(const DatabaseStatus& status);
+  // Says once that progress cannot be saved; a later successful save allows the next report.
+  void reportUnsaved(std::string_view problem);
+  void reportWrongKind(std::string_view key, std::string_view what) const;
+  void rememberForeignKeys();
 
   std::filesystem::path file_;
   PreferenceMap values_;
   PreferenceDatabase database_;
+  bool unsavedReported_ = false;
+  std::set<std::string, std::less<>> foreignKeys_;  // keys holding text, read as 0
+  mutable std::set<std::string, std::less<>> wrongKindReported_;
 };
 
 }  // namespace blz

@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -61,15 +64,49 @@ int runInChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-// A write that cannot reach the disk still counts for the rest of the run, and the log names it.
-void expectLostWritesLoggedAndKept(PreferenceStore& store) {
-  Log::clear();
+// A write that cannot reach the disk still counts for the rest of the run, and the player is
+// told once, from opening the store to its last write, that progress cannot be saved.
+void expectLostWritesToldOnceAndKept(PreferenceStore& store) {
   store.writeInt("Cash", 525);
   store.writeFloat("G_Music", 0.5f);
   EXPECT_EQ(store.readInt("Cash"), 525);
   EXPECT_EQ(store.readFloat("G_Music"), 0.5f);
-  EXPECT_EQ(errorsMentioning("\"Cash\"").size(), 1u);
-  EXPECT_EQ(errorsMentioning("\"G_Music\"").size(), 1u);
+  EXPECT_EQ(errorsMentioning("progress cannot be saved").size(), 1u);
+}
+
+std::vector<fs::path> filesMovedAside(const fs::path& folder) {
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+      aside.push_back(entry.path());
+  return aside;
+}
+
+// Makes every write in this process fail as it would on a full disk, for its lifetime.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit full = old_;
+    full.rlim_cur = 0;
+    oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_ = nullptr;
+};
+
+// Gives up root in a forked child, where permissions bind; false when that is impossible.
+bool leaveRoot() {
+  if (geteuid() != 0) return true;
+  const passwd* nobody = getpwnam("nobody");
+  return nobody && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -202,6 +239,38 @@ TEST_F(PreferenceStoreTest, TwoProcessesWritingAtOnceKeepEveryWrite) {
     }
 }
 
+// Values of another kind (text put there by another program, a float where an integer is read)
+// read as 0, as the game expects of a missing key, and the log says so once for each key.
+TEST_F(PreferenceStoreTest, AValueOfTheWrongKindReadsAsZeroAndIsToldOnce) {
+  {
+    PreferenceStore store(folder_);
+    store.writeFloat("Cash", 12.5f);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "INSERT INTO prefs VALUES ('Level_Number', '3')", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+
+  PreferenceStore store(folder_);
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(store.readInt("Level_Number"), 0);
+    EXPECT_EQ(store.readInt("Cash"), 0);
+  }
+  EXPECT_FALSE(store.hasKey("Level_Number"));
+  const auto warnings = Log::texts();
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                       "preferences: \"Level_Number\" holds a text, not a number; it counts as 0"),
+            1);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                       "preferences: \"Cash\" holds a float where the game reads an integer; it "
+                       "counts as 0"),
+            1);
+  store.writeInt("Level_Number", 3);
+  EXPECT_EQ(store.readInt("Level_Number"), 3);
+}
+
 TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   struct Damage {
     const char* name;
@@ -260,33 +329,62 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotBeCreatedLeavesAStoreForThisRun) {
   writeBytes(folder_ / "file", "not a folder");
   PreferenceStore store(folder_ / "file" / "data");
   EXPECT_EQ(errorsMentioning("cannot create the data folder").size(), 1u);
-  expectLostWritesLoggedAndKept(store);
+  expectLostWritesToldOnceAndKept(store);
 }
 
-TEST_F(PreferenceStoreTest, AFullDiskLogsEachLostWriteAndKeepsTheValue) {
+TEST_F(PreferenceStoreTest, AFullDiskTellsOnceAndKeepsTheValues) {
   PreferenceStore store(folder_);
-  // Past the file size limit every write fails as it would on a full disk.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit full = old;
-  full.rlim_cur = 0;
-  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  expectLostWritesLoggedAndKept(store);
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldSignal);
+  FullDisk full;
+  expectLostWritesToldOnceAndKept(store);
+}
+
+// With no room for the write-ahead index the store cannot open for writing; the intact file
+// still gives its values and is there unchanged once space is freed.
+TEST_F(PreferenceStoreTest, AFullDiskAtStartReadsTheFileAndLeavesItInPlace) {
+  PreferenceStore(folder_).writeInt("Cash", 400);
+  {
+    FullDisk full;
+    PreferenceStore store(folder_);
+    EXPECT_EQ(store.readInt("Cash"), 400);
+    EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u);
+    expectLostWritesToldOnceAndKept(store);
+  }
+  EXPECT_TRUE(filesMovedAside(folder_).empty());
+  PreferenceStore freed(folder_);
+  EXPECT_EQ(freed.readInt("Cash"), 400);
+  freed.writeInt("Cash", 525);
+  EXPECT_EQ(PreferenceStore(folder_).readInt("Cash"), 525);
+}
+
+// Four bytes of a page header's bookkeeping fail the integrity check, yet every row reads.
+TEST_F(PreferenceStoreTest, SlightDamageKeepsEveryValueThatStillReads) {
+  {
+    PreferenceStore store(folder_);
+    store.writeInt("Cash", 525);
+    store.writeInt("Level_Number", 4);
+    store.writeFloat("G_Music", 0.5f);
+  }
+  constexpr std::streamoff kFragmentedBytesOfPage2 = 4096 + 7;
+  writeBytes(file(), std::string(1, '\x28'), kFragmentedBytesOfPage2);
+
+  PreferenceStore store(folder_);
+  EXPECT_EQ(store.readInt("Cash"), 525);
+  EXPECT_EQ(store.readInt("Level_Number"), 4);
+  EXPECT_EQ(store.readFloat("G_Music"), 0.5f);
+  const auto damaged = errorsMentioning("is damaged");
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_NE(damaged.front().find("Fragmentation"), std::string::npos) << damaged.front();
+  EXPECT_EQ(damaged.front().find('\n'), std::string::npos) << damaged.front();
+  EXPECT_EQ(filesMovedAside(folder_).size(), 1u);
+  EXPECT_EQ(PreferenceStore(folder_).readInt("Level_Number"), 4);
 }
 
 // The permissions that make a folder read-only do not bind root, so the check runs in a child
 // that gives up root first.
-TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndLogsLostWrites) {
+TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndTellsOnce) {
   constexpr int kCannotDropRoot = 77;
   const int result = runInChild([] {
-    if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-        return kCannotDropRoot;
-    }
+    if (!leaveRoot()) return kCannotDropRoot;
     const fs::path folder = makeTempFolder();
     PreferenceStore(folder).writeInt("Level_Number", 4);
     fs::permissions(folder / PreferenceStore::kFileName, fs::perms::owner_read);
@@ -295,9 +393,34 @@ TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndLogsLostWrites) {
       PreferenceStore store(folder);
       EXPECT_EQ(store.readInt("Level_Number"), 4);
       EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u);
-      expectLostWritesLoggedAndKept(store);
+      expectLostWritesToldOnceAndKept(store);
     }
     fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+    return ::testing::Test::HasFailure() ? 1 : 0;
+  });
+  if (result == kCannotDropRoot) GTEST_SKIP() << "cannot leave root to test permissions";
+  EXPECT_EQ(result, 0);
+}
+
+// A file the player may not read is not damaged: it stays where it is, and its progress is back
+// once the permission is mended.
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsLeftUntouched) {
+  constexpr int kCannotDropRoot = 77;
+  const int result = runInChild([] {
+    if (!leaveRoot()) return kCannotDropRoot;
+    const fs::path folder = makeTempFolder();
+    const fs::path file = folder / PreferenceStore::kFileName;
+    PreferenceStore(folder).writeInt("Cash", 400);
+    fs::permissions(file, fs::perms::none);
+    {
+      PreferenceStore store(folder);
+      EXPECT_FALSE(store.hasKey("Cash"));
+      expectLostWritesToldOnceAndKept(store);
+    }
+    EXPECT_TRUE(filesMovedAside(folder).empty());
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PreferenceStore(folder).readInt("Cash"), 400);
     fs::remove_all(folder);
     return ::testing::Test::HasFailure() ? 1 : 0;
   });
