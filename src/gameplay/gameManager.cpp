@@ -18,6 +18,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/joystick/TouchRotation.h"
 #include "platform/physics/RigidBody.h"
@@ -324,12 +325,12 @@ void gameManager::GameTimer() {
 }
 
 void gameManager::OnCoinsCount(int Count) {
-  CoinsPicked += Count;
+  CoinsPicked = blz::saturatingAdd(CoinsPicked, Count);
   setText(CoinsCountTxt, std::to_string(CoinsPicked));
 }
 
 void gameManager::OnEnemyKill() {
-  KillCounterForAmmoReward += 1;
+  KillCounterForAmmoReward = blz::saturatingAdd(KillCounterForAmmoReward, 1);
   OnCoinsCount(10);
   if (KillCounterForAmmoReward % 3 == 0) setActive(AmmoRewardIndication, true);
 }
@@ -349,7 +350,8 @@ void gameManager::SetWaveCount(int TotalWaves) {
 
 void gameManager::OnTotalCoinsCount() {
   setText(CoinsCountTxt, std::to_string(CoinsPicked));
-  prefs().writeInt("Cash", prefs().readInt("Cash") + CoinsPicked + 100);
+  prefs().writeInt(
+      "Cash", blz::saturatingAdd(blz::saturatingAdd(prefs().readInt("Cash"), CoinsPicked), 100));
   TotalCoinsPicked = prefs().readInt("Cash");
   setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));
 }

@@ -7,6 +7,7 @@
 #include "garage/OwnedItems.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -86,7 +87,7 @@ void VehicleSelection::Yes() {
   if (truck && !owned(arrayIndex) && cash() >= truck->Price) {
     auto& prefs = engine().service<blz::PreferenceStore>();
     setText(PriceText, std::to_string(truck->Price));
-    prefs.writeInt("Cash", cash() - truck->Price);
+    prefs.writeInt("Cash", blz::saturatingSubtract(cash(), truck->Price));
     setText(totalCashText, "$ " + std::to_string(cash()));
     prefs.writeInt(ownedKey(arrayIndex), 1);
     setActive(buyButton, false);
@@ -156,7 +157,8 @@ void VehicleSelection::RewardFailed() {
 }
 
 void VehicleSelection::AdReward() {
-  engine().service<blz::PreferenceStore>().writeInt("Cash", cash() + RewardedCoins);
+  engine().service<blz::PreferenceStore>().writeInt("Cash",
+                                                    blz::saturatingAdd(cash(), RewardedCoins));
   setText(totalCashText, "$ " + std::to_string(cash()));
   setActive(youAreRewarded, true);
 }

@@ -7,6 +7,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -91,7 +92,7 @@ void playerStoreManager::YNButton(std::string btnName) {
       auto& prefs = engine().service<blz::PreferenceStore>();
       showPrice(arrayIndex, false);
       prefs.writeInt(ownedKey(arrayIndex), 1);
-      prefs.writeInt("Cash", cash() - ItemPrice);
+      prefs.writeInt("Cash", blz::saturatingSubtract(cash(), ItemPrice));
       if (totalCashText) totalCashText->setText("$ " + std::to_string(cash()));
       setActive(buy_button, false);
       setActive(select_button, true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "GameplayHarness.h"
 #include "platform/audio/Listener.h"
 #include "platform/joystick/TouchRotation.h"
@@ -50,6 +53,19 @@ TEST_F(LevelOutcomeTest, ACompletionWithoutCoinsIsWorthExactlyOneHundred) {
   game.start(1);
   complete();
   EXPECT_EQ(stored("Cash"), 100);
+}
+
+// Cash stops at the largest amount it can hold instead of wrapping round to a debt.
+TEST_F(LevelOutcomeTest, CashAndCoinsStopAtTheirLimit) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  game.prefs.writeInt("Cash", kMost - 50);
+  game.start(1);
+  game.gm().OnCoinsCount(kMost);
+  game.gm().OnCoinsCount(25);
+  EXPECT_EQ(game.gm().CoinsPicked, kMost);
+  complete();
+  EXPECT_EQ(stored("Cash"), kMost);
+  EXPECT_EQ(game.gm().TotalCoinsCountTxt->text(), std::to_string(kMost));
 }
 
 TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "frontend/FrontendHarness.h"
@@ -140,6 +141,13 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   garage().RewardFailed();
   EXPECT_TRUE(shown("CheckInternet"));
   EXPECT_EQ(run.prefs->readInt("Cash"), 600) << "a failed video pays nothing";
+}
+
+TEST_F(VehicleSelectionTest, ARewardAtTheCashLimitKeepsTheLimit) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  open(kMost - 1);
+  garage().RewardSuccessfull();
+  EXPECT_EQ(run.prefs->readInt("Cash"), kMost);
 }
 
 TEST_F(VehicleSelectionTest, TheBarsFillAndTheCameraGlidesToTheTruckOnShow) {
