@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/audio/SoundSource.h"
+#include "platform/core/ContentPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -40,8 +41,13 @@ AudioSystem& AudioSystem::install(Engine& engine, bool headless) {
   engine.setService<AudioMixer>(&system.mixer());
   auto folders = soundFolders(engine.config().contentDir);
   engine.assets().setLoader<SoundClip>([folders](std::string_view name) {
+    if (!ContentPath::staysInside(name)) {
+      Log::error("refused the sound clip name \"" + std::string(name) +
+                 "\": it leaves the sound folders");
+      return std::shared_ptr<SoundClip>();
+    }
     for (const auto& folder : folders)
-      if (auto file = folder / (std::string(name) + ".wav"); std::filesystem::exists(file))
+      if (auto file = folder / (std::string(name) + ".wav"); ContentPath::isFile(file))
         return SoundClip::loadWav(file);
     return std::shared_ptr<SoundClip>();
   });

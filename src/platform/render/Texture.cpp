@@ -1,23 +1,14 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/ContentPath.h"
 #include "platform/core/Log.h"
 
 namespace blz {
-namespace {
-
-bool staysInside(const std::filesystem::path& relative) {
-  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
-  for (const auto& part : relative)
-    if (part == "..") return false;
-  return true;
-}
-
-}  // namespace
 
 std::shared_ptr<Texture> Texture::loadFromContent(const std::filesystem::path& contentDir,
                                                   std::string_view name) {
   std::filesystem::path relative(name);
-  if (!staysInside(relative)) {
+  if (!ContentPath::staysInside(name)) {
     Log::warning("texture \"" + std::string(name) +
                  "\" is not a file name inside the content folder");
     return nullptr;
@@ -25,7 +16,7 @@ std::shared_ptr<Texture> Texture::loadFromContent(const std::filesystem::path& c
   if (relative.extension().empty()) relative += ".png";
   for (const char* folder : {"textures", "ui"}) {
     const auto file = contentDir / folder / relative;
-    if (!std::filesystem::is_regular_file(file)) continue;
+    if (!ContentPath::isFile(file)) continue;
     std::string error;
     auto image = RgbaImage::loadPng(file, &error);
     if (!image) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/ContentPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Sprite.h"
@@ -13,15 +14,8 @@
 namespace blz {
 namespace {
 
-// A sprite name from a content file must stay inside content/ui/.
-bool safeAssetName(std::string_view name) {
-  const std::filesystem::path path(name);
-  if (name.empty() || path.is_absolute() || path.has_root_name()) return false;
-  return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
-}
-
 std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& folder, std::string_view name) {
-  if (!safeAssetName(name)) {
+  if (!ContentPath::staysInside(name)) {
     Log::error("refused the sprite name \"" + std::string(name) + "\": it leaves content/ui/");
     return nullptr;
   }

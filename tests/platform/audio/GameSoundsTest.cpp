@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 namespace blz {
@@ -38,6 +42,20 @@ TEST_F(AudioTest, EveryGameSoundIsGeneratedAudibleAndUnclipped) {
   EXPECT_EQ(engine.assets().get<SoundClip>("button_click"),
             engine.assets().get<SoundClip>("button_click"))
       << "loaded once and shared";
+}
+
+// A clip name from content is a name inside the sound folders, never a path out of them.
+TEST_F(AudioTest, ClipNamesThatLeaveTheSoundFoldersAreRefused) {
+  const auto generated = AudioSystem::soundFolders(engine.config().contentDir).back();
+  ASSERT_TRUE(engine.assets().get<SoundClip>("button_click"));
+  const std::string escapes[] = {"../" + generated.filename().string() + "/button_click",
+                                 (generated / "button_click").string()};
+  for (const std::string& name : escapes) {
+    EXPECT_FALSE(engine.assets().get<SoundClip>(name)) << name;
+    EXPECT_TRUE(
+        Log::contains("refused the sound clip name \"" + name + "\": it leaves the sound folders"));
+  }
+  EXPECT_FALSE(engine.assets().get<SoundClip>(std::string(5000, 'x'))) << "a name too long";
 }
 
 TEST_F(AudioTest, ScenesPlaceSourcesWithClipsAndMixerGroups) {
