@@ -10,8 +10,8 @@ namespace {
 
 OpArg argumentFrom(const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number()) return value.get<float>();
+  if (value.is_number_integer()) return detail::wholeNumber(value);
+  if (value.is_number()) return detail::number(value);
   if (value.is_string()) return value.get<std::string>();
   detail::expected("a number, flag or text argument", value);
 }

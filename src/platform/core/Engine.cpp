@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/ContentPath.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/SceneLoader.h"
@@ -22,18 +24,35 @@ Engine::Engine(EngineConfig config)
   RunStatics::resetAll();
   runningEngine = this;
   buildList_ = config_.buildList;
-  const auto buildFile = config_.contentDir / "scenes" / "build.json";
-  if (buildList_.empty() && std::filesystem::exists(buildFile))
-    buildList_ = SceneLoader::parseFile(buildFile).get<std::vector<std::string>>();
+  if (buildList_.empty()) buildList_ = readBuildList(config_.contentDir / "scenes" / "build.json");
   assets_.setLoader<Template>([this](std::string_view name) -> std::shared_ptr<Template> {
+    if (!ContentPath::staysInside(name)) {
+      Log::error("refused the template name \"" + std::string(name) +
+                 "\": it leaves content/templates/");
+      return nullptr;
+    }
     const auto file = config_.contentDir / "templates" / (std::string(name) + ".json");
-    if (!std::filesystem::exists(file)) return nullptr;
+    if (!ContentPath::isFile(file)) return nullptr;
     auto t = std::make_shared<Template>();
     t->name = name;
     t->file = file;
     t->root = SceneLoader::parseFile(file);
     return t;
   });
+}
+
+std::vector<std::string> Engine::readBuildList(const std::filesystem::path& file) {
+  if (!ContentPath::isFile(file)) return {};
+  const nlohmann::json list = SceneLoader::parseFile(file);
+  if (!list.is_array()) throw SceneLoadError(file.string() + ": the build list must be a list");
+  std::vector<std::string> scenes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty())
+      throw SceneLoadError(file.string() + ": [" + std::to_string(i) +
+                           "]: expected a scene name, got " + detail::jsonSnippet(list[i]));
+    scenes.push_back(list[i].get<std::string>());
+  }
+  return scenes;
 }
 
 Engine::~Engine() {
@@ -472,7 +491,7 @@ std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string
   }
   auto it = std::find(buildList_.begin(), buildList_.end(), sceneName);
   index = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
-  if (!isFile && !std::filesystem::exists(file))
+  if (!isFile && !ContentPath::isFile(file))
     throw SceneLoadError("there is no scene named \"" + sceneName + "\"");
   return file;
 }
@@ -499,6 +518,7 @@ void Engine::performSceneLoad() {
     loadSceneNow(target);
   } catch (const SceneLoadError& e) {
     Log::error(e.what());
+    if (sceneLoadFailed_) sceneLoadFailed_(target, e);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
@@ -137,6 +138,10 @@ class Engine {
   void loadSceneNow(std::string_view nameOrFile);
   const std::string& activeSceneName() const { return activeSceneName_; }
   int activeSceneIndex() const { return activeSceneIndex_; }
+  // Called after a scene asked for during the run failed to load and was refused (the current
+  // scene stays): the program decides where the player goes instead.
+  using SceneLoadFailed = std::function<void(const std::string& scene, const SceneLoadError&)>;
+  void onSceneLoadFailed(SceneLoadFailed handler) { sceneLoadFailed_ = std::move(handler); }
   // The "settings" object of the active scene file (fog, links...), or null.
   const nlohmann::json& sceneSettings() const { return sceneSettings_; }
 
@@ -213,6 +218,8 @@ class Engine {
   std::filesystem::path sceneFile(std::string_view nameOrFile, std::string& sceneName,
                                   int& index) const;
   void notifySceneLoaded();
+  // The scene names of build.json; empty when there is none, SceneLoadError when it is damaged.
+  static std::vector<std::string> readBuildList(const std::filesystem::path& file);
 
   EngineConfig config_;
   bool headless_ = true;
@@ -243,6 +250,7 @@ class Engine {
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;
   nlohmann::json sceneSettings_;
+  SceneLoadFailed sceneLoadFailed_;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, void*> services_;

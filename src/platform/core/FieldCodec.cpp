@@ -1,6 +1,9 @@
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
@@ -21,7 +24,22 @@ void expected(const char* what, const nlohmann::json& value) {
 
 float number(const nlohmann::json& value) {
   if (!value.is_number()) expected("a number", value);
-  return value.get<float>();
+  const double wide = value.get<double>();
+  if (!(std::abs(wide) <= std::numeric_limits<float>::max()))
+    expected("a number within the range of a float", value);
+  return static_cast<float>(wide);
+}
+
+int wholeNumber(const nlohmann::json& value) {
+  if (!value.is_number_integer()) expected("a whole number", value);
+  constexpr auto lowest = std::numeric_limits<int>::min();
+  constexpr auto highest = std::numeric_limits<int>::max();
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+          : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+  if (!fits) expected("a whole number from -2147483648 to 2147483647", value);
+  return static_cast<int>(value.get<std::int64_t>());
 }
 
 void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value,

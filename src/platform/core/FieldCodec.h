@@ -28,6 +28,8 @@ float number(const nlohmann::json& value);
 void decodeRecord(std::type_index type, void* instance, const nlohmann::json& value,
                   DecodeContext& context);
 long long decodeEnum(std::type_index type, const nlohmann::json& value);
+// A whole number that fits an int; anything else is a FieldError.
+int wholeNumber(const nlohmann::json& value);
 std::string assetName(const nlohmann::json& value);
 // "path" or "path:ComponentType": the component of type `matches` on the object at path.
 void deferComponent(const nlohmann::json& value, DecodeContext& context,
@@ -67,8 +69,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static void decode(int& out, const nlohmann::json& value, DecodeContext&) {
-    if (!value.is_number_integer()) detail::expected("a whole number", value);
-    out = value.get<int>();
+    out = detail::wholeNumber(value);
   }
 };
 

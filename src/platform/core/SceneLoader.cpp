@@ -17,6 +17,10 @@ using nlohmann::json;
 
 namespace {
 
+// Deeper than any scene or template the game has (a level's deepest object sits about a dozen
+// levels down, which is some thirty levels of JSON).
+constexpr int kMaxNesting = 256;
+
 const char* const kObjectKeys[] = {"name",     "tag",      "layer",     "active",
                                    "position", "rotation", "scale",     "components",
                                    "children", "template", "overrides", "comment"};
@@ -63,8 +67,16 @@ json SceneLoader::parseFile(const std::filesystem::path& file) {
   if (!in) throw SceneLoadError(file.string() + ": cannot open the file");
   std::stringstream text;
   text << in.rdbuf();
+  // Nesting is capped while parsing: a damaged file nested thousands deep would otherwise
+  // overflow the stack in the loader's walk and in every copy of the document.
+  const json::parser_callback_t capDepth = [&file](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxNesting)
+      throw SceneLoadError(file.string() + ": values are nested more than " +
+                           std::to_string(kMaxNesting) + " deep");
+    return true;
+  };
   try {
-    return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    return json::parse(text.str(), capDepth, true, /*ignore_comments=*/true);
   } catch (const json::parse_error& e) {
     std::string what = e.what();
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
@@ -95,6 +107,8 @@ struct SceneLoader::Build : DecodeContext {
   std::vector<std::string> elements;  // list indices and record fields inside that value
 
   explicit Build(Engine& e) : engine(e) {}
+
+  Scene buildScene(const std::filesystem::path& file, const json& doc);
 
   AssetLibrary& assets() override { return engine.assets(); }
 
@@ -142,8 +156,10 @@ struct SceneLoader::Build : DecodeContext {
 
   SceneObject* buildInstance(const json& desc, SceneObject* parent) {
     const json& nameValue = desc["template"];
+    const bool named = desc.contains("name") && desc["name"].is_string();
     const std::string where = scope.file + ": " + (parent ? parent->path() + "/" : std::string()) +
-                              desc.value("name", std::string("?"));
+                              (named ? desc["name"].get<std::string>() : std::string("?"));
+    if (desc.contains("name") && !named) fail(where, "\"name\" must be a text");
     if (!nameValue.is_string()) fail(where, "\"template\" must be a text");
     const std::string templateName = nameValue.get<std::string>();
     for (const std::string& open : templateChain)
@@ -164,7 +180,7 @@ struct SceneLoader::Build : DecodeContext {
     scope = outer;
     templateChain.pop_back();
 
-    if (desc.contains("name")) object->setName(desc["name"].get<std::string>());
+    if (named) object->setName(desc["name"].get<std::string>());
     applyObjectKeys(*object, desc, /*allowOverrides=*/true);
     return object;
   }
@@ -184,8 +200,8 @@ struct SceneLoader::Build : DecodeContext {
         object.localRotation_ = decodeAs<glm::quat>(desc["rotation"], "rotation");
       if (desc.contains("scale")) {
         const json& s = desc["scale"];
-        object.localScale_ =
-            s.is_number() ? glm::vec3(s.get<float>()) : decodeAs<glm::vec3>(s, "scale");
+        object.localScale_ = s.is_number() ? glm::vec3(decodeAs<float>(s, "scale"))
+                                           : decodeAs<glm::vec3>(s, "scale");
       }
     } catch (const FieldError& e) {
       fail(where, e.what());
@@ -273,6 +289,9 @@ struct SceneLoader::Build : DecodeContext {
             }
         if (!component)
           fail(objectLocation(*target), "overrides: no component \"" + entry.key() + "\" here");
+        if (!entry->is_object())
+          fail(objectLocation(*target) + ": " + entry.key(),
+               "overrides: a component's values must be a JSON object");
         applyFields(*target, *component, *info, *entry);
       }
       applyObjectKeys(*target, objectKeys, false);
@@ -319,9 +338,29 @@ struct SceneLoader::Build : DecodeContext {
   }
 };
 
+// Whatever slips past the loader's own checks still ends as one message naming the file and,
+// where known, the object and field, never as an exception the program does not expect.
+template <class Load>
+auto SceneLoader::guarded(const std::filesystem::path& file, const Build& build, Load&& load) {
+  try {
+    return load();
+  } catch (const SceneLoadError&) {
+    throw;
+  } catch (const std::exception& e) {
+    const std::string where = build.location.empty() ? file.string() : build.location;
+    throw SceneLoadError(where + ": " + e.what());
+  }
+}
+
 SceneLoader::Scene SceneLoader::loadScene(const std::filesystem::path& file) {
   json doc = parseFile(file);
   Build build(engine_);
+  return guarded(file, build, [&] { return build.buildScene(file, doc); });
+}
+
+SceneLoader::Scene SceneLoader::Build::buildScene(const std::filesystem::path& file,
+                                                  const json& doc) {
+  Build& build = *this;
   build.scope = {file.string(), nullptr};
   if (!doc.is_object())
     throw SceneLoadError(file.string() + ": a scene file must be a JSON object");
@@ -330,7 +369,10 @@ SceneLoader::Scene SceneLoader::loadScene(const std::filesystem::path& file) {
       throw SceneLoadError(file.string() + ": unknown key \"" + it.key() + "\"");
   Scene scene;
   scene.settings = doc.value("settings", json::object());
-  const json objects = doc.value("objects", json::array());
+  if (!scene.settings.is_object())
+    throw SceneLoadError(file.string() + ": \"settings\" must be a JSON object");
+  static const json kNoObjects = json::array();
+  const json& objects = doc.contains("objects") ? doc["objects"] : kNoObjects;
   if (!objects.is_array()) throw SceneLoadError(file.string() + ": \"objects\" must be a list");
   for (const json& desc : objects) build.sceneRoots.push_back(build.buildObject(desc, nullptr));
   build.resolveAll();
@@ -343,9 +385,11 @@ std::unique_ptr<SceneObject> SceneLoader::buildTemplate(const Template& source) 
   for (auto& root : engine_.roots()) build.sceneRoots.push_back(root.get());
   json desc = {{"template", source.name}};
   build.scope = {source.file.string(), nullptr};
-  build.buildInstance(desc, nullptr);
-  build.resolveAll();
-  return std::move(build.ownedRoots.front());
+  return guarded(source.file, build, [&] {
+    build.buildInstance(desc, nullptr);
+    build.resolveAll();
+    return std::move(build.ownedRoots.front());
+  });
 }
 
 }  // namespace blz

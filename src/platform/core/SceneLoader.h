@@ -45,6 +45,8 @@ class SceneLoader {
 
  private:
   struct Build;
+  template <class Load>
+  static auto guarded(const std::filesystem::path& file, const Build& build, Load&& load);
   Engine& engine_;
 };
 

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "platform/core/Binding.h"
 #include "platform/core/Engine.h"
@@ -171,6 +173,26 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
       {"stage field",
        R"({"objects": [{"name": "A", "components": [{"type": "Station", "stages": [{"seconds": true}]}]}]})",
        "A: Station.stages: [0]: seconds: expected a number, got true"},
+      {"instance name not a text", R"({"objects": [{"template": "Firehouse", "name": 3}]})",
+       "?: \"name\" must be a text"},
+      {"override not an object",
+       R"({"objects": [{"template": "Firehouse", "name": "F", "overrides": {"": {"Station": 5}}}]})",
+       "F: Station: overrides: a component's values must be a JSON object"},
+      {"whole number out of range",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "trucks": 3000000000}]}]})",
+       "A: Station.trucks: expected a whole number from -2147483648 to 2147483647"},
+      {"number out of range",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "water": 1e300}]}]})",
+       "A: Station.water: expected a number within the range of a float"},
+      {"scale out of range", R"({"objects": [{"name": "A", "scale": -1e100}]})",
+       "A: scale: expected a number within the range of a float"},
+      {"settings not an object", R"({"settings": [1, 2], "objects": []})",
+       "\"settings\" must be a JSON object"},
+      {"template outside its folder",
+       R"({"objects": [{"template": "../scenes/Station", "name": "T"}]})",
+       "T: unknown template \"../scenes/Station\""},
+      {"template by absolute path", R"({"objects": [{"template": "/etc/hostname", "name": "T"}]})",
+       "T: unknown template \"/etc/hostname\""},
   };
   for (const BrokenCase& c : cases) {
     const std::string file =
@@ -187,6 +209,41 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
     }
   }
   EXPECT_TRUE(engine.roots().empty()) << "a failed load must leave nothing behind";
+}
+
+// Damage that would overflow the stack or a file-system call ends in a message, not a crash.
+TEST_F(SceneLoaderTest, DeepNestingAndLongNamesGiveAMessage) {
+  std::string nested = R"({"objects": [)";
+  for (int i = 0; i < 5000; ++i) nested += R"({"name": "N", "children": [)";
+  for (int i = 0; i < 5000; ++i) nested += "]}";
+  nested += "]}";
+  const std::string longName(5000, 'x');
+  struct Case {
+    const char* label;
+    std::function<void()> load;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"nested thousands deep", [&] { engine.loadSceneNow(write("deep.json", nested)); },
+       "values are nested more than 256 deep"},
+      {"long scene name", [&] { engine.loadSceneNow(longName); }, "there is no scene named"},
+      {"long template name",
+       [&] {
+         engine.loadSceneNow(write("long-template.json", R"({"objects": [{"template": ")" +
+                                                             longName + R"(", "name": "T"}]})"));
+       },
+       "T: unknown template"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.load();
+      ADD_FAILURE() << c.label << ": loaded without error";
+    } catch (const blz::SceneLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.label << ": " << e.what();
+    }
+  }
+  EXPECT_THROW(engine.instantiate(longName, {}, {}), blz::SceneLoadError);
 }
 
 TEST_F(SceneLoaderTest, FailedLoadDuringRunKeepsCurrentScene) {

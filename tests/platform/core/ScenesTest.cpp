@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "HookRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -78,6 +81,29 @@ TEST_F(ScenesTest, BuildListLoadsByNameAndPositionAtEndOfFrameKeepingKeptObjects
   engine.runFrame();
   EXPECT_TRUE(blz::Log::contains("there is no scene named \"Nowhere\""));
   EXPECT_EQ(engine.activeSceneName(), "Depot");
+}
+
+// A damaged build list stops the engine's creation with one message naming the file and entry.
+TEST_F(ScenesTest, ADamagedBuildListNamesItsFileAndEntry) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"first": "Depot"})", "build.json: the build list must be a list"},
+      {R"(["Depot", 7])", "build.json: [1]: expected a scene name, got 7"},
+      {R"(["Depot", ""])", "build.json: [1]: expected a scene name, got \"\""},
+  };
+  const auto content = std::filesystem::path(::testing::TempDir()) / "blz-damaged-build-list";
+  std::filesystem::create_directories(content / "scenes");
+  for (const auto& [list, message] : cases) {
+    std::ofstream(content / "scenes" / "build.json") << list;
+    blz::EngineConfig damaged;
+    damaged.contentDir = content;
+    try {
+      Engine engine(damaged);
+      ADD_FAILURE() << list << ": accepted";
+    } catch (const blz::SceneLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(content);
 }
 
 TEST_F(ScenesTest, SceneLoadedRunsAfterCreationAndBeforeFirstFrames) {
