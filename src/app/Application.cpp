@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 
@@ -37,8 +38,20 @@ EngineConfig configFrom(const Options& options) {
 
 Application::Application(Options options) : options_(std::move(options)) {
   const auto dataDir = DataFolder::resolve(options_.dataDir);
+  folderLock_ = std::make_unique<DataFolderLock>(dataDir);
+  if (!folderLock_->held()) {
+    Log::error(folderLock_->problem());
+    return;
+  }
   Log::openFile(dataDir / "blazeline.log");
-  engine_ = std::make_unique<Engine>(configFrom(options_));
+  try {
+    engine_ = std::make_unique<Engine>(configFrom(options_));
+  } catch (const SceneLoadError& e) {
+    Log::error(e.what());
+    return;
+  }
+  engine_->onSceneLoadFailed(
+      [this](const std::string& scene, const SceneLoadError&) { leaveFailedLoad(scene); });
   services_ =
       std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
                                                                       .offline = options_.offline,
@@ -55,6 +68,22 @@ void Application::storeLevelChoice(int level) {
   PreferenceStore& prefs = engine_->service<PreferenceStore>();
   if (prefs.readInt("FirstPlay") == 0) prefs.writeInt("FirstPlay", 1);
   prefs.writeInt("Level_Number", level);
+}
+
+// A scene that cannot be loaded during the run is refused, and the player must not be left
+// stuck (the splash screen would wait for ever): the main menu stays or is gone back to; when
+// the menu itself is what failed, the program ends with the message, as at start-up.
+void Application::leaveFailedLoad(const std::string& scene) {
+  constexpr const char* kMenu = "MainMenu";
+  if (engine_->activeSceneName() == kMenu) return;
+  if (scene != kMenu && engine_->hasScene(kMenu)) {
+    Log::error("going back to the main menu: the scene \"" + scene + "\" cannot be loaded");
+    engine_->loadScene(kMenu);
+    return;
+  }
+  Log::error("the game cannot go on without the scene \"" + scene + "\"");
+  exitStatus_ = kBadContentStatus;
+  engine_->requestQuit();
 }
 
 Application::~Application() {
@@ -111,7 +140,7 @@ bool Application::screenshotDue() {
 }
 
 int Application::run() {
-  if (!loadFirstScene()) return 2;
+  if (!engine_ || !loadFirstScene()) return kBadContentStatus;
   // Headless runs, and screenshots, step a fixed 1/60 s so they are repeatable.
   const bool fixedFrames = engine_->headless() || options_.screenshot;
   double previous = secondsNow();
@@ -125,6 +154,7 @@ int Application::run() {
     if (screenshotDue()) break;
     if (!engine_->headless() || !options_.fast) paceFrame(start);
   }
+  if (exitStatus_) return exitStatus_;
   return bot_ ? finishAutoplay() : 0;
 }
 

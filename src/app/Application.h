@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 
@@ -10,6 +11,7 @@ class AutoplayBot;
 
 namespace blz {
 
+class DataFolderLock;
 class Engine;
 class GameServices;
 
@@ -20,13 +22,18 @@ class Application {
   explicit Application(Options options);
   ~Application();
 
-  // 0 on a normal end, 2 when the first scene cannot be loaded. With --autoplay: prints the
-  // bot's one-line result and returns 0 when it completed the level, 1 otherwise.
+  static constexpr int kBadContentStatus = 2;
+
+  // 0 on a normal end; 2 when the content is damaged (the build list, the first scene, or a
+  // scene the game cannot go on without) or another copy of the game holds the data folder.
+  // With --autoplay: prints the bot's one-line result and returns 0 when it completed the level,
+  // 1 otherwise.
   int run();
   Engine& engine() { return *engine_; }
 
  private:
   bool loadFirstScene();
+  void leaveFailedLoad(const std::string& scene);
   void storeLevelChoice(int level);
   int finishAutoplay();
   bool frameLimitReached() const;
@@ -35,9 +42,11 @@ class Application {
   void paceFrame(double frameStartSeconds) const;
 
   Options options_;
+  std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<GameServices> services_;
   game::AutoplayBot* bot_ = nullptr;
+  int exitStatus_ = 0;
 };
 
 }  // namespace blz

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <string>
 
 namespace blz {
 namespace {
@@ -26,6 +27,12 @@ Options Options::parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
       return args[++i];
     };
+    // An empty name would quietly fall back to a default folder or file.
+    auto name = [&]() -> const std::string& {
+      const std::string& text = value();
+      if (text.empty()) throw std::invalid_argument(flag + " needs a name, got an empty one");
+      return text;
+    };
     if (flag == "--headless")
       o.headless = true;
     else if (flag == "--fast")
@@ -39,7 +46,7 @@ Options Options::parse(const std::vector<std::string>& args) {
     else if (flag == "--help" || flag == "-h")
       o.help = true;
     else if (flag == "--scene")
-      o.scene = value();
+      o.scene = name();
     else if (flag == "--frames")
       o.frames = number<int>(flag, value());
     else if (flag == "--level")
@@ -47,17 +54,20 @@ Options Options::parse(const std::vector<std::string>& args) {
     else if (flag == "--seed")
       o.seed = number<std::uint64_t>(flag, value());
     else if (flag == "--data-dir")
-      o.dataDir = std::filesystem::path(value());
+      o.dataDir = std::filesystem::path(name());
     else if (flag == "--content-dir")
-      o.contentDir = std::filesystem::path(value());
+      o.contentDir = std::filesystem::path(name());
     else if (flag == "--screenshot")
-      o.screenshot = std::filesystem::path(value());
+      o.screenshot = std::filesystem::path(name());
     else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
       throw std::invalid_argument("unknown option " + flag);
   }
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+  if (o.level && (*o.level < kFirstLevel || *o.level > kLastLevel))
+    throw std::invalid_argument("--level must be from " + std::to_string(kFirstLevel) + " to " +
+                                std::to_string(kLastLevel) + ", got " + std::to_string(*o.level));
   return o;
 }
 

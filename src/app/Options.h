@@ -9,6 +9,9 @@ namespace blz {
 
 // What the command line asks of one run of the program.
 struct Options {
+  static constexpr int kFirstLevel = 1;
+  static constexpr int kLastLevel = 10;
+
   bool headless = false;
   bool fast = false;
   bool autoplay = false;

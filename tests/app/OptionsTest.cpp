@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
+#include "platform/prefs/DataFolderLock.h"
 
 namespace {
 
@@ -21,9 +26,89 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.dataDir->string(), "/tmp/x");
 
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"--frames"}, {"--frames", "ten"}, {"--loud"}, {"--at", "1x"}})
-    EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument) << bad.front();
+  for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                        {"--frames", "ten"},
+                                                        {"--loud"},
+                                                        {"--at", "1x"},
+                                                        {"--level", "0"},
+                                                        {"--level", "11"},
+                                                        {"--level", "99"},
+                                                        {"--data-dir", ""},
+                                                        {"--content-dir", ""},
+                                                        {"--scene", ""}})
+    EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
+        << bad.front() << " " << bad.back();
+  EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string stderrText;
+};
+
+// Runs the program with `arguments` in a fresh data folder of its own.
+ProgramRun runProgram(const std::string& label, const std::string& arguments,
+                      const std::string& dataDir = "") {
+  const std::string dir = ::testing::TempDir() + "blz-program-" + label + "/";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
+                              (dataDir.empty() ? dir + "data" : dataDir) + " " + arguments + " 2>" +
+                              dir + "stderr.txt";
+  ProgramRun run;
+  const int status = std::system(command.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(dir + "stderr.txt");
+  run.stderrText.assign(std::istreambuf_iterator<char>(err), {});
+  return run;
+}
+
+// A copy of the game's content in which `scene` is damaged.
+std::string contentWithDamaged(const std::string& label, const std::string& file,
+                               const std::string& text) {
+  const std::string content = ::testing::TempDir() + "blz-content-" + label;
+  std::filesystem::remove_all(content);
+  std::filesystem::copy(std::string(BLZ_SOURCE_DIR) + "/content", content,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(content + "/" + file) << text;
+  return content;
+}
+
+// Damaged content ends the program with status 2 and one message naming what is wrong, whether
+// the damage is met at start-up or by a scene the game cannot go on without during the run.
+TEST(ProgramTest, DamagedContentEndsWithStatusTwoAndAMessage) {
+  struct Case {
+    const char* label;
+    const char* file;
+    const char* text;
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"build-list", "scenes/build.json", R"({"Splash": 1})", "--frames 5",
+       "build.json: the build list must be a list"},
+      {"menu-at-run-time", "scenes/MainMenu.json", R"({"objects": [{"name": 3}]})",
+       "--no-splash-wait --frames 600", "the game cannot go on without the scene \"MainMenu\""},
+  };
+  for (const Case& c : cases) {
+    const std::string content = contentWithDamaged(c.label, c.file, c.text);
+    const ProgramRun run = runProgram(c.label, "--content-dir " + content + " " + c.arguments);
+    EXPECT_EQ(run.status, 2) << c.label << ": " << run.stderrText;
+    EXPECT_NE(run.stderrText.find(c.message), std::string::npos)
+        << c.label << ": " << run.stderrText;
+    std::filesystem::remove_all(content);
+  }
+}
+
+TEST(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  const std::string data = ::testing::TempDir() + "blz-program-shared-data";
+  std::filesystem::create_directories(data);
+  blz::DataFolderLock firstCopy(data);
+  ASSERT_TRUE(firstCopy.held());
+  const ProgramRun run = runProgram("second-copy", "--frames 2", data);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.stderrText.find("another copy of Blazeline is already running"), std::string::npos)
+      << run.stderrText;
 }
 
 // The program itself: a scene that cannot be loaded ends it with status 2 and the message.

@@ -71,11 +71,14 @@ AnalyticsResult AnalyticsService::flush() {
 bool AnalyticsService::appendQueued() {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
+  const bool cutOff = endsMidLine(file_);
   std::ofstream out(file_, std::ios::app);
   if (!out) {
     reportWriteFailure("cannot be opened");
     return false;
   }
+  // A line cut off by a crash or a full disk is ended first, so it cannot swallow the next event.
+  if (cutOff) out << '\n';
   for (const AnalyticsEvent& event : queue_) out << toJsonLine(event) << '\n';
   out.flush();
   if (!out) {
@@ -83,6 +86,13 @@ bool AnalyticsService::appendQueued() {
     return false;
   }
   return true;
+}
+
+bool AnalyticsService::endsMidLine(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
 }
 
 void AnalyticsService::reportWriteFailure(std::string_view problem) {

@@ -50,6 +50,7 @@ class AnalyticsService {
 
  private:
   bool appendQueued();
+  static bool endsMidLine(const std::filesystem::path& file);
   void reportWriteFailure(std::string_view problem);
 
   std::filesystem::path file_;

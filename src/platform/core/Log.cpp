@@ -34,6 +34,19 @@ const char* prefix(LogLevel level) {
   return "";
 }
 
+// The log of earlier runs is kept once, as blazeline.log.1, when it has grown past this size;
+// so the folder never holds more than about twice as much log.
+constexpr std::uintmax_t kRotateBytes = 1 << 20;
+
+void rotate(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size < kRotateBytes) return;
+  std::filesystem::path older = file;
+  older += ".1";
+  std::filesystem::rename(file, older, error);
+}
+
 }  // namespace
 
 void Log::info(std::string_view text) {
@@ -59,6 +72,7 @@ void Log::write(LogLevel level, std::string_view text) {
 void Log::openFile(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
+  rotate(file);
   bool opened = false;
   {
     LogState& s = state();

@@ -76,6 +76,20 @@ TEST_F(AnalyticsServiceTest, ANewRunAppendsWithItsOwnRunId) {
   EXPECT_NE(firstRun, second.runId());
 }
 
+// A crash in the middle of a line leaves it cut off; the next run's first event starts afresh.
+TEST_F(AnalyticsServiceTest, ALineCutOffByACrashDoesNotSwallowTheNextEvent) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "analytics.jsonl") << R"({"time": "2024-01-01T00:00:00.000Z", "ev)";
+  AnalyticsService service(dir);
+  service.sendCustomEvent("GamePlay", {{"TimeOver", "None"}});
+  service.flush();
+  std::ifstream in(dir / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "GamePlay");
+}
+
 TEST_F(AnalyticsServiceTest, AnUnwritableLogIsReportedOnceAndItsEventsWaitInMemory) {
   // The data folder's place is taken by a plain file, so the log cannot be created.
   std::ofstream(dir.string()) << "not a folder";
