@@ -70,9 +70,12 @@ bool LevelView::countingDown() const {
 BotPhase LevelView::phase() const {
   gameManager* manager = game();
   if (!manager) return BotPhase::Waiting;
-  if (manager->gameStatus == GameStatus::LevelComplete ||
-      manager->gameStatus == GameStatus::GameOver)
-    return BotPhase::Finished;
+  // The run ends once the outcome is on screen: a completed level has written its progress by
+  // then, so the bot leaves exactly what a player's level would.
+  if (manager->gameStatus == GameStatus::LevelComplete)
+    return manager->isLevelCompButRetry ? BotPhase::Finished : BotPhase::Waiting;
+  if (manager->gameStatus == GameStatus::GameOver)
+    return manager->isGameOver ? BotPhase::Finished : BotPhase::Waiting;
   if (briefingPanel()) return BotPhase::Briefing;
   if (callPanel()) return BotPhase::Call;
   if (countingDown()) return BotPhase::Countdown;
@@ -174,8 +177,9 @@ std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& fire : incident->Particles) {
     if (!fire || !fire->activeInScene()) continue;
+    // Only what takes water is a fire to aim at; the list also holds a closing marker.
     const auto* hitPoints = fire->component<DamageManager>();
-    if (hitPoints && hitPoints->HP <= 0) continue;
+    if (!hitPoints || hitPoints->HP <= 0) continue;
     const float d = glm::distance(fire->position(), from);
     if (d < bestDistance) {
       bestDistance = d;

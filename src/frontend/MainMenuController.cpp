@@ -65,8 +65,7 @@ void MainMenuController::onFirstFrame() {
 void MainMenuController::onFrame() {
   auto* input = engine().findService<blz::Input>();
   if (!input) return;
-  const bool backHeld = input->keyHeld(SDL_SCANCODE_ESCAPE) || input->keyHeld(SDL_SCANCODE_AC_BACK);
-  if (backHeld && !isback && !Isprivacy && isMainMenu) {
+  if (input->backPressed() && !isback && !Isprivacy && isMainMenu) {
     setActive(ExitPanel, true);
     isback = true;
   }

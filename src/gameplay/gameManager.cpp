@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/joystick/TouchRotation.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -185,12 +186,19 @@ void gameManager::fillLevelRoots() {
 }
 
 void gameManager::onFrame() {
+  if (pauseKeyPressed()) Pause();
   const LevelsData* level = levelEntry();
   if (!level || !level->IfLevelConsistTime || !IsGameStart) return;
   if (gameStatus != GameStatus::GamePlaying) return;
   GameTimer();
   if (blz::VehicleController* vehicle = playerVehicle())
     setActive(ResetButtons, vehicle->speedKmh() < kResetButtonSpeedKmh);
+}
+
+// Escape (when no dialog took it) or P pauses a running level, as the HUD's pause button does.
+bool gameManager::pauseKeyPressed() const {
+  const auto* input = engine().findService<blz::Input>();
+  return input && (input->backPressed() || input->keyPressed(SDL_SCANCODE_P));
 }
 
 const LevelsData* gameManager::levelEntry() const {
@@ -208,11 +216,20 @@ void gameManager::OnSetPlayerPosition() {
   else if (level->trucks == Trucks::Green_Truck)
     Player = Green_Truck;
   if (!Player) return;
+  pointAtPlayersTruck();
   Player->setActive(true);
   if (level->LevelsPosition) {
     Player->setLocalPosition(level->LevelsPosition->position());
     Player->setLocalRotation(level->LevelsPosition->rotation());
   }
+}
+
+// The cannon, its water sound and the arrow are those of the truck the level drives (the
+// scene names the yellow truck's), so the outcome stops the right cannon and sound.
+void gameManager::pointAtPlayersTruck() {
+  if (blz::SceneObject* cannon = Player->findChild("Cannon")) CannonGun = cannon;
+  if (blz::SceneObject* water = Player->findChild("Cannon/WaterJet/WaterSound")) WaterSound = water;
+  if (blz::SceneObject* arrow = Player->findChild("Arrow")) ArrowIndicator = arrow;
 }
 
 void gameManager::OK_Objective() {

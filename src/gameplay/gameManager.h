@@ -178,6 +178,8 @@ class gameManager : public blz::Behaviour {
  private:
   void playLevelFromStore();
   void fillLevelRoots();
+  void pointAtPlayersTruck();
+  bool pauseKeyPressed() const;
   void setDialog(std::size_t slot, bool active);
   void showControlMode(int mode);
   void showSetting(const blz::Ref<blz::Toggle>& toggle, bool on);

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/PreferenceStore.h"
+
 namespace {
 
 struct ProgramRun {
   int status = -1;
   std::string out;
+  std::filesystem::path dataDir;
 };
 
 ProgramRun blazeline(const std::string& arguments) {
@@ -26,6 +29,7 @@ ProgramRun blazeline(const std::string& arguments) {
                               (dir / "data").string() + " " + arguments + " >" +
                               (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
   ProgramRun run;
+  run.dataDir = dir / "data";
   const int status = std::system(command.c_str());
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   std::ifstream out(dir / "stdout.txt");
@@ -40,6 +44,16 @@ TEST(AutoplayProgramTest, PlaysTheChosenLevelOnAFreshInstallAndPrintsOneLine) {
   EXPECT_EQ(run.out.rfind("level 2 completed: ", 0), 0u) << run.out;
   EXPECT_NE(run.out.find(" s left, cash 0 -> 100, simulated "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
+}
+
+// The program ends only after the completion has written the progress a player's would.
+TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
+  const ProgramRun run = blazeline("--autoplay --fast --level 1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const blz::PreferenceStore prefs(run.dataDir);
+  EXPECT_EQ(prefs.readInt("Level_Number"), 2);
+  EXPECT_EQ(prefs.readInt("levels_0_1"), 1);
+  EXPECT_EQ(prefs.readInt("Cash"), 100);
 }
 
 TEST(AutoplayProgramTest, AStopBeforeTheOutcomeIsAFailure) {

@@ -92,4 +92,28 @@ TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionSc
   EXPECT_FALSE(run->active("MenuCanvas/MainScreen"));
 }
 
+// A tap of Escape shorter than a frame counts; with the exit prompt open the key presses its NO
+// button, and over level selection it goes back to the menu.
+TEST_F(FrontEndContentTest, EscapeOpensTheExitPromptAndClosesTheTopmostDialog) {
+  prefs->writeInt("Consent", 1);
+  prefs->writeInt("Privacy", 1);
+  toMenu();
+  const auto tapEscape = [&] {
+    run->input().injectKey(SDL_SCANCODE_ESCAPE, true);
+    run->input().injectKey(SDL_SCANCODE_ESCAPE, false);
+    run->engine.runFrames(2);
+  };
+  tapEscape();
+  EXPECT_TRUE(run->active("MenuCanvas/ExitPanel"));
+  tapEscape();
+  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel"));
+
+  click("MainScreen/Play");
+  ASSERT_TRUE(run->active("MenuCanvas/LevelScreen"));
+  tapEscape();
+  EXPECT_TRUE(run->active("MenuCanvas/MainScreen"));
+  EXPECT_FALSE(run->active("MenuCanvas/LevelScreen"));
+  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel")) << "the key went back and did nothing more";
+}
+
 }  // namespace

@@ -155,6 +155,63 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   EXPECT_EQ(run.pref("Level_Number"), 1);
 }
 
+// Level 4 drives the green truck: the controller's cannon and water sound are its own, so the
+// completion stops them; and with two fires burning, putting out one does not end the incident.
+TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
+  start(4);
+  ASSERT_EQ(&truck(), &run.object("Green_Truck"));
+  EXPECT_EQ(gm().CannonGun.get(), &run.object("Green_Truck/Cannon"));
+  EXPECT_EQ(gm().WaterSound.get(), &run.object("Green_Truck/Cannon/WaterJet/WaterSound"));
+  EXPECT_EQ(gm().ArrowIndicator.get(), &run.object("Green_Truck/Arrow"));
+  answerTheCall();
+  park();
+
+  std::vector<game::DamageManager*> fires = burningFires();
+  ASSERT_EQ(fires.size(), 2u);
+  const blz::Ref<game::DamageManager> first(fires[0]), second(fires[1]);
+  aimAt(first->object().position() + glm::vec3(0, 1, 0));
+  ASSERT_TRUE(run.until([&] { return first->HP <= 0; }, 20));
+  run.seconds(8);  // the water goes on hitting the building where the first fire was
+  EXPECT_FALSE(first) << "the fire that was put out is gone";
+  EXPECT_TRUE(second) << "the other fire still burns";
+  EXPECT_FALSE(game::LevelComplete::instance->CompletionStarted);
+
+  sprayTheFires();
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
+  EXPECT_FALSE(run.object("Green_Truck/Cannon").component<blz::TouchRotation>()->enabled());
+  EXPECT_FALSE(run.active("Green_Truck/Cannon/WaterJet/WaterSound"));
+}
+
+// A tap of Escape shorter than a frame pauses the level; the next closes the pause panel through
+// its resume button; P pauses too, and Escape closes the settings panel opened over the level.
+TEST_F(GamePlayScenario, EscapeAndPPauseTheLevelAndEscapeClosesTheTopmostDialog) {
+  start(1);
+  answerTheCall();
+  const auto tapKey = [&](SDL_Scancode key) {
+    run.holdKey(key);
+    run.releaseKey(key);
+    run.frames(1);
+  };
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_TRUE(run.onScreen("Dialogs/Pause/Card/Resume"));
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_FALSE(run.active("Dialogs/Pause"));
+  run.frames(1);
+  tapKey(SDL_SCANCODE_P);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+
+  gm().Setting();
+  run.frames(1);
+  ASSERT_TRUE(run.active("Dialogs/Settings"));
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(run.active("Dialogs/Settings"));
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying) << "closing the dialog is all the key did";
+}
+
 TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
   start(9);
   ASSERT_EQ(gm().LevelNumber, 8);

@@ -113,9 +113,25 @@ def fill_label(value, **style):
     return obj("Label", [rect(**FULL), text(value, **style)])
 
 
+# The buttons that close their dialog or screen: the back key (Escape) presses the topmost one.
+BACK_OPERATIONS = {("ExitNo", None), ("Settongs_ok", None), ("PolicyDecline", None), ("Not_Agree", None),
+                   ("No", None), ("OKButton", None), ("WatchVideo_No", None), ("Ok_CheckInternet", None),
+                   ("LevelsToMainBack", None), ("YNButton", "No"), ("BtnController", "Back"),
+                   ("SettingsPanelOk", None)}
+BACK_SWITCHES = {"GarageToMenu", "RewardSeen"}
+
+
+def closes_dialog(on_click):
+    if (on_click.get("op"), on_click.get("arg")) in BACK_OPERATIONS:
+        return True
+    return on_click.get("op") == "Switch" and on_click["target"].split("/")[-1].split(":")[0] in BACK_SWITCHES
+
+
 def button(name, caption, pos, size, on_click, color=RED, anchor=(0.5, 0.5), pivot=None,
            font=30, active=True, interactable=True, children=None):
     b = {"type": "Button", "onClick": on_click}
+    if closes_dialog(on_click):
+        b["backKey"] = True
     if not interactable:
         b["interactable"] = False
     kids = [fill_label(caption, size=font, bold=True)] if caption else []

@@ -201,12 +201,18 @@ def binding(target, op, arg=None):
     return out
 
 
+# The buttons that close their dialog: the back key (Escape) presses the topmost one on screen.
+BACK_OPERATIONS = {"Resume", "Oka_Settings", "WatchVideo_No", "Ok_CheckInternet", "ok_RewardedPannel", "NotNow"}
+
+
 def button(name, rect, caption, on_click, colour="#2fb35a", caption_size=28, caption_colour="#ffffff",
            children=None, active=None, image_shape="RoundedRectangle", sprite=None, scale=None):
     pic = image("#ffffff", image_shape, sprite)
     widget = {"type": "Button", "onClick": on_click, "normalColor": colour,
               "highlightedColor": tint(colour, 1.15), "pressedColor": tint(colour, 0.8),
               "disabledColor": "#6b7280"}
+    if on_click.get("op") in BACK_OPERATIONS:
+        widget["backKey"] = True
     kids = []
     if caption:
         kids.append(label("Caption", caption, stretch(), caption_size, caption_colour, bold=True))

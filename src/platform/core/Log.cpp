@@ -1,8 +1,11 @@
 #include "platform/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+
+#include "platform/core/RepeatedLines.h"
 
 namespace blz {
 namespace {
@@ -15,7 +18,21 @@ struct LogState {
   std::vector<LogLine> lines;
   std::ofstream file;
   bool echo = true;
+  RepeatedLines repeats;  // the console and the file fold repeats; the captured list keeps all
 };
+
+double steadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void emit(LogState& s, const std::vector<std::string>& out) {
+  for (const std::string& line : out) {
+    if (s.echo) std::cerr << line << '\n';
+    if (s.file.is_open()) s.file << line << '\n';
+  }
+  if (s.file.is_open()) s.file << std::flush;
+}
 
 LogState& state() {
   static LogState s;
@@ -65,8 +82,7 @@ void Log::write(LogLevel level, std::string_view text) {
   if (s.lines.size() >= kMaxCapturedLines)
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 10);
   s.lines.push_back({level, std::string(text)});
-  if (s.echo) std::cerr << prefix(level) << text << '\n';
-  if (s.file.is_open()) s.file << prefix(level) << text << '\n' << std::flush;
+  emit(s, s.repeats.accept(prefix(level) + std::string(text), steadySeconds()));
 }
 
 void Log::openFile(const std::filesystem::path& file) {
@@ -88,6 +104,7 @@ void Log::openFile(const std::filesystem::path& file) {
 void Log::closeFile() {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
+  emit(s, s.repeats.flush());
   s.file.close();
 }
 

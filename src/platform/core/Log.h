@@ -16,7 +16,9 @@ struct LogLine {
 };
 
 // The console log. Every line goes to standard error, to the log file once one is opened, and
-// into an in-memory list that tests read. Safe to call from any thread.
+// into an in-memory list that tests read. On the console and in the file a line repeated within
+// a few seconds is folded into one line with a count (RepeatedLines); the in-memory list keeps
+// every line. Safe to call from any thread.
 class Log {
  public:
   static void info(std::string_view text);
@@ -27,6 +29,7 @@ class Log {
   // Appends every later line to `file` (created with its folder if missing). A file that
   // cannot be opened is reported once and the log goes on without it.
   static void openFile(const std::filesystem::path& file);
+  // Writes the counts of folded repeats, then closes the file.
   static void closeFile();
 
   // Standard error is on by default; tests turn it off to keep their output readable.

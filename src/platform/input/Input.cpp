@@ -121,6 +121,10 @@ void Input::beginFrame() {
   quitRequested_ = false;
   pressedKeys_.clear();
   releasedKeys_.clear();
+  backConsumed_ = false;
+  for (int key : releaseNextFrame_)
+    if (held_.erase(key)) releasedKeys_.insert(key);
+  releaseNextFrame_.clear();
   gamepads_.beginFrame();
 }
 
@@ -205,8 +209,16 @@ void Input::handleFinger(const SDL_TouchFingerEvent& e) {
 void Input::handleKey(const SDL_KeyboardEvent& e, bool down) {
   if (e.repeat) return;
   int key = e.keysym.scancode;
-  if (down && held_.insert(key).second) pressedKeys_.insert(key);
-  if (!down && held_.erase(key)) releasedKeys_.insert(key);
+  if (down) {
+    releaseNextFrame_.erase(key);
+    if (held_.insert(key).second) pressedKeys_.insert(key);
+    return;
+  }
+  // A tap shorter than a frame is still seen held for the frame that saw it go down.
+  if (pressedKeys_.count(key) != 0)
+    releaseNextFrame_.insert(key);
+  else if (held_.erase(key))
+    releasedKeys_.insert(key);
 }
 
 void Input::movePrimary(glm::vec2 position) {
@@ -224,6 +236,7 @@ void Input::setPrimaryDown(bool down) {
 void Input::releaseEverything() {
   for (int key : held_) releasedKeys_.insert(key);
   held_.clear();
+  releaseNextFrame_.clear();
   setPrimaryDown(false);
   primaryIsFinger_ = false;
   for (Pointer& p : touches_)

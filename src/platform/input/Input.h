@@ -26,7 +26,9 @@ struct Pointer {
 
 // What the player does with mouse, touch, keyboard and gamepads, as of this frame's read-input
 // step (step 3). States change only there: "pressed" and "released" hold for exactly the frame
-// whose read-input step saw the event. Real SDL events and injected ones (tests, the bot) go
+// whose read-input step saw the event. A key pressed and released between two frames still
+// counts as pressed and held in the frame that reads both; its release lands in the next frame.
+// Real SDL events and injected ones (tests, the bot) go
 // through the same handleEvent, in the order they arrived. Main thread only.
 //
 // Systems that run after the input system in step 3 see this frame's state: the UI reads the
@@ -55,8 +57,10 @@ class Input {
   bool keyReleased(SDL_Scancode key) const { return releasedKeys_.count(key) != 0; }
   // The device back key went down this frame: Escape on desktop, the system back key on phones.
   bool backPressed() const {
-    return keyPressed(SDL_SCANCODE_ESCAPE) || keyPressed(SDL_SCANCODE_AC_BACK);
+    return !backConsumed_ && (keyPressed(SDL_SCANCODE_ESCAPE) || keyPressed(SDL_SCANCODE_AC_BACK));
   }
+  // Set by the UI when the back key closed a dialog this frame, so nothing else acts on it.
+  void consumeBack() { backConsumed_ = true; }
 
   // Gamepads (merged: the game has one player), hot-plugged through SDL's game controllers.
   Gamepads& gamepads() { return gamepads_; }
@@ -110,6 +114,8 @@ class Input {
   bool pointerConsumed_ = false;
   bool quitRequested_ = false;
   std::unordered_set<int> held_, pressedKeys_, releasedKeys_;
+  std::unordered_set<int> releaseNextFrame_;  // tapped within one frame: let go at the next
+  bool backConsumed_ = false;
   Gamepads gamepads_;
 
   std::deque<SDL_Event> injected_;

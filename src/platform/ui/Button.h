@@ -11,9 +11,13 @@ namespace blz {
 // A widget that is clicked: pressed and released over it. A click calls the `onClick`
 // binding (a named operation of a component, with its bound argument if any), then the
 // listeners added in code.
+//
+// A button with `backKey` set is its dialog's way out: the back key (Escape) clicks the topmost
+// such button that a tap could reach, before anything else in the frame sees the key.
 class Button : public Widget {
  public:
   Binding onClick;
+  bool backKey = false;
 
   void addClickListener(std::function<void()> listener) {
     listeners_.push_back(std::move(listener));

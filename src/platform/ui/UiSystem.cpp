@@ -6,6 +6,7 @@
 #include "platform/core/ContentPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawBuilder.h"
 #include "platform/ui/UiLayoutPass.h"
@@ -48,6 +49,21 @@ void UiSystem::readInput(Engine& engine) {
   if (!input) return;
   handlePointer(input->pointer());
   if (consumed_) input->consumePointer();
+  if (input->backPressed() && pressBackButton()) input->consumeBack();
+}
+
+// From the top of the drawing order down: the first back button that is on top where a tap
+// would land, so a dialog's button under another dialog stays out of reach.
+bool UiSystem::pressBackButton() {
+  const UiLayoutPass placed(engine_);
+  for (auto it = placed.elements().rbegin(); it != placed.elements().rend(); ++it) {
+    auto* button = dynamic_cast<Button*>(it->widget);
+    if (!button || !button->backKey || !canInteract(*button, *it)) continue;
+    if (widgetFor(topmostAt(placed, it->screenCenter())) != button) continue;
+    guardedCall(*button, "pointerClick", [&] { button->pointerClick(); });
+    return true;
+  }
+  return false;
 }
 
 void UiSystem::frameUpdate(Engine& engine) {

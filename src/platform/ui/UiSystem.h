@@ -23,6 +23,9 @@ class SceneObject;
 // input service when the UI took the pointer, so the 3D world leaves it alone; it builds the
 // draw list the renderer draws after the 3D cameras.
 //
+// The back key clicks the topmost reachable button marked `backKey` (a dialog's close button)
+// and is then consumed for the frame.
+//
 // The pointer is taken for a frame when it goes down on a hit target, and stays taken until it
 // is released; while not pressed, it is taken when it is over a hit target.
 class UiSystem : public EngineSystem {
@@ -62,6 +65,7 @@ class UiSystem : public EngineSystem {
   void press(const UiLayoutPass& placed, const PlacedElement* hit, glm::vec2 at);
   void release(const UiLayoutPass& placed, glm::vec2 at);
   void showWidgetStates(const UiLayoutPass& placed);
+  bool pressBackButton();
 
   Engine& engine_;
   std::unique_ptr<GlyphAtlas> glyphs_;

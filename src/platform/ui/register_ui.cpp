@@ -110,6 +110,7 @@ void registerUiTypes() {
   auto button = r.component<Button>("Button");
   widgetFields(button);
   button.field("onClick", &Button::onClick);
+  button.field("backKey", &Button::backKey);
 
   auto toggle = r.component<Toggle>("Toggle");
   widgetFields(toggle);

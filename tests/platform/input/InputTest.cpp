@@ -76,6 +76,43 @@ TEST_F(InputTest, KeysHeldPressedReleasedOnTheirFrames) {
   EXPECT_FALSE(input.keyReleased(SDL_SCANCODE_W));
 }
 
+// A tap shorter than one frame (down and up read by the same step) is pressed and held in that
+// frame and released in the next; a second tap in the next frame is a new press.
+TEST_F(InputTest, KeyTappedBetweenTwoFramesCountsAsPressedAndHeld) {
+  input.injectKey(SDL_SCANCODE_ESCAPE, true);
+  input.injectKey(SDL_SCANCODE_ESCAPE, false);
+  engine.runFrame();
+  EXPECT_TRUE(input.keyPressed(SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(input.keyHeld(SDL_SCANCODE_ESCAPE));
+  EXPECT_FALSE(input.keyReleased(SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(input.backPressed());
+
+  engine.runFrame();
+  EXPECT_FALSE(input.keyPressed(SDL_SCANCODE_ESCAPE));
+  EXPECT_FALSE(input.keyHeld(SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(input.keyReleased(SDL_SCANCODE_ESCAPE));
+
+  input.injectKey(SDL_SCANCODE_ESCAPE, true);
+  input.injectKey(SDL_SCANCODE_ESCAPE, false);
+  input.injectKey(SDL_SCANCODE_ESCAPE, true);  // tapped and pressed again: stays down
+  engine.runFrame();
+  engine.runFrame();
+  EXPECT_TRUE(input.keyHeld(SDL_SCANCODE_ESCAPE));
+  EXPECT_FALSE(input.keyReleased(SDL_SCANCODE_ESCAPE));
+}
+
+TEST_F(InputTest, BackKeyConsumedByTheUiIsNotPressedForTheRestOfTheFrame) {
+  input.injectKey(SDL_SCANCODE_ESCAPE, true);
+  engine.runFrame();
+  input.consumeBack();
+  EXPECT_FALSE(input.backPressed());
+  EXPECT_TRUE(input.keyPressed(SDL_SCANCODE_ESCAPE)) << "the key itself is still seen";
+  input.injectKey(SDL_SCANCODE_ESCAPE, false);
+  input.injectKey(SDL_SCANCODE_ESCAPE, true);
+  engine.runFrame();
+  EXPECT_TRUE(input.backPressed()) << "consumed for one frame only";
+}
+
 TEST_F(InputTest, BackKeyIsEscapeOrSystemBack) {
   for (SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
     input.injectKey(key, true);

@@ -40,6 +40,19 @@ def backstop(name, site, lateral, ahead, size, colour, children=None, height=0.0
     ], scale=size, children=children)
 
 
+def water_catch(site):
+    """Unseen surfaces round an incident that the jet reaches wherever the cannon points: the
+    ground from the kerb to behind the fires, and a wall behind everything. Their hits ask the
+    fire list to look again, so the incident ends once the last fire is gone, wherever the
+    water lands."""
+    def catch(name, lateral, size):
+        along, up, across = size
+        return obj(name, site.point(lateral, 0, up / 2 + (0.15 if up < 1 else 0)), (0, site.frame_yaw(), 0),
+                   components=[box_collider((1, 1, 1)), {"type": "DamageManager", "HP": 1},
+                               {"type": "ParticleCollision"}], scale=[along, up, across])
+    return [catch("WaterCatchGround", 13.0, (40.0, 0.2, 13.0)), catch("WaterCatchWall", 19.5, (40.0, 14.0, 1.0))]
+
+
 def building(site, name, colour, height, fire_aheads, hp, damage, width=24.0, depth=14.0, trim="#5a4a3a"):
     """A building whose ground floor burns: fires against its front, glowing windows, roof smoke."""
     windows = []

@@ -18,6 +18,7 @@ TRUCKS = {"Yellow_Truck": "Yellow_Truck", "Green_Truck": "Green_Truck"}
 STATION_BAYS = [(-3.0, 16.0), (-3.0, 22.0), (-3.0, 28.0)]
 RESET_POINT = (-3.0, 0.0, 22.0)
 CANNON_MARGIN = 18.0  # degrees beyond the outermost fire on each side
+FIRES_OUT = "AllFiresOut"  # the fire list's closing entry
 
 
 class Task:
@@ -365,13 +366,15 @@ def build_level(index, level, city, all_details):
             city.clear(rect)
         for rect in built.props:
             city.clear_props(rect)
-        fires = [f"{root}/{incident_name}/{name}" for name in built.fires]
+        # The fire list's last entry ends the incident whether or not it still burns, so the list
+        # ends with a marker that is no fire: every fire the player sees must be out first.
+        fires = [f"{root}/{incident_name}/{name}" for name in built.fires] + [f"{root}/{incident_name}/{FIRES_OUT}"]
         fire_points += [c["position"] for c in built.children if c.get("name") in built.fires]
         children.append(obj(incident_name, active=False, components=[
             {"type": "LevelComplete", "Particles": fires, "LastLevel": multi and t == len(level.tasks) - 1,
              "FireParticlesSound": f"{root}/{incident_name}:SoundSource"},
             sound("fire_crackle", 0.7, loop=True),
-        ], children=built.children))
+        ], children=built.children + incidents.water_catch(task.site) + [obj(FIRES_OUT)]))
         children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus))
         zone_obj = zone("Zone" + suffix(t), task.site)
         zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
