@@ -4,15 +4,20 @@
 #include <iostream>
 #include <thread>
 
+#include "app/GameDigest.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
 #include "frontend/Splash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/replay/InputEventCodec.h"
+#include "platform/replay/InputRecorder.h"
+#include "platform/replay/InputReplayer.h"
 
 namespace blz {
 namespace {
@@ -37,13 +42,18 @@ EngineConfig configFrom(const Options& options) {
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
-  const auto dataDir = DataFolder::resolve(options_.dataDir);
-  folderLock_ = std::make_unique<DataFolderLock>(dataDir);
-  if (!folderLock_->held()) {
-    Log::error(folderLock_->problem());
-    return;
+  if (options_.replay && !readRecordingHeader()) return;
+  // A replay keeps everything in memory: it must not touch the player's data folder.
+  std::optional<std::filesystem::path> dataDir;
+  if (!options_.replay) {
+    dataDir = DataFolder::resolve(options_.dataDir);
+    folderLock_ = std::make_unique<DataFolderLock>(*dataDir);
+    if (!folderLock_->held()) {
+      Log::error(folderLock_->problem());
+      return;
+    }
+    Log::openFile(*dataDir / "blazeline.log");
   }
-  Log::openFile(dataDir / "blazeline.log");
   try {
     engine_ = std::make_unique<Engine>(configFrom(options_));
   } catch (const SceneLoadError& e) {
@@ -56,10 +66,59 @@ Application::Application(Options options) : options_(std::move(options)) {
       std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
                                                                       .offline = options_.offline,
                                                                       .dataDir = dataDir});
+  if (options_.replay) {
+    startReplay();
+    return;
+  }
   if (options_.level) storeLevelChoice(*options_.level);
   if (options_.autoplay)
     bot_ = &game::AutoplayBot::install(
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds});
+  if (options_.record) startRecording();
+}
+
+// The recording decides how the run starts: seed, first scene, splash wait and internet.
+bool Application::readRecordingHeader() {
+  try {
+    header_ = InputReplayer::readHeader(*options_.replay);
+  } catch (const RecordingError& e) {
+    Log::error(e.what());
+    startFailed_ = true;
+    return false;
+  }
+  options_.seed = header_.seed;
+  options_.scene = header_.scene;
+  options_.skipSplashWait = header_.skipSplashWait;
+  options_.offline = header_.reachability == Reachability::None;
+  return true;
+}
+
+void Application::startReplay() {
+  PreferenceStore& prefs = engine_->service<PreferenceStore>();
+  for (const auto& [key, value] : header_.preferences) {
+    if (const int* number = std::get_if<int>(&value))
+      prefs.writeInt(key, *number);
+    else
+      prefs.writeFloat(key, std::get<float>(value));
+  }
+  engine_->service<Device>().setReachability(header_.reachability);
+  engine_->screen() = Screen{header_.screenWidth, header_.screenHeight};
+  replayer_ = &InputReplayer::install(*engine_, *options_.replay,
+                                      [this] { return GameDigest::of(*engine_); });
+}
+
+void Application::startRecording() {
+  RecordingHeader header;
+  header.seed = options_.seed;
+  header.scene = firstSceneName();
+  header.screenWidth = engine_->screen().width;
+  header.screenHeight = engine_->screen().height;
+  header.reachability = engine_->service<Device>().reachability();
+  header.skipSplashWait = options_.skipSplashWait;
+  header.preferences = engine_->service<PreferenceStore>().values();
+  recorder_ = &InputRecorder::install(*engine_, *options_.record, header,
+                                      [this] { return GameDigest::of(*engine_); });
+  if (!recorder_->ok()) startFailed_ = true;
 }
 
 // As the level-selection screen does. The first load of the level scene after installation
@@ -92,16 +151,17 @@ Application::~Application() {
   Log::closeFile();
 }
 
+std::string Application::firstSceneName() const {
+  if (options_.scene) return *options_.scene;
+  if ((options_.level || options_.autoplay) && engine_->hasScene(kLevelScene)) return kLevelScene;
+  if (!engine_->buildList().empty()) return engine_->buildList().front();
+  return {};
+}
+
 bool Application::loadFirstScene() {
   // Set once the engine exists: a new engine resets every run static.
   if (options_.skipSplashWait) game::Splash::sceneTimeOverride = 0.0f;
-  std::string first;
-  if (options_.scene)
-    first = *options_.scene;
-  else if ((options_.level || options_.autoplay) && engine_->hasScene(kLevelScene))
-    first = kLevelScene;
-  else if (!engine_->buildList().empty())
-    first = engine_->buildList().front();
+  const std::string first = firstSceneName();
   if (first.empty()) {
     Log::error("there is no scene to start: the build list is empty");
     return false;
@@ -140,11 +200,12 @@ bool Application::screenshotDue() {
 }
 
 int Application::run() {
-  if (!engine_ || !loadFirstScene()) return kBadContentStatus;
-  // Headless runs, and screenshots, step a fixed 1/60 s so they are repeatable.
-  const bool fixedFrames = engine_->headless() || options_.screenshot;
+  if (!engine_ || startFailed_ || !loadFirstScene()) return kBadContentStatus;
+  // Headless runs, screenshots, recordings and replays step a fixed 1/60 s so they repeat.
+  const bool fixedFrames =
+      engine_->headless() || options_.screenshot || options_.record || options_.replay;
   double previous = secondsNow();
-  while (!engine_->quitRequested() && !frameLimitReached()) {
+  while (!engine_->quitRequested() && !frameLimitReached() && !(replayer_ && replayer_->done())) {
     const double start = secondsNow();
     if (fixedFrames)
       engine_->runFrame();
@@ -154,6 +215,8 @@ int Application::run() {
     if (screenshotDue()) break;
     if (!engine_->headless() || !options_.fast) paceFrame(start);
   }
+  if (recorder_) recorder_->finish();
+  if (replayer_) return replayer_->finish();
   if (exitStatus_) return exitStatus_;
   return bot_ ? finishAutoplay() : 0;
 }

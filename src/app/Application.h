@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "platform/replay/RecordingHeader.h"
 
 namespace game {
 class AutoplayBot;
@@ -12,6 +13,8 @@ class AutoplayBot;
 namespace blz {
 
 class DataFolderLock;
+class InputRecorder;
+class InputReplayer;
 class Engine;
 class GameServices;
 
@@ -24,14 +27,20 @@ class Application {
 
   static constexpr int kBadContentStatus = 2;
 
-  // 0 on a normal end; 2 when the content is damaged (the build list, the first scene, or a
-  // scene the game cannot go on without) or another copy of the game holds the data folder.
-  // With --autoplay: prints the bot's one-line result and returns 0 when it completed the level,
-  // 1 otherwise.
+  // With --replay: 0 when the replay matched the recording, 1 when it diverged (the log names
+  // the first frame and field), 2 when the recording cannot be read.
+  // Otherwise 0 on a normal end; 2 when the content is damaged (the build list, the first scene, or
+  // a scene the game cannot go on without) or another copy of the game holds the data folder. With
+  // --autoplay: prints the bot's one-line result and returns 0 when it completed the level, 1
+  // otherwise.
   int run();
   Engine& engine() { return *engine_; }
 
  private:
+  bool readRecordingHeader();
+  void startReplay();
+  void startRecording();
+  std::string firstSceneName() const;
   bool loadFirstScene();
   void leaveFailedLoad(const std::string& scene);
   void storeLevelChoice(int level);
@@ -46,6 +55,10 @@ class Application {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<GameServices> services_;
   game::AutoplayBot* bot_ = nullptr;
+  RecordingHeader header_;
+  InputRecorder* recorder_ = nullptr;
+  InputReplayer* replayer_ = nullptr;
+  bool startFailed_ = false;
   int exitStatus_ = 0;
 };
 

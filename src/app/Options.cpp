@@ -59,12 +59,20 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.contentDir = std::filesystem::path(name());
     else if (flag == "--screenshot")
       o.screenshot = std::filesystem::path(name());
+    else if (flag == "--record")
+      o.record = std::filesystem::path(name());
+    else if (flag == "--replay")
+      o.replay = std::filesystem::path(name());
     else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
       throw std::invalid_argument("unknown option " + flag);
   }
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+  if (o.replay && (o.record || o.autoplay || o.level || o.scene || o.seed != 1 || o.offline))
+    throw std::invalid_argument(
+        "--replay takes the seed, scene, level and preferences from the recording; give it only "
+        "with --headless, --fast, --content-dir or --data-dir");
   if (o.level && (*o.level < kFirstLevel || *o.level > kLastLevel))
     throw std::invalid_argument("--level must be from " + std::to_string(kFirstLevel) + " to " +
                                 std::to_string(kLastLevel) + ", got " + std::to_string(*o.level));
@@ -86,7 +94,11 @@ const char* Options::usage() {
          "  --screenshot FILE     write a PNG of the frame at --at SECONDS of game time, then "
          "exit\n"
          "  --at SECONDS          game time of the screenshot\n"
-         "  --no-splash-wait      skip the splash screen's wait\n";
+         "  --no-splash-wait      skip the splash screen's wait\n"
+         "  --record FILE         write every input event, the seed and the starting preferences\n"
+         "                        to FILE, with digests of the state\n"
+         "  --replay FILE         play FILE back frame for frame and check its digests (exit 0\n"
+         "                        when they match, 1 naming the first difference)\n";
 }
 
 }  // namespace blz

@@ -23,6 +23,8 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> contentDir;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

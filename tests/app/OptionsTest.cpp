@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "platform/prefs/DataFolderLock.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -41,28 +42,6 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
 }
 
-struct ProgramRun {
-  int status = -1;
-  std::string stderrText;
-};
-
-// Runs the program with `arguments` in a fresh data folder of its own.
-ProgramRun runProgram(const std::string& label, const std::string& arguments,
-                      const std::string& dataDir = "") {
-  const std::string dir = ::testing::TempDir() + "blz-program-" + label + "/";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
-                              (dataDir.empty() ? dir + "data" : dataDir) + " " + arguments + " 2>" +
-                              dir + "stderr.txt";
-  ProgramRun run;
-  const int status = std::system(command.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(dir + "stderr.txt");
-  run.stderrText.assign(std::istreambuf_iterator<char>(err), {});
-  return run;
-}
-
 // A copy of the game's content in which `scene` is damaged.
 std::string contentWithDamaged(const std::string& label, const std::string& file,
                                const std::string& text) {
@@ -93,9 +72,8 @@ TEST(ProgramTest, DamagedContentEndsWithStatusTwoAndAMessage) {
   for (const Case& c : cases) {
     const std::string content = contentWithDamaged(c.label, c.file, c.text);
     const ProgramRun run = runProgram(c.label, "--content-dir " + content + " " + c.arguments);
-    EXPECT_EQ(run.status, 2) << c.label << ": " << run.stderrText;
-    EXPECT_NE(run.stderrText.find(c.message), std::string::npos)
-        << c.label << ": " << run.stderrText;
+    EXPECT_EQ(run.status, 2) << c.label << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.label << ": " << run.err;
     std::filesystem::remove_all(content);
   }
 }
@@ -107,8 +85,8 @@ TEST(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
   ASSERT_TRUE(firstCopy.held());
   const ProgramRun run = runProgram("second-copy", "--frames 2", data);
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.stderrText.find("another copy of Blazeline is already running"), std::string::npos)
-      << run.stderrText;
+  EXPECT_NE(run.err.find("another copy of Blazeline is already running"), std::string::npos)
+      << run.err;
 }
 
 // The program itself: a scene that cannot be loaded ends it with status 2 and the message.

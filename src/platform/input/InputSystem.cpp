@@ -33,6 +33,7 @@ InputSystem& InputSystem::install(Engine& engine, bool headless) {
 
 void InputSystem::readInput(Engine& engine) {
   input_.beginFrame();
+  if (frameStart_) frameStart_();
   input_.applyInjected();
   if (!headless_) pollSdl();
   if (input_.quitRequested()) engine.requestQuit();
@@ -42,6 +43,7 @@ void InputSystem::pollSdl() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (ignoreDevices_ && event.type != SDL_QUIT) continue;
     scaleToPixels(event);
     input_.handleEvent(event);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/EngineSystem.h"
@@ -27,6 +28,13 @@ class InputSystem : public EngineSystem {
   Input& input() { return input_; }
   void readInput(Engine& engine) override;
 
+  // Runs at the start of every read-input step, before that frame's events are applied: where
+  // input recordings note the frame and replays queue its recorded events.
+  void setFrameStart(std::function<void()> hook) { frameStart_ = std::move(hook); }
+  // While a replay drives the game, the devices' own events are dropped, except a request to
+  // quit (closing the window).
+  void ignoreDevices(bool ignore) { ignoreDevices_ = ignore; }
+
  private:
   void pollSdl();
   void scaleToPixels(SDL_Event& event) const;
@@ -34,6 +42,8 @@ class InputSystem : public EngineSystem {
   Input input_;
   bool headless_;
   bool ownsControllerSubsystem_ = false;
+  bool ignoreDevices_ = false;
+  std::function<void()> frameStart_;
 };
 
 }  // namespace blz

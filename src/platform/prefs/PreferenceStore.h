@@ -33,6 +33,9 @@ class PreferenceStore {
   // Whether the key holds a value of either type.
   bool hasKey(std::string_view key) const;
 
+  // Every stored value, for recordings and their replays (the game reads key by key).
+  const PreferenceMap& values() const { return values_; }
+
   // The database file; empty for a store that lasts only this run.
   const std::filesystem::path& file() const { return file_; }
 
