@@ -88,9 +88,10 @@ float DriveController::steering(const TruckState& truck, const glm::vec3& target
       std::max(1.0f, std::hypot(target.x - truck.position.x, target.z - truck.position.z));
   const float curvature = 2 * std::sin(glm::radians(headingDegrees)) / distance;
   const float wheel = glm::degrees(std::atan(curvature * settings_.wheelBase));
-  const float share = std::clamp(std::abs(truck.speed) / settings_.topSpeed, 0.0f, 1.0f);
+  const float ratio = std::abs(truck.speed) / std::max(0.1f, settings_.lockHalfSpeed);
   const float lock =
-      settings_.lockDegrees + (settings_.lockAtTopSpeedDegrees - settings_.lockDegrees) * share;
+      settings_.lockAtTopSpeedDegrees +
+      (settings_.lockDegrees - settings_.lockAtTopSpeedDegrees) / (1 + ratio * ratio);
   return std::clamp(wheel / lock, -1.0f, 1.0f);
 }
 

@@ -16,10 +16,12 @@ class DriveController {
     float turnSpeed = 5;     // m/s through a right-angle turn
     float braking = 3.5f;    // m/s², what the speed plan expects the brakes to manage
     // The truck as its driver knows it: wheelbase, and the steering lock at a standstill and
-    // at top speed (the wheels turn less the faster it goes).
+    // at top speed, half way between the two at `lockHalfSpeed` m/s (the wheels turn less the
+    // faster it goes).
     float wheelBase = 4.2f;
     float lockDegrees = 32;
-    float lockAtTopSpeedDegrees = 9;
+    float lockAtTopSpeedDegrees = 6;
+    float lockHalfSpeed = 30 / 3.6f;
     float topSpeed = 25;
     float creepSpeed = 1.5f;     // m/s, the last metres before the end of the route
     float throttleGain = 0.35f;  // throttle per m/s too slow

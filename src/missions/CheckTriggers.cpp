@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/gameManager.h"
+#include "missions/CrashFeedback.h"
 #include "missions/TruckHold.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -45,6 +46,8 @@ void CheckTriggers::onCollisionEnter(const blz::Contact& contact) {
 }
 
 void CheckTriggers::hitHazard() {
+  if (HealthCounter >= 1 && HealthCounter <= 3 && CrashFeedback::instance)
+    CrashFeedback::instance->OnHeartLost();
   switch (HealthCounter) {
     case 3:
       HealthCounter = 2;

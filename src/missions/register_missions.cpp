@@ -2,6 +2,7 @@
 #include "missions/CallingSoundActivation.h"
 #include "missions/CeilingCraneController.h"
 #include "missions/CheckTriggers.h"
+#include "missions/CrashFeedback.h"
 #include "missions/DetectWaterCollision.h"
 #include "missions/DumpYardAnimationController.h"
 #include "missions/DumpyardAnimationControl.h"
@@ -155,6 +156,15 @@ void registerHazards(blz::TypeRegistry& r) {
       .field("GetLife", &CheckTriggers::GetLife)
       .field("HealthCounter", &CheckTriggers::HealthCounter)
       .field("Hearts", &CheckTriggers::Hearts);
+
+  r.component<CrashFeedback>("CrashFeedback")
+      .field("flash", &CrashFeedback::flash)
+      .field("hitSound", &CrashFeedback::hitSound)
+      .field("flashAlpha", &CrashFeedback::flashAlpha)
+      .field("flashSeconds", &CrashFeedback::flashSeconds)
+      .field("shakeMetres", &CrashFeedback::shakeMetres)
+      .field("shakeSeconds", &CrashFeedback::shakeSeconds)
+      .op("OnHeartLost", &CrashFeedback::OnHeartLost);
 
   r.component<Stop_Truck>("Stop_Truck")
       .field("GreenOrginalTruck", &Stop_Truck::GreenOrginalTruck)

@@ -8,6 +8,7 @@
 #include "GamePlayFlow.h"
 #include "missions/CheckTriggers.h"
 #include "missions/TaskComplete.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -135,6 +136,12 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
 
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
+  // Every heart lost is felt: a red flash that fades, a thud, a rumble ("Vibration" is on).
+  EXPECT_TRUE(run.active("CrashFeedback/Flash"));
+  EXPECT_TRUE(run.component<blz::SoundSource>("CrashFeedback").isPlaying());
+  EXPECT_TRUE(run.logged("Vibrate (no gamepad to rumble)"));
+  run.seconds(0.7);
+  EXPECT_FALSE(run.active("CrashFeedback/Flash"));
   EXPECT_FALSE(run.active("HUD/Hearts/Heart3"));
   EXPECT_TRUE(run.active("HUD/Hearts/Heart2"));
   run.seconds(3.2);

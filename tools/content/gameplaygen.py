@@ -132,7 +132,7 @@ def truck(name, built):
 def drive_camera():
     return obj("DriveCamera", (-3, 5, 34), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": 60, "farPlane": 700, "depth": 1},
-        {"type": "DriveCamera", "distance": 11, "height": 5.0, "lookHeight": 1.8},
+        {"type": "DriveCamera", "distance": 11, "height": 5.5, "lookHeight": 1.0, "lookAhead": 7},
     ])
 
 
@@ -158,6 +158,7 @@ def scene(built, city):
             hud.aiming(),
             hud.dialogs(RATE_LINK),
             hud.loading(),
+            hud.crash_feedback(),
         ],
     }
 

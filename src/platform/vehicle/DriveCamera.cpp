@@ -1,8 +1,10 @@
 #include "platform/vehicle/DriveCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/vehicle/VehicleController.h"
@@ -28,13 +30,38 @@ glm::vec3 DriveCamera::headingOf(const SceneObject& truck) const {
   return glm::length(forward) > 1e-3f ? glm::normalize(forward) : heading_;
 }
 
+glm::vec3 DriveCamera::easedHeading(const glm::vec3& wanted, float seconds) const {
+  const float now = std::atan2(heading_.x, heading_.z);
+  float behind = std::atan2(wanted.x, wanted.z) - now;
+  behind = std::remainder(behind, 2 * glm::pi<float>());
+  const float lag = glm::radians(maxLagDegrees);
+  float turn = behind * ease(turnSharpness, seconds);
+  if (std::abs(behind - turn) > lag) turn = behind - std::copysign(lag, behind);
+  const float yaw = now + turn;
+  return {std::sin(yaw), 0, std::cos(yaw)};
+}
+
 void DriveCamera::snap() {
   SceneObject* truck = followed();
   if (!truck) return;
   heading_ = headingOf(*truck);
   const glm::vec3 at = truck->position();
   object().setPosition(at - heading_ * distance + glm::vec3(0, height, 0));
-  object().lookAt(at + glm::vec3(0, lookHeight, 0));
+  object().lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
+}
+
+void DriveCamera::shake(float metres, float seconds) {
+  shakeMetres_ = metres;
+  shakeSeconds_ = std::max(seconds, 1e-3f);
+  shakeLeft_ = shakeSeconds_;
+}
+
+// A fast wobble, strongest at the hit and gone after the shake's time.
+glm::vec3 DriveCamera::shakeOffset() const {
+  if (shakeLeft_ <= 0) return glm::vec3(0);
+  const float t = shakeSeconds_ - shakeLeft_;
+  const float strength = shakeMetres_ * shakeLeft_ / shakeSeconds_;
+  return strength * glm::vec3(std::sin(t * 53), 0.6f * std::sin(t * 71 + 1), 0);
 }
 
 void DriveCamera::onEnable() {
@@ -45,14 +72,14 @@ void DriveCamera::onLateFrame() {
   SceneObject* truck = followed();
   if (!truck) return;
   const float dt = time().delta();
-  const glm::vec3 wanted = headingOf(*truck);
-  heading_ = glm::normalize(heading_ + (wanted - heading_) * ease(turnSharpness, dt) +
-                            glm::vec3(1e-6f, 0, 0));
+  heading_ = easedHeading(headingOf(*truck), dt);
   const glm::vec3 at = truck->position();
   const glm::vec3 place = at - heading_ * distance + glm::vec3(0, height, 0);
   SceneObject& self = object();
-  self.setPosition(self.position() + (place - self.position()) * ease(followSharpness, dt));
-  self.lookAt(at + glm::vec3(0, lookHeight, 0));
+  const glm::vec3 eased = self.position() - shakeOffset();
+  shakeLeft_ = std::max(0.0f, shakeLeft_ - time().unscaledDelta());
+  self.setPosition(eased + (place - eased) * ease(followSharpness, dt) + shakeOffset());
+  self.lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
 }
 
 }  // namespace blz

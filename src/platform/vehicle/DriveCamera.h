@@ -14,14 +14,19 @@ class SceneObject;
 class DriveCamera : public Behaviour {
  public:
   Ref<SceneObject> target;
-  float distance = 10;        // behind the truck, metres
-  float height = 4.5f;        // above the truck's origin
-  float lookHeight = 1.5f;    // the point it looks at, above the truck's origin
+  float distance = 10.5f;     // behind the truck, metres
+  float height = 5.5f;        // above the truck's origin
+  float lookHeight = 1.0f;    // the point it looks at, above the truck's origin...
+  float lookAhead = 7;        // ...and ahead of it, so the road in front shows over the cab
   float followSharpness = 4;  // 1/s: how quickly it closes on its place behind the truck
   float turnSharpness = 3;    // 1/s: how quickly it swings round when the truck turns
+  float maxLagDegrees = 20;   // it never falls further behind the truck's heading, so it stays calm
+                              // in a turn instead of swinging out wide
 
   // Puts the camera at its place behind the truck at once.
   void snap();
+  // Shakes the view by up to `metres`, dying away over `seconds` (a crash).
+  void shake(float metres, float seconds);
 
   void onEnable() override;
   void onLateFrame() override;
@@ -29,8 +34,14 @@ class DriveCamera : public Behaviour {
  private:
   SceneObject* followed() const;
   glm::vec3 headingOf(const SceneObject& truck) const;
+  glm::vec3 easedHeading(const glm::vec3& wanted, float seconds) const;
+
+  glm::vec3 shakeOffset() const;
 
   glm::vec3 heading_{0, 0, -1};
+  float shakeMetres_ = 0;
+  float shakeSeconds_ = 0;
+  float shakeLeft_ = 0;
 };
 
 }  // namespace blz

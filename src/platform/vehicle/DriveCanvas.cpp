@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiLayoutPass.h"
+#include "platform/vehicle/DeviceDriving.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace blz {
@@ -128,9 +129,21 @@ void DriveCanvas::steerWithWheel(const UiLayoutPass& placed, const std::vector<T
       }
   }
   wheel_.update(seconds);
+  showWheel(seconds);
+}
+
+// The wheel on screen turns with the keyboard's and the gamepad's steering too, at the speed it
+// springs back, unless a finger holds it.
+void DriveCanvas::showWheel(float seconds) {
+  float wanted = wheel_.angle();
+  if (const Input* input = engine().findService<Input>(); input && !wheel_.grabbed())
+    if (const float device = DeviceDriving::read(*input).steer; device != 0)
+      wanted = device * wheelMaxAngle;
+  const float step = wheelReturnSpeed * seconds;
+  shownAngle_ =
+      wheel_.grabbed() ? wanted : shownAngle_ + std::clamp(wanted - shownAngle_, -step, step);
   if (steeringWheel)
-    steeringWheel->setLocalRotation(
-        glm::angleAxis(glm::radians(-wheel_.angle()), glm::vec3(0, 0, 1)));
+    steeringWheel->setLocalRotation(glm::angleAxis(glm::radians(-shownAngle_), glm::vec3(0, 0, 1)));
 }
 
 float DriveCanvas::tiltSteer(const UiLayoutPass& placed) {

@@ -53,6 +53,8 @@ class DriveCanvas : public Behaviour {
   const VehicleInput& sample();
   void showMode();
   float wheelAngle() const { return wheel_.angle(); }
+  // The wheel's turn on screen, degrees: the finger's, else the keyboard's or gamepad's steering.
+  float shownWheelAngle() const { return shownAngle_; }
 
   void onEnable() override;
   void onFrame() override { sample(); }
@@ -65,6 +67,7 @@ class DriveCanvas : public Behaviour {
   };
   std::vector<Touch> fingersDown() const;
   void steerWithWheel(const UiLayoutPass& placed, const std::vector<Touch>& fingers, float seconds);
+  void showWheel(float seconds);
   float tiltSteer(const UiLayoutPass& placed);
   bool held(const UiLayoutPass& placed, const Ref<SceneObject>& control,
             const std::vector<Touch>& fingers) const;
@@ -76,6 +79,7 @@ class DriveCanvas : public Behaviour {
   std::uint64_t sampledFrame_ = ~std::uint64_t{0};
   double sampledAt_ = 0;
   float tilt_ = 0;
+  float shownAngle_ = 0;
 };
 
 }  // namespace blz

@@ -212,7 +212,6 @@ void VehicleController::drive(const VehicleInput& input, float step) {
     throttle = 0;
   }
   if (brakes > 0 || input.handbrake) throttle = 0;
-  if (input.handbrake) brakes = 1;
 
   const float limit = (throttle >= 0 ? topSpeedKmh : reverseTopSpeedKmh) / 3.6f;
   const float fade = std::clamp((limit - std::abs(v)) / (kEngineFade * limit), 0.0f, 1.0f);
@@ -222,21 +221,27 @@ void VehicleController::drive(const VehicleInput& input, float step) {
   vehicle_->applyEngineForce(force / 2, 2);
   vehicle_->applyEngineForce(force / 2, 3);
 
-  float brakeNewtons = brakes * brakeForce;
+  float brakeNewtons =
+      input.handbrake ? std::max(handbrakeForce, brakes * brakeForce) : brakes * brakeForce;
   if (throttle == 0) brakeNewtons += coastForce;
-  const bool nobodyDriving = throttle == 0 && brakes == 0;
+  const bool nobodyDriving = throttle == 0 && brakes == 0 && !input.handbrake;
   if (nobodyDriving && std::abs(v) < kHoldSpeed) brakeNewtons = brakeForce;
   for (int i = 0; i < 4; ++i) vehicle_->setBrake(brakeNewtons * step / 4, i);
 
-  steer_ = toward(steer_, input.steer, steerSpeed * step);
-  const float share = std::clamp(std::abs(v) / (topSpeedKmh / 3.6f), 0.0f, 1.0f);
-  const float lock = glm::radians(steerAngle + (steerAngleAtTopSpeed - steerAngle) * share);
+  const bool straightening = std::abs(input.steer) < std::abs(steer_) || input.steer * steer_ < 0;
+  steer_ = toward(steer_, input.steer, (straightening ? steerReturn : steerSpeed) * step);
+  const float lock = glm::radians(lockDegreesAt(v));
   // Bullet turns a wheel left for a positive angle.
   vehicle_->setSteeringValue(-steer_ * lock, 0);
   vehicle_->setSteeringValue(-steer_ * lock, 1);
 
   const RigidBody* b = body();
   vehicle_->atRest = nobodyDriving && b && glm::length(b->velocity()) < kStoppedSpeed;
+}
+
+float VehicleController::lockDegreesAt(float speed) const {
+  const float ratio = std::abs(speed) * 3.6f / std::max(1.0f, steerHalfSpeedKmh);
+  return steerAngleAtTopSpeed + (steerAngle - steerAngleAtTopSpeed) / (1 + ratio * ratio);
 }
 
 void VehicleController::watchForRecovery(float step) {

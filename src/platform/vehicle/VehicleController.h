@@ -30,8 +30,9 @@ class VehicleRaycaster;
 // Every physics step it reads the drivers (keyboard and gamepad always; the on-screen controls
 // of an active DriveCanvas; the bot when it drives) unless the engine is off. Changes of the
 // body's drag (the missions hold a truck with drag 10 or 100) need nothing from it.
-// The defaults are tuned as an arcade fire truck: 8 t, about 90 km/h flat out, 25 km/h in
-// reverse, stops from full speed in about 3.5 s, and very hard to roll over.
+// The defaults are tuned as an arcade fire truck: 8 t, about 90 km/h flat out, 30 km/h in
+// reverse, stops from full speed in about 2.5 s, slows by itself off the throttle, steering
+// that softens with speed, and very hard to roll over.
 class VehicleController : public Behaviour {
  public:
   // Mobile control modes.
@@ -61,13 +62,18 @@ class VehicleController : public Behaviour {
   float antiRoll = 25;              // per kilogram, see TruckVehicle
   // Engine and brakes.
   float topSpeedKmh = 90;
-  float reverseTopSpeedKmh = 25;
-  float engineForce = 34000;       // newtons at the rear wheels
-  float brakeForce = 60000;        // newtons over all wheels
-  float coastForce = 2500;         // engine braking without throttle
+  float reverseTopSpeedKmh = 30;
+  float engineForce = 34000;      // newtons at the rear wheels
+  float brakeForce = 90000;       // newtons over all wheels
+  float handbrakeForce = 120000;  // newtons over all wheels, Space or the pad's B
+  float coastForce = 16000;       // engine braking without throttle: about 2 m/s² on the level
+  // Steering softens with speed: full lock at walking pace, half of the way down to the top
+  // speed's lock at `steerHalfSpeedKmh`.
   float steerAngle = 32;           // degrees at walking pace
-  float steerAngleAtTopSpeed = 9;  // degrees at top speed
-  float steerSpeed = 3;            // full lock per third of a second
+  float steerAngleAtTopSpeed = 6;  // degrees at top speed
+  float steerHalfSpeedKmh = 30;
+  float steerSpeed = 2.5f;  // share of full lock per second, turning in
+  float steerReturn = 5;    // share of full lock per second, back to straight
   // Recovery: lying on its side for this long, nearly still, it is set back on its wheels.
   bool autoRecover = true;
   float recoverAfter = 3;
@@ -87,6 +93,8 @@ class VehicleController : public Behaviour {
   // Kilometres per hour: the body's speed in m/s times 3.6; never negative, 0 standing.
   float speedKmh() const;
   float currentSpeed() const { return speedKmh(); }
+  // The front wheels' full lock at `speed` m/s (either way), degrees.
+  float lockDegreesAt(float speed) const;
   // Signed speed along the truck's forward axis, m/s (negative in reverse).
   float forwardSpeed() const;
 

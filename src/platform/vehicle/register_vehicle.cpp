@@ -50,8 +50,10 @@ void registerVehicleTypes() {
       .field("distance", &DriveCamera::distance)
       .field("height", &DriveCamera::height)
       .field("lookHeight", &DriveCamera::lookHeight)
+      .field("lookAhead", &DriveCamera::lookAhead)
       .field("followSharpness", &DriveCamera::followSharpness)
-      .field("turnSharpness", &DriveCamera::turnSharpness);
+      .field("turnSharpness", &DriveCamera::turnSharpness)
+      .field("maxLagDegrees", &DriveCamera::maxLagDegrees);
   r.component<DriveCanvas>("DriveCanvas")
       .field("touchButtons", &DriveCanvas::touchButtons)
       .field("tiltControls", &DriveCanvas::tiltControls)

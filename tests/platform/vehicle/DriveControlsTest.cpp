@@ -2,6 +2,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/vehicle/DriveCamera.h"
 #include "platform/vehicle/DriveCanvas.h"
 #include "platform/vehicle/VehicleTypes.h"
 
@@ -106,6 +107,14 @@ TEST_F(DriveControlsTest, TheSteeringWheelFollowsTheFingerRoundAndSpringsBack) {
   input->injectTouch(1, kWheelCentre + glm::vec2(0, 100), false);
   frames(30);  // 400 degrees a second back to the middle
   EXPECT_FLOAT_EQ(driven().steer, 0);
+
+  // Steering with the keyboard turns the wheel on screen too, and lets it spring back.
+  input->injectKey(SDL_SCANCODE_A, true);
+  frames(60);
+  EXPECT_NEAR(canvas->shownWheelAngle(), -180, 0.5f);
+  input->injectKey(SDL_SCANCODE_A, false);
+  frames(60);
+  EXPECT_NEAR(canvas->shownWheelAngle(), 0, 0.5f);
 }
 
 TEST_F(DriveControlsTest, TiltFollowsThePointersPlaceAcrossTheScreenOnDesktop) {
@@ -134,11 +143,20 @@ TEST_F(DriveControlsTest, TheDriveCameraFollowsFromBehindAndAbove) {
   engine.runFor(5);  // stopped, and the camera has caught up
   const glm::vec3 back = -truck.forward();
   const glm::vec3 offset = camera.position() - truck.position();
-  EXPECT_NEAR(offset.y, 4.5f, 0.3f);
+  EXPECT_NEAR(offset.y, 5.5f, 0.3f);
   EXPECT_GT(glm::dot(glm::normalize(glm::vec3(offset.x, 0, offset.z)), back), 0.95f);
-  EXPECT_NEAR(glm::length(glm::vec3(offset.x, 0, offset.z)), 10, 0.5f);
-  EXPECT_GT(glm::dot(camera.forward(), glm::normalize(truck.position() - camera.position())),
-            0.98f);
+  EXPECT_NEAR(glm::length(glm::vec3(offset.x, 0, offset.z)), 10.5f, 0.5f);
+  // It looks over the cab at the road ahead of the truck.
+  const glm::vec3 ahead = truck.position() + truck.forward() * 7.0f + glm::vec3(0, 1, 0);
+  EXPECT_GT(glm::dot(camera.forward(), glm::normalize(ahead - camera.position())), 0.98f);
+
+  // A shake moves the view and dies away.
+  const glm::vec3 still = camera.position();
+  camera.component<blz::DriveCamera>()->shake(0.35f, 0.45f);
+  engine.runFrames(3);
+  EXPECT_GT(glm::distance(camera.position(), still), 0.05f);
+  engine.runFor(1);
+  EXPECT_LT(glm::distance(camera.position(), still), 0.01f);
 }
 
 }  // namespace

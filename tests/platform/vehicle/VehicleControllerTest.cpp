@@ -94,8 +94,55 @@ TEST_F(VehicleControllerTest, KeyboardAlwaysDrives) {
   input->injectKey(SDL_SCANCODE_SPACE, false);
   input->injectKey(SDL_SCANCODE_DOWN, true);  // held at a standstill: reverse
   seconds(4);
-  EXPECT_GT(vehicle->forwardSpeed() * -3.6f, 15);
-  EXPECT_LT(vehicle->speedKmh(), 26);
+  EXPECT_GT(vehicle->forwardSpeed() * -3.6f, 20);
+  EXPECT_LT(vehicle->speedKmh(), 31);
+}
+
+// From 50 km/h: letting go of the throttle stops the truck within a block, the brake and the
+// handbrake firmly; and at that speed the wheel turns it calmly.
+TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithSpeed) {
+  struct Case {
+    const char* how;
+    blz::VehicleInput input;
+    float mostMetres;
+  };
+  const Case cases[] = {
+      {"coasting", {0, 0, 0, false}, 60},
+      {"brake", {0, 1, 0, false}, 14},
+      {"handbrake", {0, 0, 0, true}, 11},
+  };
+  for (const Case& c : cases) {
+    vehicle->recover();
+    seconds(1);
+    drive(1);
+    ASSERT_TRUE([&] {
+      for (int frame = 0; frame < 60 * 20; ++frame, engine.runFrame())
+        if (vehicle->speedKmh() >= 50) return true;
+      return false;
+    }()) << c.how;
+    const glm::vec3 from = truck->position();
+    vehicle->setBotInput(c.input);
+    // Until it stands (held on, the brake pedal would then reverse).
+    for (int frame = 0; frame < 60 * 12 && vehicle->forwardSpeed() > 0.3f; ++frame)
+      engine.runFrame();
+    EXPECT_LE(vehicle->forwardSpeed(), 0.3f) << c.how;
+    EXPECT_LT(glm::distance(truck->position(), from), c.mostMetres) << c.how;
+  }
+  EXPECT_NEAR(vehicle->lockDegreesAt(0), 32, 0.01f);
+  EXPECT_LT(vehicle->lockDegreesAt(50 / 3.6f), 14);
+  EXPECT_LT(vehicle->lockDegreesAt(25), 9);
+
+  vehicle->recover();
+  seconds(1);
+  drive(1);
+  while (vehicle->speedKmh() < 50) engine.runFrame();
+  drive(0.3f, 1);
+  const float yaw0 = truck->eulerAngles().y;
+  seconds(1);
+  float turned = std::abs(truck->eulerAngles().y - yaw0);
+  if (turned > 180) turned = 360 - turned;
+  EXPECT_LT(turned, 55) << "degrees in the first second of a full-lock turn at 50 km/h";
+  EXPECT_GT(turned, 15);
 }
 
 TEST_F(VehicleControllerTest, DragHoldsAndReleasesADrivingTruck) {

@@ -2,7 +2,7 @@
 controls, the dialogs (pause, outcomes, settings, rating, rewarded video, tips) and the loading
 panel. Paths of what the controller and the levels point at are kept in PATHS."""
 from . import pictures
-from ..objects import (binding, button, canvas, image, label, layout, obj, panel, stretch, text, ui)
+from ..objects import (binding, button, canvas, image, label, layout, obj, panel, sound, stretch, text, ui)
 
 PANEL = "#141b29e0"
 CARD = "#1e2738f2"
@@ -312,3 +312,10 @@ def loading():
             ui("Stripe", layout(0, -4, 1280, 10, anchor=(0.5, 1), pivot=(0.5, 1)), [image(ORANGE, hit=False)]),
         ]),
     ])
+
+
+def crash_feedback():
+    """A red flash over everything, a thud and a shake of the camera for every heart lost."""
+    return canvas("CrashFeedback", 40, [ui("Flash", stretch(), [image("#e0201800", hit=False)], active=False)],
+                  components=[{"type": "CrashFeedback", "flash": "CrashFeedback/Flash:Image",
+                               "hitSound": "CrashFeedback:SoundSource"}, sound("crash_hit", 1.0)])

@@ -1,0 +1,44 @@
+#include "missions/CrashFeedback.h"
+
+#include <algorithm>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/vehicle/DriveCamera.h"
+
+namespace game {
+
+void CrashFeedback::onCreate() {
+  instance = this;
+  showFlash(0);
+}
+
+void CrashFeedback::OnHeartLost() {
+  flashLeft_ = flashSeconds;
+  showFlash(flashAlpha);
+  if (hitSound) hitSound->play();
+  if (auto* camera = engine().findComponent<blz::DriveCamera>())
+    camera->shake(shakeMetres, shakeSeconds);
+  const auto* prefs = engine().findService<blz::PreferenceStore>();
+  if (prefs && prefs->readInt("Vibration") == 1)
+    if (auto* device = engine().findService<blz::Device>()) device->vibrate();
+}
+
+// Real time: the flash fades even when the hit ends the level.
+void CrashFeedback::onFrame() {
+  if (flashLeft_ <= 0) return;
+  flashLeft_ = std::max(0.0f, flashLeft_ - static_cast<float>(time().unscaledDelta()));
+  showFlash(flashSeconds > 0 ? flashAlpha * flashLeft_ / flashSeconds : 0);
+}
+
+void CrashFeedback::showFlash(float alpha) {
+  if (!flash) return;
+  flash->color.a = alpha;
+  flash->object().setActive(alpha > 0);
+}
+
+}  // namespace game
