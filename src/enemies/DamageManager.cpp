@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "missions/LevelComplete.h"
+#include "common/GameEvents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -49,7 +49,7 @@ void DamageManager::Dead() {
     removalScheduled_ = true;
   }
   blz::Log::info("Object Destroyed");
-  if (LevelComplete::instance) LevelComplete::instance->CheckNull();
+  engine().events().raise(events::kTargetDied);
   object().callOperation("OnDead", {}, blz::MessageMode::ReceiverOptional);
 }
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/GameEvents.h"
 #include "gameplay/RateUs.h"
-#include "missions/CheckTriggers.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
 #include "monetisation/MobAdsNetwork.h"
@@ -698,12 +698,7 @@ void gameManager::RewardSuccessfull() {
 }
 
 void gameManager::AdReward() {
-  if (CheckTriggers::instance) {
-    CheckTriggers& health = *CheckTriggers::instance.get();
-    for (std::size_t heart : {std::size_t{1}, std::size_t{0}})
-      if (heart < health.Hearts.size()) setActive(health.Hearts[heart], true);
-    health.HealthCounter = 3;
-  }
+  engine().events().raise(events::kRefillTruckHearts);
   setActive(youAreRewarded, true);
   setListenerPaused(true);
   setActive(WatchVideoBtn, false);

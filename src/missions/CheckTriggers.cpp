@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/CrashFeedback.h"
 #include "missions/TruckHold.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -17,7 +19,15 @@ constexpr const char* kHazardTag = "LevelFail";
 
 void CheckTriggers::onCreate() {
   // The first live one wins; one left over from an earlier scene counts as none.
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  engine().events().answer(std::string(events::kRefillTruckHearts), *this, "RefillHearts");
+}
+
+void CheckTriggers::RefillHearts() {
+  for (std::size_t heart : {std::size_t{1}, std::size_t{0}})
+    if (heart < Hearts.size()) blz::setActive(Hearts[heart], true);
+  HealthCounter = 3;
 }
 
 void CheckTriggers::onFirstFrame() {

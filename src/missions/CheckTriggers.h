@@ -32,6 +32,9 @@ class CheckTriggers : public blz::Behaviour {
   void onTriggerEnter(const blz::Contact& contact) override;
   void onCollisionEnter(const blz::Contact& contact) override;
 
+  // The rewarded video's reward: hearts 1 and 0 back and the counter at three.
+  void RefillHearts();
+
   blz::Routine WaitForResetBool(float time);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/TaskComplete.h"
 #include "platform/audio/SoundSource.h"
@@ -17,6 +18,7 @@ constexpr int kLastSingleTaskLevel = 7;
 
 void LevelComplete::onFirstFrame() {
   instance = this;
+  engine().events().answer(std::string(events::kTargetDied), *this, "CheckNull");
   blz::Log::info(std::to_string(Particles.size()));
   FireParticlesSound->play();
   if (FireParticlesSound->isPlaying()) blz::Log::info("Sound is Playing");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/AnswerCall.h"
 #include "missions/ScaleVisibility.h"
@@ -12,7 +13,6 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "tutorial/ArrowFocus.h"
 
 namespace game {
 
@@ -123,7 +123,8 @@ blz::Routine TaskComplete::Accident() {
 void TaskComplete::Destination() {
   // The current task's destination marker is the first child of the first task.
   if (object().childCount() > 0 && object().child(0).childCount() > 0)
-    ArrowFocus::instance->target = &object().child(0).child(0);
+    engine().events().raise(events::kDestinationMarked,
+                            blz::Ref<blz::SceneObject>(object().child(0).child(0)));
   blz::Log::info("Destination Is Missing");
 }
 

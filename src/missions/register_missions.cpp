@@ -155,7 +155,8 @@ void registerHazards(blz::TypeRegistry& r) {
       .field("Camera", &CheckTriggers::Camera)
       .field("GetLife", &CheckTriggers::GetLife)
       .field("HealthCounter", &CheckTriggers::HealthCounter)
-      .field("Hearts", &CheckTriggers::Hearts);
+      .field("Hearts", &CheckTriggers::Hearts)
+      .op("RefillHearts", &CheckTriggers::RefillHearts);
 
   r.component<CrashFeedback>("CrashFeedback")
       .field("flash", &CrashFeedback::flash)

@@ -24,6 +24,9 @@ class ArrowFocus : public blz::Behaviour {
 
   void onFirstFrame() override;
   void onFrame() override;
+
+  // The task chain's answer when the arrow has no target (see TaskComplete::Destination).
+  void SetTarget(blz::Ref<blz::SceneObject> marker);
 };
 
 }  // namespace game

@@ -22,7 +22,8 @@ void registerTutorialTypes() {
 
   r.component<ArrowFocus>("ArrowFocus")
       .field("target", &ArrowFocus::target)
-      .field("Incident", &ArrowFocus::Incident);
+      .field("Incident", &ArrowFocus::Incident)
+      .op("SetTarget", &ArrowFocus::SetTarget);
 
   r.component<TextTyper>("TextTyper")
       .field("letterPause", &TextTyper::letterPause)

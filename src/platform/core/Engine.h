@@ -20,6 +20,7 @@
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Events.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
@@ -77,6 +78,7 @@ class Engine {
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
+  Events& events() { return events_; }
   AssetLibrary& assets() { return assets_; }
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -227,6 +229,7 @@ class Engine {
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
+  Events events_;
   AssetLibrary assets_;
   Screen screen_;
 

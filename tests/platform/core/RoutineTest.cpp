@@ -166,4 +166,24 @@ TEST_F(RoutineTest, MessagesReachEveryReceiverAndReportMissingOnes) {
   EXPECT_TRUE(blz::Log::contains("message \"Honk\" has no receiver on T"));
 }
 
+TEST_F(RoutineTest, AnEventReachesOnlyItsLatestLiveAnswer) {
+  blz::Events& events = engine.events();
+  EXPECT_FALSE(events.raise("FireOut"));
+  auto& later = engine.createObject("Later").addComponent<Timed>();
+  events.answer("FireOut", timed, "Tick");
+  events.answer("FireOut", later, "Tick");
+  EXPECT_TRUE(events.raise("FireOut"));
+  EXPECT_EQ(timed.calls, 0);
+  EXPECT_EQ(later.calls, 1);
+
+  engine.destroy(later.object());
+  engine.runFrame();
+  EXPECT_FALSE(events.answered("FireOut"));
+  EXPECT_FALSE(events.raise("FireOut"));
+
+  events.answer("Siren", timed, "Honk");
+  EXPECT_FALSE(events.raise("Siren"));
+  EXPECT_TRUE(blz::Log::contains("event \"Siren\": its answer has no operation \"Honk\""));
+}
+
 }  // namespace
