@@ -2,6 +2,7 @@
 
 #include "GameplayHarness.h"
 #include "missions/CheckTriggers.h"
+#include "missions/MissionsTypes.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/RigidBody.h"
@@ -120,6 +121,7 @@ TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndThei
 }
 
 TEST_F(SettingsAndResetTest, TheRewardRefillsTheHeartsOncePerLevel) {
+  game::registerMissionsTypes();  // the refill reaches the truck's hearts by an engine event
   game.start(1);
   game::gameManager& gm = game.gm();
   auto& health = game.engine.createObject("Health").addComponent<game::CheckTriggers>();
