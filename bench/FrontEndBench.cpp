@@ -21,8 +21,9 @@ double startToMenu(bool headless) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto engine = std::make_unique<blz::Engine>();
-  blz::GameServices services(*engine,
-                             {.headless = headless, .offline = false, .dataDir = std::nullopt});
+  blz::GameServices services(
+      *engine,
+      {.headless = headless, .offline = false, .dataDir = std::nullopt, .adsMode = std::nullopt});
   game::Splash::sceneTimeOverride = 0.0f;
   engine->loadSceneNow("Splash");
   // The load asked for in the splash's first frame happens at its end; the menu's first frame

@@ -65,7 +65,8 @@ Application::Application(Options options) : options_(std::move(options)) {
   services_ =
       std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
                                                                       .offline = options_.offline,
-                                                                      .dataDir = dataDir});
+                                                                      .dataDir = dataDir,
+                                                                      .adsMode = options_.adsMode});
   if (options_.replay) {
     startReplay();
     return;

@@ -11,6 +11,7 @@
 #include "garage/GarageTypes.h"
 #include "missions/MissionsTypes.h"
 #include "monetisation/MonetisationTypes.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationSystem.h"
@@ -89,6 +90,7 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
   NavigationSystem::install(engine);
   AnimationSystem::install(engine);
   AudioSystem::install(engine, headless);
+  installAds(engine, settings);
   RenderSystem::install(engine, window_.get());
   if (window_) {
     Window* window = window_.get();
@@ -97,6 +99,15 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
     engine.addSystem(std::make_unique<WindowPersistence>(*prefs_, *window));
     engine.addSystem(std::make_unique<EngineOverlay>());
   }
+}
+
+// The ad network reads its settings from the data folder; the --ads mode goes on top.
+void GameServices::installAds(Engine& engine, const Settings& settings) {
+  AdSettings ads = settings.dataDir
+                       ? AdSettings::fromFile(*settings.dataDir / AdSettings::kFileName)
+                       : AdSettings{};
+  if (settings.adsMode) ads.applyMode(*settings.adsMode);
+  AdNetwork::install(engine, std::move(ads));
 }
 
 GameServices::~GameServices() {

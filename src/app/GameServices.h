@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace blz {
 
@@ -21,6 +22,8 @@ class GameServices {
     bool offline = false;
     // Where preferences and analytics are saved; none keeps them in memory for the run.
     std::optional<std::filesystem::path> dataDir;
+    // The ad network's `--ads` mode (fill, nofill, fail, slow); none keeps its settings.
+    std::optional<std::string> adsMode;
   };
 
   // Registers every component type of the engine and the game (once per process).
@@ -38,6 +41,8 @@ class GameServices {
   Window* window() { return window_.get(); }
 
  private:
+  static void installAds(Engine& engine, const Settings& settings);
+
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<Window> window_;

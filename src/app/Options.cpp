@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ads/AdSettings.h"
+
 namespace blz {
 namespace {
 
@@ -45,7 +47,12 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.skipSplashWait = true;
     else if (flag == "--help" || flag == "-h")
       o.help = true;
-    else if (flag == "--scene")
+    else if (flag == "--ads") {
+      o.adsMode = value();
+      if (!AdSettings::isMode(*o.adsMode))
+        throw std::invalid_argument("--ads needs fill, nofill, fail or slow, got \"" + *o.adsMode +
+                                    "\"");
+    } else if (flag == "--scene")
       o.scene = name();
     else if (flag == "--frames")
       o.frames = number<int>(flag, value());
@@ -89,6 +96,7 @@ const char* Options::usage() {
          "  --fast                headless as fast as the machine can (no frame pacing)\n"
          "  --seed N              seed of the game's random numbers\n"
          "  --offline             start with no internet connection\n"
+         "  --ads MODE            the ad network's answers: fill, nofill, fail or slow\n"
          "  --data-dir DIR        where preferences, logs and analytics are kept\n"
          "  --content-dir DIR     where scenes and templates are read from\n"
          "  --screenshot FILE     write a PNG of the frame at --at SECONDS of game time, then "

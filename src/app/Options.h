@@ -18,6 +18,7 @@ struct Options {
   bool offline = false;
   bool skipSplashWait = false;
   std::optional<std::string> scene;
+  std::optional<std::string> adsMode;
   std::optional<int> frames;
   std::optional<int> level;
   std::optional<std::filesystem::path> dataDir;

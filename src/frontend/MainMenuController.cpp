@@ -249,7 +249,8 @@ blz::Routine MainMenuController::LoadingWait(std::string SceneName, float TimeTo
   SetLoadingText();
   co_await blz::waitSeconds(2);
   if (AdsManager::instance.get()) {
-    AdsManager::instance->showAd(adLocation::Loading);
+    AdsManager& ads = *AdsManager::instance.get();
+    ads.startRoutine(ads.WaitLoadingAds());
     AnalyticsReporter::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial,
                                       "Loading");
   }

@@ -12,7 +12,9 @@ namespace {
 TEST(EngineOverlayTest, F3ShowsTheSceneAndHidesAgain) {
   blz::Log::setEcho(false);
   blz::Engine engine;
-  blz::GameServices services(engine, {.headless = true, .offline = false, .dataDir = std::nullopt});
+  blz::GameServices services(
+      engine,
+      {.headless = true, .offline = false, .dataDir = std::nullopt, .adsMode = std::nullopt});
   engine.addSystem(std::make_unique<blz::EngineOverlay>());
   auto& input = engine.service<blz::Input>();
   auto tapF3 = [&] {

@@ -37,8 +37,10 @@ class GameRun {
     if (window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine_ = std::make_unique<blz::Engine>();
     services_ = std::make_unique<blz::GameServices>(
-        *engine_, blz::GameServices::Settings{
-                      .headless = !window, .offline = false, .dataDir = std::nullopt});
+        *engine_, blz::GameServices::Settings{.headless = !window,
+                                              .offline = false,
+                                              .dataDir = std::nullopt,
+                                              .adsMode = std::nullopt});
   }
   ~GameRun() {
     // The engine's objects may still use the services while they are destroyed.
