@@ -39,7 +39,7 @@ class GameFlowTest : public ::testing::Test {
   struct Run {
     explicit Run(const fs::path& dataDir)
         : engine(std::make_unique<blz::Engine>()),
-          services(*engine, {.headless = true, .dataDir = dataDir, .adsMode = std::nullopt}) {}
+          services(*engine, {.headless = true, .dataDir = dataDir, .adsMode = "nofill"}) {}
     ~Run() { engine.reset(); }
     std::unique_ptr<blz::Engine> engine;
     blz::GameServices services;

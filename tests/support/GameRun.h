@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "app/GameServices.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,17 +31,18 @@ namespace scenario {
 class GameRun {
  public:
   // `window`: draw into a window (SDL's offscreen driver when there is no display), for
-  // screenshots; without one that can be opened the run stays headless.
-  explicit GameRun(bool window = false) {
+  // screenshots; without one that can be opened the run stays headless. `adsMode` is the ad
+  // network's --ads mode: by default it has no ads, so that a run that is not about ads meets
+  // none; "fill" serves every placement.
+  explicit GameRun(bool window = false, std::string adsMode = "nofill") {
     blz::Log::setEcho(false);
     blz::Log::clear();
     if (window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine_ = std::make_unique<blz::Engine>();
     services_ = std::make_unique<blz::GameServices>(
-        *engine_, blz::GameServices::Settings{.headless = !window,
-                                              .offline = false,
-                                              .dataDir = std::nullopt,
-                                              .adsMode = std::nullopt});
+        *engine_,
+        blz::GameServices::Settings{
+            .headless = !window, .offline = false, .dataDir = std::nullopt, .adsMode = adsMode});
   }
   ~GameRun() {
     // The engine's objects may still use the services while they are destroyed.
@@ -122,6 +124,22 @@ class GameRun {
   }
 
   int pref(std::string_view key) { return prefs().readInt(key); }
+
+  // Closes the full-screen ad on screen as a player would, once its close button works; false
+  // when there is none.
+  bool closeAd(double limit = 20) {
+    auto& ads = engine_->service<blz::AdNetwork>();
+    if (!ads.fullScreenShowing()) return false;
+    until(
+        [&] {
+          if (exists("Ads/FullScreen/Close") && active("Ads/FullScreen/Close") &&
+              ads.overlay().secondsLeft() <= 0)
+            click("Ads/FullScreen/Close");
+          return !ads.fullScreenShowing();
+        },
+        limit);
+    return !ads.fullScreenShowing();
+  }
 
   bool drawing() const { return services_->window() != nullptr; }
   // Draws the next frame and returns it (empty headless).

@@ -7,13 +7,13 @@ import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from . import citygen, frontgen, gameplaygen
+from . import adsgen, citygen, frontgen, gameplaygen
 from .output import Output
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
 
 # The gameplay generator reads the city template, so the city comes first.
-GENERATORS = [citygen, frontgen, gameplaygen]
+GENERATORS = [citygen, frontgen, gameplaygen, adsgen]
 
 
 def generate(root):

@@ -10,7 +10,7 @@ and the loading panel's online picture content/ui/loading_ad.png.
 Every screen is laid out on the 1280x720 reference canvas: y grows downwards, anchors and pivots
 run from (0, 0) top-left to (1, 1) bottom-right. The output is deterministic.
 """
-from . import png
+from . import adsgen, png
 from .objects import binding, part
 
 # Palette: night-blue panels, fire-engine red, amber, and a cool green for "go".
@@ -285,6 +285,8 @@ def splash_scene():
         "objects": [
             obj("Camera", [{"type": "Camera", "clearMode": "Color", "clearColor": NIGHT}],
                 tag="MainCamera"),
+            *adsgen.ad_services(),
+            obj("AdsStart", [{"type": "NewBehaviourScript"}]),
             obj("BackgroundMusic", [sound("menu_music", "Music", loop=True, playOnEnable=True),
                                     {"type": "DontDestroy"}]),
             sound_manager(),
@@ -712,6 +714,7 @@ def main_menu_scene():
             "sun": {"direction": [-0.3, -1.0, -0.5], "color": [1.0, 0.94, 0.85], "intensity": 0.9},
         },
         "objects": [
+            *adsgen.ad_services(),
             obj("Menu", [controller, levels]),
             obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"}]),
             sources, switches, camera, garage_bay(), ui,

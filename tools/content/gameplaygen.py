@@ -12,6 +12,7 @@ same files.
 """
 import sys
 
+from . import adsgen
 from .gameplayscene import hud, levels, pictures, templates
 from .gameplayscene.city import City
 from .gameplayscene.hud import PATHS
@@ -144,6 +145,7 @@ def scene(built, city):
             "fog": {"mode": "Linear", "start": 150, "end": 520, "color": [0.74, 0.82, 0.9]},
         },
         "objects": [
+            *adsgen.ad_services(),
             instance("City", "City", overrides=city.overrides()),
             fire_station(),
             game_manager(built),

@@ -161,7 +161,7 @@ void AdOverlay::showBanner(const AdCreative& creative) {
       element(engine_, strip, "Headline",
               {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {-40, 0}, .size = {-480, 0}}),
       creative.headline, 26, kWhite, true);
-  pill(engine_, strip, creative.action, creative.accent, at({1, 0.5f}, {-16, 0}, {220, 44}), 20);
+  pill(engine_, strip, creative.action, creative.accent, at({1, 0.5f}, {-16, 0}, {240, 44}), 18);
   banner_ = layer;
   bannerCreative_ = creative.id;
 }

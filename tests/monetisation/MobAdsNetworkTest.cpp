@@ -1,0 +1,228 @@
+#include "monetisation/MobAdsNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include "monetisation/AdRig.h"
+#include "monetisation/NewBehaviourScript.h"
+
+namespace game {
+namespace {
+
+using blz::AdFormat;
+using blz::Log;
+
+class MobAdsNetworkTest : public AdRig {};
+
+TEST_F(MobAdsNetworkTest, AnOfflineStartInitialisesOnceAtTheFirstRetryAfterTheInternetIsBack) {
+  setOnline(false);
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  adapter.InitializeAds();
+  adapter.InitializeAds();
+  EXPECT_TRUE(adapter.initializedCalled) << "one retry waits";
+  engine.runFor(12);
+  setOnline(true);
+  EXPECT_EQ(ads.initialiseCalls(), 0);
+  engine.runFor(2.9);
+  EXPECT_EQ(ads.initialiseCalls(), 0);
+  engine.runFor(0.2);
+  EXPECT_EQ(ads.initialiseCalls(), 1) << "at the retry of 15 s";
+  engine.runFor(1);
+  EXPECT_TRUE(adapter.initialized);
+  EXPECT_EQ(adapter.interstitialCounter, 0);
+  engine.runFor(10);
+  EXPECT_EQ(ads.initialiseCalls(), 1);
+}
+
+TEST_F(MobAdsNetworkTest, APackageNameIsCheckedOnTheFirstFrame) {
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  EXPECT_TRUE(Log::contains("Package Name IS :com.blazeline.firerescue"));
+  blz::Engine fresh;  // a new run
+  fresh.setService<blz::PreferenceStore>(&prefs);
+  fresh.createObject("AdNetwork").addComponent<MobAdsNetwork>();
+  fresh.runFrame();
+  EXPECT_TRUE(Log::contains("Enter a valid package name in inspector view!"));
+  (void)adapter;
+}
+
+TEST_F(MobAdsNetworkTest, RequestsAskForNonPersonalisedAdsUnlessThePlayerAgreed) {
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised()) << "no answer yet";
+  adapter.InitializeAds();
+  EXPECT_FALSE(ads.personalisedConsent()) << "the network is told nothing without an answer";
+  prefs.writeInt("ConsentSet", 0);
+  EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised());
+  prefs.writeInt("ConsentSet", 1);
+  EXPECT_FALSE(adapter.CreateAdRequest().nonPersonalised());
+  EXPECT_EQ(adapter.CreateAdRequest().keywords(), std::vector<std::string>{"game"});
+  adapter.InitializeAds();
+  EXPECT_EQ(ads.personalisedConsent(), true);
+}
+
+TEST_F(MobAdsNetworkTest, TheStartUpComponentInitialisesAndNeverWritesConsent) {
+  addAdapter();
+  engine.createObject("Start").addComponent<NewBehaviourScript>();
+  engine.runFrame();
+  EXPECT_EQ(ads.initialiseCalls(), 1);
+  EXPECT_FALSE(prefs.hasKey("ConsentSet"));
+}
+
+TEST_F(MobAdsNetworkTest, ABannerHiddenBeforeItsLoadEndsStaysHidden) {
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(0.6);  // initialised; the banner is loading
+  adapter.HideBanner();
+  engine.runFor(1.5);
+  EXPECT_TRUE(MobAdsNetwork::bannerView->isLoaded());
+  EXPECT_TRUE(Log::contains("HandleAdLoaded event received"));
+  EXPECT_FALSE(ads.overlay().bannerShown());
+  adapter.showBanner();
+  engine.runFrame();
+  EXPECT_TRUE(ads.overlay().bannerShown());
+}
+
+TEST_F(MobAdsNetworkTest, ABannerAskedForBeforeInitialisationIsReplacedWhenItCompletes) {
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  adapter.showBanner();
+  auto early = MobAdsNetwork::bannerView.get();
+  ASSERT_TRUE(early);
+  adapter.InitializeAds();
+  engine.runFor(0.6);
+  EXPECT_NE(MobAdsNetwork::bannerView.get(), early);
+  EXPECT_EQ(early->state(), blz::AdState::Destroyed);
+}
+
+TEST_F(MobAdsNetworkTest, InterstitialsGoRoundTheirUnitsOneShowingAtATime) {
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(2);
+  for (int i = 0; i < 2; ++i) {
+    adapter.ShowInterstitial();
+    ASSERT_TRUE(ads.fullScreenShowing());
+    closeFullScreenAd();
+    engine.runFor(1.1);
+  }
+  EXPECT_EQ(loadsOf(AdFormat::Interstitial), (std::vector<std::string>{"unitA", "unitB", "unitA"}));
+  EXPECT_TRUE(Log::contains("HandleInterstitialClosed event received"));
+}
+
+TEST_F(MobAdsNetworkTest, NoInterstitialLoadedMovesToTheNextUnitAndShowsNothing) {
+  ads.setSettings([] {
+    auto s = quick();
+    s.fillRate = 0;
+    return s;
+  }());
+  MobAdsNetwork& adapter = addAdapter();
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(2);
+  EXPECT_TRUE(Log::contains("HandleInterstitialFailedToLoad event received with message: No fill"));
+  adapter.ShowInterstitial();
+  EXPECT_FALSE(ads.fullScreenShowing());
+  EXPECT_EQ(loadsOf(AdFormat::Interstitial), (std::vector<std::string>{"unitA", "unitB"}));
+  addAdapter({});  // an adapter with no units loads none (and removes itself as a copy)
+}
+
+// The callbacks of a rewarded request, and how often each ran.
+struct Outcome {
+  int success = 0;
+  int fail = 0;
+};
+
+TEST_F(MobAdsNetworkTest, ARewardedAdClosedEarlyGrantsNothingAndWatchedGrantsOnce) {
+  MobAdsNetwork& adapter = addAdapter();
+  auto& check = engine.createObject("CheckInternet");
+  auto& permission = engine.createObject("Permission");
+  check.setActive(false);
+  permission.setActive(false);
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(2);
+  Outcome outcome;
+  auto ask = [&] {
+    adapter.ShowRewardedAd([&] { ++outcome.success; }, [&] { ++outcome.fail; }, &check,
+                           &permission);
+  };
+  ask();
+  EXPECT_TRUE(permission.activeFlag()) << "only the permission panel";
+  EXPECT_FALSE(check.activeFlag());
+  adapter.ShowRewardedVideo();
+  engine.runFrames(30);
+  ads.overlay().closeClicked();  // early
+  engine.runFrames(3);
+  EXPECT_EQ(outcome.success, 0);
+  EXPECT_EQ(outcome.fail, 0);
+  EXPECT_EQ(MobAdsNetwork::rewardedAd->state(), blz::AdState::Loading) << "a new one at once";
+  engine.runFor(1.1);
+  ask();
+  adapter.ShowRewardedVideo();
+  closeFullScreenAd();
+  EXPECT_EQ(outcome.success, 1);
+  EXPECT_EQ(outcome.fail, 0);
+  EXPECT_TRUE(Log::contains("RewardedAdClosed event received"));
+}
+
+TEST_F(MobAdsNetworkTest, NoRewardedAdReadyShowsTheCheckPanelAndFailsAtOnce) {
+  setOnline(false);
+  MobAdsNetwork& adapter = addAdapter();
+  auto& check = engine.createObject("CheckInternet");
+  auto& permission = engine.createObject("Permission");
+  check.setActive(false);
+  permission.setActive(false);
+  engine.runFrame();
+  Outcome outcome;
+  adapter.ShowRewardedAd([&] { ++outcome.success; }, [&] { ++outcome.fail; }, &check, &permission);
+  EXPECT_TRUE(check.activeFlag());
+  EXPECT_FALSE(permission.activeFlag());
+  EXPECT_EQ(outcome.fail, 1);
+  EXPECT_FALSE(Log::contains("Rewarded ad is not ready yet")) << "there was none at all";
+}
+
+// A rewarded load that fails tries again after 1 s, then 2, 4... up to 60 s, not at once.
+TEST_F(MobAdsNetworkTest, AFailedRewardedLoadIsRetriedAfterAGrowingDelay) {
+  ads.setSettings([] {
+    auto s = quick();
+    s.fillRate = 0;
+    return s;
+  }());
+  MobAdsNetwork& adapter = addAdapter();
+  adapter.intersitialUsed = adapter.bannerUsed = false;
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(0.6);  // the first load starts; each answer takes 1 s
+  // Loads at 0, 2 (1 s wait), 5 (2 s), 10 (4 s), 19 (8 s) seconds after the first.
+  engine.runFor(19.5);
+  EXPECT_EQ(loadsOf(AdFormat::Rewarded).size(), 5u);
+  EXPECT_EQ(adapter.rewardedRetryDelay(), 16);
+  engine.runFor(600);
+  EXPECT_EQ(adapter.rewardedRetryDelay(), MobAdsNetwork::kMostRewardedRetrySeconds);
+  EXPECT_TRUE(Log::contains("RewardedAdFailedToLoad event received with message: No fill"));
+  ads.setSettings(quick());
+  engine.runFor(62);
+  EXPECT_TRUE(MobAdsNetwork::rewardedAd->isLoaded());
+  EXPECT_EQ(adapter.rewardedRetryDelay(), MobAdsNetwork::kFirstRewardedRetrySeconds);
+}
+
+TEST_F(MobAdsNetworkTest, ALaterCopyRemovesItselfAndTheStoreLinkNamesThePackage) {
+  MobAdsNetwork& first = addAdapter();
+  engine.runFrame();
+  addAdapter();
+  engine.runFrame();
+  EXPECT_EQ(MobAdsNetwork::instance.get().get(), &first);
+  EXPECT_EQ(engine.findComponents<MobAdsNetwork>().size(), 1u);
+  std::string opened;
+  device.setLinkOpener([&](const std::string& link) {
+    opened = link;
+    return true;
+  });
+  first.RateUs();
+  EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.blazeline.firerescue");
+}
+
+}  // namespace
+}  // namespace game
