@@ -52,7 +52,8 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   EXPECT_TRUE(run.active("Yellow_Truck"));
   EXPECT_FALSE(run.active("Green_Truck"));
   EXPECT_LT(glm::distance(truck().position(), run.object("SpawnPoints/Spawn1").position()), 0.5f);
-  EXPECT_EQ(run.events(), Events{"GamePlay/GamePlayStartWithLevel/Level = 1"});
+  EXPECT_EQ(run.events(),
+            (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 1"}));
 
   // The level's content starts a frame later and holds the level for the countdown.
   run.frames(1);
@@ -84,7 +85,8 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
 
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
   EXPECT_EQ(run.events(),
-            (Events{"GamePlay/GamePlayStartWithLevel/Level = 1", "GamePlay/LevelCompleted/=1"}));
+            (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 1",
+                    "GamePlay/LevelCompleted/=1"}));
   EXPECT_EQ(run.pref("Cash"), 100);
   EXPECT_EQ(run.pref("Level_Number"), 1) << "raised only after half a second";
   EXPECT_NE(run.pref("levels_0_1"), 1);
@@ -263,7 +265,8 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
   // The last task's incident completes the level itself; its task object stays.
   EXPECT_EQ(tasks.object().childCount(), 1u);
   EXPECT_EQ(run.events(),
-            (Events{"GamePlay/GamePlayStartWithLevel/Level = 9", "GamePlay/LevelCompleted/=9"}));
+            (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 9",
+                    "GamePlay/LevelCompleted/=9"}));
   run.seconds(0.6);
   EXPECT_EQ(run.pref("Level_Number"), 10);
   EXPECT_EQ(run.pref("levels_0_9"), 1);
