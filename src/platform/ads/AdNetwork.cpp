@@ -162,9 +162,13 @@ void AdNetwork::showWantedBanner() {
     overlay_.hideBanner();
 }
 
+void AdNetwork::readInput(Engine& engine) {
+  if (!presented_) return;
+  if (auto* input = engine.findService<Input>()) input->consumeKeys();
+}
+
 void AdNetwork::frameUpdate(Engine& engine) {
-  const auto* input = engine.findService<Input>();
-  overlay_.update(engine.time().unscaledDelta(), input && input->backPressed());
+  overlay_.update(engine.time().unscaledDelta());
   showWantedBanner();
   worker_.advanceTo(now());
 }

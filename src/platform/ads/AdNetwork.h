@@ -75,6 +75,8 @@ class AdNetwork : public EngineSystem {
   // An interstitial or rewarded ad is on screen.
   bool fullScreenShowing() const { return static_cast<bool>(presented_); }
 
+  // Step 3, after the UI: while a full-screen ad is up, the keys are its alone.
+  void readInput(Engine& engine) override;
   // Step 8b: countdowns of the ad on screen, the banner strip, then the worker's due answers.
   void frameUpdate(Engine& engine) override;
 

@@ -217,6 +217,7 @@ void AdOverlay::buildFullScreen(SceneObject& layer, const AdCreative& creative) 
   SceneObject& close = element(engine_, layer, "Close", at({1, 0}, {-20, 20}, {64, 64}));
   paint(close, {0.15f, 0.17f, 0.22f, 0.95f}, ImageShape::Circle);
   closeButton_ = &close.addComponent<Button>();
+  closeButton_->backKey = true;
   closeButton_->addClickListener([this] { closeClicked(); });
   closeLabel_ = &write(element(engine_, close, "Label", fill()), "", 30, kWhite, true);
 }
@@ -259,11 +260,10 @@ void AdOverlay::showCountdown() {
   }
 }
 
-void AdOverlay::update(double realSeconds, bool backPressed) {
+void AdOverlay::update(double realSeconds) {
   if (!fullScreen_) return;
   secondsLeft_ = std::max(0.0, secondsLeft_ - realSeconds);
   showCountdown();
-  if (backPressed && closeAllowed()) closeClicked();
 }
 
 void AdOverlay::closeClicked() {

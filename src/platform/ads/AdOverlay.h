@@ -20,8 +20,9 @@ class Button;
 // scene's canvases: the banner strip across the top ("Ads/Banner"), and one full-screen ad at a
 // time ("Ads/FullScreen") with its close button ("Ads/FullScreen/Close"). An interstitial's
 // close works once its countdown is over; a rewarded video's close works at once but forfeits
-// the reward until the video has run to its end. The back key closes the ad when the close
-// button would. Main thread; its countdowns run in real time, as the game is held meanwhile.
+// the reward until the video has run to its end. The back key presses the close button (the
+// UI's back-key buttons). Main thread; its countdowns run in real time, as the game is held
+// meanwhile.
 class AdOverlay {
  public:
   static constexpr const char* kRootName = "Ads";
@@ -45,8 +46,8 @@ class AdOverlay {
   // Seconds until the close button works (interstitial) or the reward is earned (rewarded).
   double secondsLeft() const { return secondsLeft_; }
 
-  // Once a frame: `realSeconds` of the countdown pass; `backPressed` closes when allowed.
-  void update(double realSeconds, bool backPressed);
+  // Once a frame: `realSeconds` of the countdown pass.
+  void update(double realSeconds);
   // What the close button does when clicked.
   void closeClicked();
 

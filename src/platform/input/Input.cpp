@@ -122,6 +122,7 @@ void Input::beginFrame() {
   pressedKeys_.clear();
   releasedKeys_.clear();
   backConsumed_ = false;
+  keysConsumed_ = false;
   for (int key : releaseNextFrame_)
     if (held_.erase(key)) releasedKeys_.insert(key);
   releaseNextFrame_.clear();

@@ -52,15 +52,20 @@ class Input {
   bool pointerConsumedByUi() const { return pointerConsumed_; }
 
   // Keyboard by physical key position (SDL scancodes: SDL_SCANCODE_W is W on any layout).
-  bool keyHeld(SDL_Scancode key) const { return held_.count(key) != 0; }
-  bool keyPressed(SDL_Scancode key) const { return pressedKeys_.count(key) != 0; }
-  bool keyReleased(SDL_Scancode key) const { return releasedKeys_.count(key) != 0; }
+  bool keyHeld(SDL_Scancode key) const { return !keysConsumed_ && held_.count(key) != 0; }
+  bool keyPressed(SDL_Scancode key) const { return !keysConsumed_ && pressedKeys_.count(key) != 0; }
+  bool keyReleased(SDL_Scancode key) const {
+    return !keysConsumed_ && releasedKeys_.count(key) != 0;
+  }
   // The device back key went down this frame: Escape on desktop, the system back key on phones.
   bool backPressed() const {
     return !backConsumed_ && (keyPressed(SDL_SCANCODE_ESCAPE) || keyPressed(SDL_SCANCODE_AC_BACK));
   }
   // Set by the UI when the back key closed a dialog this frame, so nothing else acts on it.
   void consumeBack() { backConsumed_ = true; }
+  // Set when something over the whole screen (a full-screen ad) took the keyboard for this
+  // frame: every key then reads as up to whoever asks later in the frame.
+  void consumeKeys() { keysConsumed_ = true; }
 
   // Gamepads (merged: the game has one player), hot-plugged through SDL's game controllers.
   Gamepads& gamepads() { return gamepads_; }
@@ -116,6 +121,7 @@ class Input {
   std::unordered_set<int> held_, pressedKeys_, releasedKeys_;
   std::unordered_set<int> releaseNextFrame_;  // tapped within one frame: let go at the next
   bool backConsumed_ = false;
+  bool keysConsumed_ = false;
   Gamepads gamepads_;
 
   std::deque<SDL_Event> injected_;

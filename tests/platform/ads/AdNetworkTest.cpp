@@ -171,6 +171,7 @@ TEST_F(AdNetworkTest, AnInterstitialClosesOnlyAfterItsCountdownAndTheBackKeyClos
   EXPECT_TRUE(ads.fullScreenShowing()) << "the countdown is not over";
   input.injectKey(SDL_SCANCODE_ESCAPE, true);
   engine.runFrame();
+  EXPECT_FALSE(input.backPressed()) << "the keys are the ad's while it is up";
   input.injectKey(SDL_SCANCODE_ESCAPE, false);
   EXPECT_TRUE(ads.fullScreenShowing());
   engine.runFrames(120);
