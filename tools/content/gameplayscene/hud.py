@@ -69,14 +69,15 @@ def icon_button(name, rect, caption, op, colour, size=26, **kw):
 # ---- the HUD -------------------------------------------------------------------------------
 
 def hearts():
+    """Right of the sound manager's button, which stays in the top-left corner on every screen."""
     icons = []
     for i in range(3):
-        icons.append(ui(f"Heart{i + 1}", layout(20 + i * 52, 16, 46, 42, anchor=(0, 0)),
+        icons.append(ui(f"Heart{i + 1}", layout(i * 48, 16, 44, 40, anchor=(0, 0)),
                         [image(RED, "Heart", hit=False)]))
-    return ui("Hearts", layout(18, 16, 300, 120, anchor=(0, 0)), children=icons + [
-        ui("LastHeart", layout(20, 64, 200, 30, anchor=(0, 0)), active=False, components=[
+    return ui("Hearts", layout(84, 16, 260, 120, anchor=(0, 0)), children=icons + [
+        ui("LastHeart", layout(0, 64, 200, 30, anchor=(0, 0)), active=False, components=[
             image("#00000000", hit=False), text("LAST HEART!", 22, YELLOW, bold=True, align="Left")]),
-        button("WatchVideo", layout(178, 14, 110, 46, anchor=(0, 0)), "+3 \u2665", gm("WatchVideo"), BLUE, 22),
+        button("WatchVideo", layout(150, 14, 100, 46, anchor=(0, 0)), "+3 \u2665", gm("WatchVideo"), BLUE, 22),
     ])
 
 

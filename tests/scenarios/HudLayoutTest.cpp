@@ -1,0 +1,74 @@
+// The driving HUD of a level at the three screen shapes players have (16:9, 19.5:9 and 4:3):
+// with every element it can show on at once, none covers another, the sound manager's button
+// (kept from the splash) included.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GamePlayFlow.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+class HudLayout : public GamePlayFlow {};
+
+bool overlap(const blz::UiPixelRect& a, const blz::UiPixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
+  run.load("Splash");
+  start(1);
+  answerTheCall();
+  gm().gameTime = 9;  // the warning of the last ten seconds
+  for (const char* shown :
+       {"HUD/Hearts/LastHeart", "HUD/ResetButton", "HUD/NextWave", "HUD/AmmoReward"})
+    run.object(shown).setActive(true);
+  run.object(ui("Parking")).setActive(true);
+  run.object(ui("LadderUp")).setActive(true);
+  run.object(ui("LadderDown")).setActive(true);
+  const std::vector<std::string> elements = {"HUD/Hearts/Heart1",
+                                             "HUD/Hearts/Heart2",
+                                             "HUD/Hearts/Heart3",
+                                             "HUD/Hearts/LastHeart",
+                                             "HUD/Hearts/WatchVideo",
+                                             "HUD/Clock",
+                                             "HUD/TimeAlarm",
+                                             "HUD/Coins",
+                                             "HUD/PauseButton",
+                                             "HUD/SettingsButton",
+                                             "HUD/ResetButton",
+                                             "HUD/NextWave",
+                                             "HUD/AmmoReward",
+                                             "DriveCanvas/Controls/Accelerate",
+                                             "DriveCanvas/Controls/Brake",
+                                             "DriveCanvas/Controls/WheelControls/SteeringWheel",
+                                             "SoundsManager/Canvas/SoundButton",
+                                             ui("Map"),
+                                             ui("Parking"),
+                                             ui("LadderUp"),
+                                             ui("LadderDown")};
+  auto& layout = run.engine().service<blz::UiSystem>();
+  for (const auto& [width, shape] :
+       std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {
+    SCOPED_TRACE(shape);
+    run.engine().screen() = {width, 720};
+    run.frames(1);
+    std::vector<std::pair<std::string, blz::UiPixelRect>> placed;
+    for (const std::string& path : elements) {
+      const auto rect = layout.screenRect(run.object(path));
+      ASSERT_TRUE(rect) << path << " is not on screen";
+      EXPECT_GE(rect->x, 0) << path;
+      EXPECT_LE(rect->x + rect->width, static_cast<float>(width)) << path;
+      placed.emplace_back(path, *rect);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_FALSE(overlap(placed[i].second, placed[j].second))
+            << placed[i].first << " and " << placed[j].first << " overlap";
+  }
+}
+
+}  // namespace
