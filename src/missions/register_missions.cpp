@@ -2,6 +2,7 @@
 #include "missions/CallingSoundActivation.h"
 #include "missions/CeilingCraneController.h"
 #include "missions/CheckTriggers.h"
+#include "missions/CoinPickup.h"
 #include "missions/CrashFeedback.h"
 #include "missions/DetectWaterCollision.h"
 #include "missions/DumpYardAnimationController.h"
@@ -157,6 +158,11 @@ void registerHazards(blz::TypeRegistry& r) {
       .field("HealthCounter", &CheckTriggers::HealthCounter)
       .field("Hearts", &CheckTriggers::Hearts)
       .op("RefillHearts", &CheckTriggers::RefillHearts);
+
+  r.component<CoinPickup>("CoinPickup")
+      .field("Value", &CoinPickup::Value)
+      .field("sound", &CoinPickup::sound)
+      .field("spinDegrees", &CoinPickup::spinDegrees);
 
   r.component<CrashFeedback>("CrashFeedback")
       .field("flash", &CrashFeedback::flash)

@@ -68,7 +68,7 @@ TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
   EXPECT_EQ(menuText("GaragePanel/Info/Name"), "LADDER 9");
   click("GaragePanel/Hud/Buy");
   click("GaragePanel/ConfirmBuy/Card/Yes");
-  EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "$ 100");
+  EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "$ 850");
   click("GaragePanel/Hud/Select");
   EXPECT_EQ(prefs->readInt("EquipedItem"), 1);
   click("GaragePanel/Hud/Play");

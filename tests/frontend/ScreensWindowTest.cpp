@@ -145,14 +145,14 @@ TEST_F(ScreensWindowTest, Garage) {
   click("MenuCanvas/MainScreen/Garage");
   click("MenuCanvas/GaragePanel/Hud/Next");
   run->engine.runFor(1);
-  shoot("garage", {"GARAGE", "2750", "LADDER 9", "1200", "FIRE RATE", "DAMAGE", "CAPACITY", "BUY"});
+  shoot("garage", {"GARAGE", "2750", "LADDER 9", "450", "FIRE RATE", "DAMAGE", "CAPACITY", "BUY"});
 }
 
 TEST_F(ScreensWindowTest, ItemStore) {
   toMenu();
   click("MenuCanvas/MainScreen/Store");
   click("MenuCanvas/StorePanel/Buttons/Next");
-  shoot("item-store", {"ITEM STORE", "2750", "FOAM CANNON", "750", "POWER", "RANGE", "RELOAD",
+  shoot("item-store", {"ITEM STORE", "2750", "FOAM CANNON", "300", "POWER", "RANGE", "RELOAD",
                        "BUY", "PLAY", "BACK"});
 }
 

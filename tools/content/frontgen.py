@@ -34,21 +34,23 @@ LINKS = {
     "developerPage": "https://play.google.com/store/apps/developer?id=Blazeline+Games&hl=en&gl=US",
 }
 
+# Prices follow what the levels pay (100 each, plus some 70 in coins on the way): the first
+# truck after about three levels, the last one near the end of the ten.
 TRUCKS = [
     # name, colour, rating bars (fire rate, damage, capacity), price
     ("ROOKIE PUMPER", RED, (45, 35, 40), 0),
-    ("LADDER 9", AMBER, (60, 55, 65), 1200),
-    ("FOREST TANKER", "#3f9142", (50, 75, 95), 2500),
-    ("BLAZE RUNNER", BLUE, (95, 90, 80), 5000),
+    ("LADDER 9", AMBER, (60, 55, 65), 450),
+    ("FOREST TANKER", "#3f9142", (50, 75, 95), 900),
+    ("BLAZE RUNNER", BLUE, (95, 90, 80), 1500),
 ]
 TRUCK_SPACING = 16.0
 
 ITEMS = [
     # name, blurb, colour, three property values (0 to 100), price
     ("STANDARD NOZZLE", "A steady jet for every call.", MUTED, (40, 40, 40), 0),
-    ("FOAM CANNON", "Smothers fuel fires fast.", "#e8e8e8", (55, 70, 45), 750),
-    ("TURBO PUMP", "More water, every second.", ORANGE, (85, 50, 60), 1500),
-    ("THERMAL SCOPE", "Finds the heart of the fire.", "#7b5cd6", (60, 90, 85), 3000),
+    ("FOAM CANNON", "Smothers fuel fires fast.", "#e8e8e8", (55, 70, 45), 300),
+    ("TURBO PUMP", "More water, every second.", ORANGE, (85, 50, 60), 600),
+    ("THERMAL SCOPE", "Finds the heart of the fire.", "#7b5cd6", (60, 90, 85), 1000),
 ]
 
 

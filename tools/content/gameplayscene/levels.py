@@ -67,13 +67,15 @@ def approach_hazard(site, slot):
     return (kind, site.point(lateral, ahead), 90 if site.axis == "x" else 0)
 
 
+# The clocks tighten level by level: level 1 leaves a first-time player plenty of time, and by
+# level 10 a careful driver (the autoplay bot) keeps only about a quarter of the clock.
 LEVELS = [
     Level("Kitchen fire", "Yellow_Truck", 120, STATION_BAYS[0], 0,
           "A kitchen fire at the Maple Court flats, just round the corner. Drive there and put it out!",
           [Task("KITCHEN FIRE", "Maple Court flats, Harbour Street.\nTwo flats are burning on the ground floor.",
                 road_x(0, 45, 1), lambda s, t, root: incidents.building(
                     s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="A")]),
-    Level("Car fire", "Yellow_Truck", 120, STATION_BAYS[1], 0,
+    Level("Car fire", "Yellow_Truck", 90, STATION_BAYS[1], 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
                 road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
@@ -86,7 +88,7 @@ LEVELS = [
                 road_x(-90, 135, -1), lambda s, t, root: incidents.building(
                     s, "Warehouse", "#7f8fa3", 10.2, [-7, 0, 7], t.hp, t.damage, width=28, trim="#3b4a5a"),
                 100, 4, approach="ABC")]),
-    Level("Shop fire", "Green_Truck", 150, STATION_BAYS[2], 180,
+    Level("Shop fire", "Green_Truck", 80, STATION_BAYS[2], 180,
           "A fire broke out in the shops on Garden Row. The road east of the crossing has caved in: "
           "do not drive into the hole!",
           [Task("SHOP FIRE", "Garden Row shops.\nTwo shop fronts are burning.\nCareful: the road east "
@@ -96,7 +98,7 @@ LEVELS = [
                 approach="ABD")],
           hazards=[hazard("barrier", "z", 0, 55, -4.6)],
           fail_zones=[road_x(90, 137, 1)]),
-    Level("Tanker explosion", "Yellow_Truck", 150, STATION_BAYS[2], 180,
+    Level("Tanker explosion", "Yellow_Truck", 65, STATION_BAYS[2], 180,
           "A car crashed into a fuel tanker on Park Avenue. It may blow up any second!",
           [Task("TANKER FIRE", "Park Avenue, by the north park.\nA fuel tanker is burning after a crash.",
                 road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4,
@@ -107,14 +109,14 @@ LEVELS = [
           [Task("PARK FIRE", "West park, Forest Lane.\nFour bushes are burning along the hedge.",
                 road_z(-90, -135, -1), lambda s, t, root: incidents.park_fire(s, t.hp, t.damage), 80, 4,
                 approach="ABCD")]),
-    Level("School fire", "Green_Truck", 180, STATION_BAYS[1], 0,
+    Level("School fire", "Green_Truck", 65, STATION_BAYS[1], 0,
           "Fire at North Hill School! The children are safe, but the building is burning.",
           [Task("SCHOOL FIRE", "North Hill School, far north.\nTwo classrooms are burning.",
                 road_x(-180, 45, 1), lambda s, t, root: incidents.building(
                     s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4,
                 approach="ABCD")],
           hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8)]),
-    Level("High-rise fire", "Yellow_Truck", 180, STATION_BAYS[1], 0,
+    Level("High-rise fire", "Yellow_Truck", 75, STATION_BAYS[1], 0,
           "The Skyline tower is on fire. Raise the ladder and fight the fire from the street.",
           [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThree fires in the lobby.\n"
                               "Use the ladder buttons to raise the ladder.",
@@ -122,7 +124,7 @@ LEVELS = [
                     s, "Tower", "#8f9aa6", 30.6, [-7, 0, 7], t.hp, t.damage, width=22, trim="#3b4452"), 150, 4,
                 approach="ABCD")],
           hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6)]),
-    Level("Busy night", "Yellow_Truck", 360, STATION_BAYS[2], 180,
+    Level("Busy night", "Yellow_Truck", 140, STATION_BAYS[2], 180,
           "A busy night: three calls in a row. Put out each fire, then drive on to the next one.",
           [Task("BUS FIRE", "Task 1 of 3: a bus is burning at the south stop.",
                 road_x(180, -45, -1), lambda s, t, root: incidents.bus_fire(s, t.hp, t.damage), 120, 4,
@@ -133,7 +135,7 @@ LEVELS = [
            Task("MARKET FIRE", "Task 3 of 3: the night market stalls are burning.",
                 road_x(90, -45, -1), lambda s, t, root: incidents.market(s, t.hp, t.damage), 120, 4,
                 approach="ABCD")]),
-    Level("Longest shift", "Yellow_Truck", 420, STATION_BAYS[0], 0,
+    Level("Longest shift", "Yellow_Truck", 175, STATION_BAYS[0], 0,
           "The longest shift: a hotel, a factory and an office block, one after the other.",
           [Task("HOTEL FIRE", "Task 1 of 3: the Grand Hotel is burning.",
                 road_z(180, -135, -1), lambda s, t, root: incidents.building(
@@ -314,6 +316,33 @@ def hazard_objects(hazards, prefix="Hazard"):
     return out
 
 
+# Coins: a row ahead of the truck as it leaves the station, and a row on each way into every
+# parking zone, across the lane the truck parks from, so a driver going there meets them.
+COIN_VALUE = 10
+COIN_AHEADS = (32, 38, 44)
+START_COINS = (10, 15, 20)
+
+
+def coin(name, position):
+    return obj(name, position, components=[
+        {"type": "CoinPickup", "Value": COIN_VALUE, "sound": "button_click"},
+        box_collider((5.0, 3.0, 5.0), (0, 1.5, 0), trigger=True),
+    ], children=[shape("Disc", (0, 1.3, 0), (1.1, 0.12, 1.1), "#ffc928", "Cylinder", rotation=(90, 0, 0),
+                       emission="#8a6400")])
+
+
+def coin_objects(level):
+    sx, sz = level.spawn
+    heading = -1 if level.spawn_yaw == 0 else 1  # forward is -z
+    coins = [coin(f"Start{i + 1}", (sx, 0, sz + heading * d)) for i, d in enumerate(START_COINS)]
+    for t, task in enumerate(level.tasks):
+        for side in (-1, 1):
+            for i, ahead in enumerate(COIN_AHEADS):
+                coins.append(coin(f"Task{t + 1}{'Before' if side < 0 else 'After'}{i + 1}",
+                                  task.site.point(1.0, side * ahead)))
+    return obj("Coins", children=coins)
+
+
 def fail_zone(name, site):
     """A stretch of road that has caved in: driving into it fails the level."""
     size = (10.0, 4.0, 12.0) if site.axis == "x" else (12.0, 4.0, 10.0)
@@ -382,6 +411,7 @@ def build_level(index, level, city, all_details):
     minimum, maximum = cannon_limits_for(level, fire_points)
 
     own = level.tasks[0].hazards + level.hazards if not multi else level.hazards
+    children.append(coin_objects(level))
     children.append(obj("Hazards", children=hazard_objects(own) +
                         [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
     if multi:
