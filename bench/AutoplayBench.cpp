@@ -12,6 +12,7 @@
 
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -37,8 +38,8 @@ double since(std::chrono::steady_clock::time_point start) {
 Played playLevel(int level) {
   auto engine = std::make_unique<blz::Engine>();
   auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
-  services->prefs().writeInt("FirstPlay", 1);
-  services->prefs().writeInt("Level_Number", level);
+  services->prefs().writeInt(game::keys::kFirstPlay, 1);
+  services->prefs().writeInt(game::keys::kLevelNumber, level);
   game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
   Played played;
   auto start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 #include "app/GameDigest.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -126,8 +127,8 @@ void Application::startRecording() {
 // plays level 1 unless the game has been played before, so the choice also counts as that.
 void Application::storeLevelChoice(int level) {
   PreferenceStore& prefs = engine_->service<PreferenceStore>();
-  if (prefs.readInt("FirstPlay") == 0) prefs.writeInt("FirstPlay", 1);
-  prefs.writeInt("Level_Number", level);
+  if (prefs.readInt(game::keys::kFirstPlay) == 0) prefs.writeInt(game::keys::kFirstPlay, 1);
+  prefs.writeInt(game::keys::kLevelNumber, level);
 }
 
 // A scene that cannot be loaded during the run is refused, and the player must not be left

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/PreferenceKeys.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
@@ -44,8 +45,8 @@ void SoundsManager::onFirstFrame() {
   if (instance.get() != this) return;
   listensForLoads_ = true;
   auto& prefs = engine().service<blz::PreferenceStore>();
-  SoundsSlider->setValue(prefs.readFloat("G_Sound"));
-  MusicSlider->setValue(prefs.readFloat("G_Music"));
+  SoundsSlider->setValue(prefs.readFloat(keys::kSoundLevel));
+  MusicSlider->setValue(prefs.readFloat(keys::kMusicLevel));
   setMixer("BG_Sound", SoundsSlider->value());
   setMixer("Music", MusicSlider->value());
 }
@@ -57,12 +58,12 @@ void SoundsManager::onSceneLoaded(const std::string&, int) {
 
 void SoundsManager::SetSoundsLevel(float SoundsLevel) {
   setMixer("BG_Sound", SoundsLevel);
-  engine().service<blz::PreferenceStore>().writeFloat("G_Sound", SoundsSlider->value());
+  engine().service<blz::PreferenceStore>().writeFloat(keys::kSoundLevel, SoundsSlider->value());
 }
 
 void SoundsManager::SetMusicLevel(float MusicLevel) {
   setMixer("Music", MusicLevel);
-  engine().service<blz::PreferenceStore>().writeFloat("G_Music", MusicSlider->value());
+  engine().service<blz::PreferenceStore>().writeFloat(keys::kMusicLevel, MusicSlider->value());
 }
 
 void SoundsManager::Play_Sound(SoundsLocation Soundss) {

@@ -7,6 +7,7 @@
 #include "bot/DrivingTask.h"
 #include "bot/LevelView.h"
 #include "bot/RoadNetwork.h"
+#include "common/PreferenceKeys.h"
 #include "gameplay/gameManager.h"
 #include "missions/CheckTriggers.h"
 #include "missions/TrashBin.h"
@@ -19,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCashKey = "Cash";
-constexpr const char* kLevelKey = "Level_Number";
 // The ladder's raise button is pressed twice (lift, then extend), this long apart.
 constexpr double kLadderPressSeconds = 1.5;
 constexpr int kLadderPresses = 2;
@@ -66,8 +65,8 @@ void AutoplayBot::begin() {
   controls_ = std::make_unique<BotControls>(engine_);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
-    pending_.cashBefore = prefs->readInt(kCashKey);
-    pending_.level = prefs->readInt(kLevelKey);
+    pending_.cashBefore = prefs->readInt(game::keys::kCash);
+    pending_.level = prefs->readInt(game::keys::kLevelNumber);
   }
   say("started");
 }
@@ -259,7 +258,7 @@ void AutoplayBot::finish(bool completed, std::string why) {
   pending_.why = completed ? "" : std::move(why);
   if (gameManager* manager = view_->game()) pending_.secondsLeft = manager->gameTime;
   if (auto* prefs = engine_.findService<blz::PreferenceStore>())
-    pending_.cashAfter = prefs->readInt(kCashKey);
+    pending_.cashAfter = prefs->readInt(game::keys::kCash);
   else
     pending_.cashAfter = pending_.cashBefore;
   pending_.simulatedSeconds = now();

@@ -1,5 +1,6 @@
 #include "frontend/Experience.h"
 
+#include "common/PreferenceKeys.h"
 #include "frontend/SceneLinks.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -12,10 +13,10 @@ void Experience::onFirstFrame() {
 
 void Experience::experience() {
   auto& prefs = engine().service<blz::PreferenceStore>();
-  if (IsOnce || prefs.readInt("Consent") != 0) return;
+  if (IsOnce || prefs.readInt(keys::kConsent) != 0) return;
   panel->setActive(true);
   IsOnce = true;
-  prefs.writeInt("Consent", 1);
+  prefs.writeInt(keys::kConsent, 1);
 }
 
 void Experience::I_Agree() {

@@ -1,7 +1,11 @@
 #include "frontend/MainMenuController.h"
 
+#include <optional>
+
+#include "common/PreferenceKeys.h"
 #include "frontend/SceneLinks.h"
 #include "frontend/levelManager.h"
+#include "gameplay/PlayerSettings.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
 #include "platform/audio/Listener.h"
@@ -20,10 +24,6 @@ blz::PreferenceStore& prefs(blz::Engine& engine) {
   return engine.service<blz::PreferenceStore>();
 }
 
-void setListenerVolume(blz::Engine& engine, float volume) {
-  if (auto* listener = engine.findService<blz::Listener>()) listener->setVolume(volume);
-}
-
 }  // namespace
 
 void MainMenuController::onCreate() {
@@ -40,11 +40,11 @@ void MainMenuController::onFirstFrame() {
   if (BgmSFX) BgmSFX->ignoreListenerVolume = true;
   OnMainMenu(true);
   auto& store = prefs(engine());
-  if (store.readInt("FirstTime") == 0) {
-    store.writeInt("Music", 1);
-    store.writeInt("Sound", 1);
-    store.writeInt("Vibration", 1);
-    store.writeInt("FirstTime", 1);
+  if (store.readInt(keys::kFirstTime) == 0) {
+    store.writeInt(keys::kMusic, 1);
+    store.writeInt(keys::kSound, 1);
+    store.writeInt(keys::kVibration, 1);
+    store.writeInt(keys::kFirstTime, 1);
   }
   isMainMenu = true;
   MusicBehaviour();
@@ -100,63 +100,43 @@ void MainMenuController::ExitNo() {
 }
 
 void MainMenuController::MusicController() {
-  const bool on = MusicToggle->isOn();
-  if (BgmSFX) {
-    if (on)
-      BgmSFX->play();
-    else
-      BgmSFX->stop();
-  }
-  prefs(engine()).writeInt("Music", on ? 1 : 0);
+  PlayerSettings(engine()).musicChanged(BgmSFX.get(), MusicToggle->isOn());
 }
 
 void MainMenuController::SoundController() {
-  const bool on = SoundToggle->isOn();
-  setListenerVolume(engine(), on ? 1.0f : 0.0f);
-  prefs(engine()).writeInt("Sound", on ? 1 : 0);
+  PlayerSettings(engine()).soundChanged(SoundToggle->isOn());
 }
 
 void MainMenuController::VibrationController() {
-  if (VibrationToggle->isOn()) {
-    if (auto* device = engine().findService<blz::Device>()) device->vibrate();
-    prefs(engine()).writeInt("Vibration", 1);
-  } else {
-    prefs(engine()).writeInt("Vibration", 0);
-  }
+  PlayerSettings(engine()).vibrationChanged(VibrationToggle->isOn());
 }
 
 void MainMenuController::MusicBehaviour() {
-  const int music = prefs(engine()).readInt("Music");
-  if (music == 1) {
+  const std::optional<bool> music = PlayerSettings(engine()).stored(keys::kMusic);
+  if (music == true) {
     if (BgmSFX) BgmSFX->volume = 1;
     MusicToggle->setIsOn(true);
-  } else if (music == 0) {
+  } else if (music == false) {
     if (BgmSFX) BgmSFX->stop();
     MusicToggle->setIsOn(false);
   }
 }
 
 void MainMenuController::SoundBehaviour() {
-  const int sound = prefs(engine()).readInt("Sound");
-  if (sound == 1) {
-    setListenerVolume(engine(), 1);
-    SoundToggle->setIsOn(true);
-  } else if (sound == 0) {
-    setListenerVolume(engine(), 0);
-    SoundToggle->setIsOn(false);
+  PlayerSettings settings(engine());
+  if (const std::optional<bool> on = settings.stored(keys::kSound)) {
+    settings.applySound(*on);
+    SoundToggle->setIsOn(*on);
   }
 }
 
 void MainMenuController::VibrationBehaviour() {
-  const int vibration = prefs(engine()).readInt("Vibration");
-  if (vibration == 1)
-    VibrationToggle->setIsOn(true);
-  else if (vibration == 0)
-    VibrationToggle->setIsOn(false);
+  if (const std::optional<bool> on = PlayerSettings(engine()).stored(keys::kVibration))
+    VibrationToggle->setIsOn(*on);
 }
 
 void MainMenuController::OnPrivacyPanel() {
-  const int privacy = prefs(engine()).readInt("Privacy");
+  const int privacy = prefs(engine()).readInt(keys::kPrivacy);
   if (privacy == 0)
     setActive(PrivacyPanel, true);
   else if (privacy == 1)
@@ -170,7 +150,7 @@ void MainMenuController::mainToPrivacyNext() {
 }
 
 void MainMenuController::PolicyAccept() {
-  prefs(engine()).writeInt("Privacy", 1);
+  prefs(engine()).writeInt(keys::kPrivacy, 1);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
   buttonClick();
@@ -179,7 +159,7 @@ void MainMenuController::PolicyAccept() {
 void MainMenuController::OpenPrivacyUrl() {
   buttonClick();
   openLink("privacyPolicy");
-  prefs(engine()).writeInt("Privacy", 1);
+  prefs(engine()).writeInt(keys::kPrivacy, 1);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
 }
@@ -237,7 +217,7 @@ void MainMenuController::levelsToGamePlay() {
   LoadingScreen("GamePlay", 5);
   AnalyticsReporter::EventReport(
       analyticsScenes::LevelsSelection, analyticsGameEvents::LevelsSelected,
-      "Selected Level = " + std::to_string(prefs(engine()).readInt("Level_Number")));
+      "Selected Level = " + std::to_string(prefs(engine()).readInt(keys::kLevelNumber)));
 }
 
 void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {

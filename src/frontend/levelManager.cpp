@@ -1,5 +1,6 @@
 #include "frontend/levelManager.h"
 
+#include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -8,10 +9,6 @@
 #include "platform/ui/Button.h"
 
 namespace game {
-
-std::string levelManager::unlockKey(int sceneNumber, int levelIndex) {
-  return "levels_" + std::to_string(sceneNumber) + "_" + std::to_string(levelIndex);
-}
 
 void levelManager::onFirstFrame() {
   if (Interactable) Interactable->setActive(true);
@@ -23,10 +20,10 @@ void levelManager::OnLevelSelection() {
 
 void levelManager::LevelsUnlocking() {
   auto& prefs = engine().service<blz::PreferenceStore>();
-  const int sceneNumber = prefs.readInt("SceneNumber");
-  prefs.writeInt(unlockKey(sceneNumber, 0), 1);
+  const int sceneNumber = prefs.readInt(keys::kSceneNumber);
+  prefs.writeInt(keys::unlockKey(sceneNumber, 0), 1);
   for (std::size_t i = 0; i < levelButton.size(); ++i) {
-    const std::string key = unlockKey(sceneNumber, static_cast<int>(i));
+    const std::string key = keys::unlockKey(sceneNumber, static_cast<int>(i));
     const bool unlocked = prefs.readInt(key) == 1;
     blz::Log::info(unlocked ? "levels_____" + key : "levels__False___" + key);
     if (!levelButton[i]) continue;
@@ -37,7 +34,7 @@ void levelManager::LevelsUnlocking() {
 
 void levelManager::levelSetting(int levelNum) {
   if (MainMenuController::instance.get()) MainMenuController::instance->levelselectionClick();
-  engine().service<blz::PreferenceStore>().writeInt("Level_Number", levelNum);
+  engine().service<blz::PreferenceStore>().writeInt(keys::kLevelNumber, levelNum);
   for (auto& button : levelButton)
     if (button) showChild(*button, 1, false);
   // A number without a button (a mis-bound scene) marks nothing rather than failing.

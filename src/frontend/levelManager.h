@@ -28,8 +28,6 @@ class levelManager : public blz::Behaviour {
   void LevelsUnlocking();
   void levelSetting(int levelNum);
 
-  static std::string unlockKey(int sceneNumber, int levelIndex);
-
  private:
   void showChild(blz::Button& button, std::size_t child, bool shown);
   void startNextButtonAnimation();

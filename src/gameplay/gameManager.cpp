@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/GameEvents.h"
+#include "common/PreferenceKeys.h"
+#include "gameplay/PlayerSettings.h"
 #include "gameplay/RateUs.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
-#include "monetisation/MobAdsNetwork.h"
+#include "monetisation/RewardedVideoRequest.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
@@ -34,7 +37,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kLevelNumberKey = "Level_Number";
 constexpr float kResetButtonSpeedKmh = 3;
 constexpr float kResetLift = 3;
 constexpr float kWarningSeconds = 10;
@@ -56,12 +58,11 @@ blz::PreferenceStore& prefs() {
 }
 
 int storedLevelNumber() {
-  return prefs().readInt(kLevelNumberKey);
+  return prefs().readInt(keys::kLevelNumber);
 }
 
 std::string unlockKey(int levelIndex) {
-  return "levels_" + std::to_string(prefs().readInt("SceneNumber")) + "_" +
-         std::to_string(levelIndex);
+  return keys::unlockKey(prefs().readInt(keys::kSceneNumber), levelIndex);
 }
 
 // A value in the clock's "00" format: at least two digits, rounded half away from zero.
@@ -120,9 +121,9 @@ void requestAd(adLocation placement, const char* reportText = nullptr) {
 
 void gameManager::onCreate() {
   gameStatus = GameStatus::Start;
-  if (prefs().readInt("FirstPlay") == 0) {
-    prefs().writeInt(kLevelNumberKey, 1);
-    prefs().writeInt("FirstPlay", 1);
+  if (prefs().readInt(keys::kFirstPlay) == 0) {
+    prefs().writeInt(keys::kLevelNumber, 1);
+    prefs().writeInt(keys::kFirstPlay, 1);
     Steer();
   }
   setTimeScale(1);
@@ -139,7 +140,7 @@ void gameManager::playLevelFromStore() {
   if (level != stored) {
     blz::Log::warning("Level_Number " + std::to_string(stored) + " is outside 1 to " +
                       std::to_string(kLevelCount) + "; playing level " + std::to_string(level));
-    prefs().writeInt(kLevelNumberKey, level);
+    prefs().writeInt(keys::kLevelNumber, level);
   }
   const int tableSize = static_cast<int>(AllLevelsData.size());
   if (tableSize > 0 && level > tableSize) {
@@ -368,8 +369,9 @@ void gameManager::SetWaveCount(int TotalWaves) {
 void gameManager::OnTotalCoinsCount() {
   setText(CoinsCountTxt, std::to_string(CoinsPicked));
   prefs().writeInt(
-      "Cash", blz::saturatingAdd(blz::saturatingAdd(prefs().readInt("Cash"), CoinsPicked), 100));
-  TotalCoinsPicked = prefs().readInt("Cash");
+      keys::kCash,
+      blz::saturatingAdd(blz::saturatingAdd(prefs().readInt(keys::kCash), CoinsPicked), 100));
+  TotalCoinsPicked = prefs().readInt(keys::kCash);
   setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));
 }
 
@@ -411,7 +413,7 @@ blz::Routine gameManager::MissionCompleted() {
     if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
       LevelNumber += 1;
       prefs().writeInt(unlockKey(LevelNumber), 1);
-      prefs().writeInt(kLevelNumberKey, storedLevelNumber() + 1);
+      prefs().writeInt(keys::kLevelNumber, storedLevelNumber() + 1);
     }
   }
   isLevelCompButRetry = true;
@@ -506,12 +508,12 @@ void gameManager::Retry() {
 // back, while the level it unlocked stays unlocked.
 void gameManager::retryBookkeeping() {
   if (IsLastLevel) {
-    prefs().writeInt(kLevelNumberKey, kLevelCount);
+    prefs().writeInt(keys::kLevelNumber, kLevelCount);
   } else if (isLevelCompButRetry) {
     if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
       LevelNumber -= 1;
       prefs().writeInt(unlockKey(LevelNumber), 1);
-      prefs().writeInt(kLevelNumberKey, storedLevelNumber() - 1);
+      prefs().writeInt(keys::kLevelNumber, storedLevelNumber() - 1);
     }
     setTimeScale(1);
   }
@@ -543,8 +545,8 @@ void gameManager::Pause() {
 
 void gameManager::Resume() {
   if (gameStatus != GameStatus::Pause) return;
-  const int music = prefs().readInt("Music");
-  if (BgmSFX && (music == 0 || music == 1)) BgmSFX->volume = static_cast<float>(music);
+  const std::optional<bool> music = PlayerSettings(engine()).stored(keys::kMusic);
+  if (BgmSFX && music) BgmSFX->volume = *music ? 1.0f : 0.0f;
   SoundBehaviour();
   setActive(ControlButtons, true);
   gameStatus = GameStatus::GamePlaying;
@@ -589,30 +591,20 @@ void gameManager::MusicController() {
   const bool on = MusicToggle->isOn();
   setListenerPaused(false);
   play(BtnSFX);
-  if (on)
-    play(BgmSFX);
-  else if (BgmSFX)
-    BgmSFX->stop();
-  prefs().writeInt("Music", on ? 1 : 0);
+  PlayerSettings(engine()).musicChanged(BgmSFX.get(), on);
 }
 
 void gameManager::SoundController() {
   if (!SoundToggle) return;
   const bool on = SoundToggle->isOn();
   play(BtnSFX);
-  setListenerVolume(on ? 1 : 0);
-  prefs().writeInt("Sound", on ? 1 : 0);
+  PlayerSettings(engine()).soundChanged(on);
 }
 
 void gameManager::VibrationController() {
   if (!VibrationToggle) return;
   play(BtnSFX);
-  if (VibrationToggle->isOn()) {
-    engine().service<blz::Device>().vibrate();
-    prefs().writeInt("Vibration", 1);
-  } else {
-    prefs().writeInt("Vibration", 0);
-  }
+  PlayerSettings(engine()).vibrationChanged(VibrationToggle->isOn());
 }
 
 // Showing a stored setting on its toggle is not the player changing it: the toggle's handler
@@ -622,28 +614,25 @@ void gameManager::showSetting(const blz::Ref<blz::Toggle>& toggle, bool on) {
 }
 
 void gameManager::MusicBehaviour() {
-  const int music = prefs().readInt("Music");
-  if (music == 1) {
+  const std::optional<bool> music = PlayerSettings(engine()).stored(keys::kMusic);
+  if (music == true) {
     if (BgmSFX) {
       BgmSFX->volume = 1;
       // A failure stops the track; with music on it plays again in the next level.
       if (!BgmSFX->isPlaying()) BgmSFX->play();
     }
     showSetting(MusicToggle, true);
-  } else if (music == 0) {
+  } else if (music == false) {
     if (BgmSFX) BgmSFX->stop();
     showSetting(MusicToggle, false);
   }
 }
 
 void gameManager::SoundBehaviour() {
-  const int sounds = prefs().readInt("Sound");
-  if (sounds == 1) {
-    setListenerVolume(1);
-    showSetting(SoundToggle, true);
-  } else if (sounds == 0) {
-    setListenerVolume(0);
-    showSetting(SoundToggle, false);
+  PlayerSettings settings(engine());
+  if (const std::optional<bool> on = settings.stored(keys::kSound)) {
+    settings.applySound(*on);
+    showSetting(SoundToggle, *on);
   }
 }
 
@@ -655,18 +644,7 @@ void gameManager::VibrationBehaviour() {
 
 void gameManager::WatchVideo() {
   setListenerPaused(true);
-  blz::Ref<gameManager> self(this);
-  if (MobAdsNetwork::instance) {
-    // The adapter may answer after this scene is gone; the callbacks then do nothing.
-    MobAdsNetwork::instance->ShowRewardedAd(
-        [self] {
-          if (self) self->RewardSuccessfull();
-        },
-        [self] {
-          if (self) self->RewardFailed();
-        },
-        CheckInternet, PermissionForAd);
-  } else {
+  if (!RewardedVideoRequest::request(*this, CheckInternet, PermissionForAd)) {
     // Without the ad network no rewarded ad is ever ready.
     setActive(CheckInternet, true);
     RewardFailed();
@@ -676,12 +654,7 @@ void gameManager::WatchVideo() {
 }
 
 void gameManager::WatchVideo_yes() {
-  if (internetReachable()) {
-    if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowRewardedVideo();
-    return;
-  }
-  setActive(CheckInternet, true);
-  setActive(PermissionForAd, false);
+  RewardedVideoRequest::watch(internetReachable(), CheckInternet, PermissionForAd);
 }
 
 void gameManager::WatchVideo_No() {
@@ -750,7 +723,7 @@ blz::VehicleController* gameManager::playerVehicle() const {
 }
 
 void gameManager::vibrateWhenOn() {
-  if (prefs().readInt("Vibration") == 1) engine().service<blz::Device>().vibrate();
+  PlayerSettings(engine()).vibrateIfOn();
 }
 
 void gameManager::setTimeScale(float scale) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
-#include "garage/OwnedItems.h"
-#include "monetisation/MobAdsNetwork.h"
+#include "monetisation/RewardedVideoRequest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
@@ -35,7 +35,7 @@ void VehicleSelection::onEnable() {
   if (const auto* truck = truckOnShow()) setText(NameText, truck->Name);
   setText(totalCashText, std::to_string(cash()));
   engine().time().setScale(1);
-  engine().service<blz::PreferenceStore>().writeInt(ownedKey(0), 1);
+  engine().service<blz::PreferenceStore>().writeInt(keys::ownedKey(0), 1);
   if (Play) Play->object().setActive(false);
   if (owned(arrayIndex)) {
     setActive(buyButton, false);
@@ -87,9 +87,9 @@ void VehicleSelection::Yes() {
   if (truck && !owned(arrayIndex) && cash() >= truck->Price) {
     auto& prefs = engine().service<blz::PreferenceStore>();
     setText(PriceText, std::to_string(truck->Price));
-    prefs.writeInt("Cash", blz::saturatingSubtract(cash(), truck->Price));
+    prefs.writeInt(keys::kCash, blz::saturatingSubtract(cash(), truck->Price));
     setText(totalCashText, "$ " + std::to_string(cash()));
-    prefs.writeInt(ownedKey(arrayIndex), 1);
+    prefs.writeInt(keys::ownedKey(arrayIndex), 1);
     setActive(buyButton, false);
     setActive(selectButton, true);
   }
@@ -112,34 +112,21 @@ void VehicleSelection::OKButton() {
 void VehicleSelection::Select() {
   BtnSoundControl();
   if (owned(arrayIndex))
-    engine().service<blz::PreferenceStore>().writeInt("EquipedItem", arrayIndex);
+    engine().service<blz::PreferenceStore>().writeInt(keys::kEquippedTruck, arrayIndex);
 }
 
 // The rewarded video itself is the ad network's: with an adapter in the run, the garage asks it
 // for a video as the gameplay scene does; without one, only the panels change.
 void VehicleSelection::WatchVideo() {
-  if (MobAdsNetwork::instance.get()) {
-    blz::Ref<VehicleSelection> self(this);
-    MobAdsNetwork::instance->ShowRewardedAd(
-        [self] {
-          if (self) self->RewardSuccessfull();
-        },
-        [self] {
-          if (self) self->RewardFailed();
-        },
-        CheckInternet, PermissionForAd);
-  }
+  RewardedVideoRequest::request(*this, CheckInternet, PermissionForAd);
   setActive(PermissionForAd, true);
 }
 
 void VehicleSelection::WatchVideo_yes() {
+  // A run without a device service counts as online.
   auto* device = engine().findService<blz::Device>();
-  if (device && !device->internetReachable()) {
-    setActive(CheckInternet, true);
-    setActive(PermissionForAd, false);
-    return;
-  }
-  if (MobAdsNetwork::instance.get()) MobAdsNetwork::instance->ShowRewardedVideo();
+  RewardedVideoRequest::watch(!device || device->internetReachable(), CheckInternet,
+                              PermissionForAd);
 }
 
 void VehicleSelection::WatchVideo_No() {
@@ -157,7 +144,7 @@ void VehicleSelection::RewardFailed() {
 }
 
 void VehicleSelection::AdReward() {
-  engine().service<blz::PreferenceStore>().writeInt("Cash",
+  engine().service<blz::PreferenceStore>().writeInt(keys::kCash,
                                                     blz::saturatingAdd(cash(), RewardedCoins));
   setText(totalCashText, "$ " + std::to_string(cash()));
   setActive(youAreRewarded, true);
@@ -181,11 +168,11 @@ const SelectedModelCharacteristics* VehicleSelection::truckOnShow() const {
 }
 
 bool VehicleSelection::owned(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt(ownedKey(index)) == 1;
+  return engine().service<blz::PreferenceStore>().readInt(keys::ownedKey(index)) == 1;
 }
 
 int VehicleSelection::cash() const {
-  return engine().service<blz::PreferenceStore>().readInt("Cash");
+  return engine().service<blz::PreferenceStore>().readInt(keys::kCash);
 }
 
 void VehicleSelection::showTruck(bool hidePlayWhenNotOwned) {

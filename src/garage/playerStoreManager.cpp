@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "garage/OwnedItems.h"
+#include "common/PreferenceKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -34,7 +34,7 @@ void playerStoreManager::onFirstFrame() {
   confirmation = false;
   engine().time().setScale(1);
   if (totalCashText) totalCashText->setText(std::to_string(cash()));
-  engine().service<blz::PreferenceStore>().writeInt(ownedKey(0), 1);
+  engine().service<blz::PreferenceStore>().writeInt(keys::ownedKey(0), 1);
   showOnlyItem(arrayIndex);
   setSliders(arrayIndex);
   if (owned(arrayIndex)) showOwnedButtons(arrayIndex);
@@ -66,8 +66,8 @@ void playerStoreManager::BtnController(std::string name) {
     // Only an owned item can be equipped; the buttons of one that is not stay as they are.
     if (owned(arrayIndex)) {
       auto& prefs = engine().service<blz::PreferenceStore>();
-      prefs.writeInt("EquipeItem", arrayIndex);
-      prefs.writeInt("CurrentItem", arrayIndex);
+      prefs.writeInt(keys::kEquippedItem, arrayIndex);
+      prefs.writeInt(keys::kCurrentItem, arrayIndex);
       setActive(buy_button, false);
       setActive(select_button, false);
       setActive(selected_button, true);
@@ -91,8 +91,8 @@ void playerStoreManager::YNButton(std::string btnName) {
     if (confirmation && cash() >= ItemPrice) {
       auto& prefs = engine().service<blz::PreferenceStore>();
       showPrice(arrayIndex, false);
-      prefs.writeInt(ownedKey(arrayIndex), 1);
-      prefs.writeInt("Cash", blz::saturatingSubtract(cash(), ItemPrice));
+      prefs.writeInt(keys::ownedKey(arrayIndex), 1);
+      prefs.writeInt(keys::kCash, blz::saturatingSubtract(cash(), ItemPrice));
       if (totalCashText) totalCashText->setText("$ " + std::to_string(cash()));
       setActive(buy_button, false);
       setActive(select_button, true);
@@ -110,20 +110,20 @@ void playerStoreManager::OKButton() {
 }
 
 void playerStoreManager::BtnSoundControl() {
-  if (engine().service<blz::PreferenceStore>().readInt("Sound") == 1 && BtnClickSound)
+  if (engine().service<blz::PreferenceStore>().readInt(keys::kSound) == 1 && BtnClickSound)
     BtnClickSound->play();
 }
 
 bool playerStoreManager::owned(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt(ownedKey(index)) == 1;
+  return engine().service<blz::PreferenceStore>().readInt(keys::ownedKey(index)) == 1;
 }
 
 bool playerStoreManager::equipped(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt("EquipeItem") == index;
+  return engine().service<blz::PreferenceStore>().readInt(keys::kEquippedItem) == index;
 }
 
 int playerStoreManager::cash() const {
-  return engine().service<blz::PreferenceStore>().readInt("Cash");
+  return engine().service<blz::PreferenceStore>().readInt(keys::kCash);
 }
 
 void playerStoreManager::showItem() {

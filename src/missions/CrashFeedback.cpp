@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PreferenceKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -24,7 +25,7 @@ void CrashFeedback::OnHeartLost() {
   if (auto* camera = engine().findComponent<blz::DriveCamera>())
     camera->shake(shakeMetres, shakeSeconds);
   const auto* prefs = engine().findService<blz::PreferenceStore>();
-  if (prefs && prefs->readInt("Vibration") == 1)
+  if (prefs && prefs->readInt(keys::kVibration) == 1)
     if (auto* device = engine().findService<blz::Device>()) device->vibrate();
 }
 

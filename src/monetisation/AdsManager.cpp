@@ -1,5 +1,6 @@
 #include "monetisation/AdsManager.h"
 
+#include "common/PreferenceKeys.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -44,7 +45,7 @@ void AdsManager::onCreate() {
 // Initialise twice when consent was recorded: the adapter drops the second once it is done.
 void AdsManager::onFirstFrame() {
   if (instance.get().get() != this || !adapter()) return;
-  if (engine().service<blz::PreferenceStore>().readInt("ConsentPanel") == 1)
+  if (engine().service<blz::PreferenceStore>().readInt(keys::kConsentPanel) == 1)
     adapter()->InitializeAds();
   adapter()->InitializeAds();
 }

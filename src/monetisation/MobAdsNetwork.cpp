@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/PreferenceKeys.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kConsentKey = "ConsentSet";
 
 void detach(const std::shared_ptr<blz::AdUnit>& ad) {
   if (ad) ad->stopListeningAll();
@@ -60,7 +59,8 @@ void MobAdsNetwork::InitializeAds() {
   blz::AdNetwork* ads = network();
   if (!ads) return;
   auto& prefs = engine().service<blz::PreferenceStore>();
-  if (prefs.hasKey(kConsentKey)) ads->setPersonalisedConsent(prefs.readInt(kConsentKey) == 1);
+  if (prefs.hasKey(keys::kConsentSet))
+    ads->setPersonalisedConsent(prefs.readInt(keys::kConsentSet) == 1);
   blz::Engine* owner = &engine();
   blz::Ref<MobAdsNetwork> self(this);
   ads->initialise([owner, self] {
@@ -92,7 +92,7 @@ void MobAdsNetwork::HandleInitCompleteAction() {
 
 // Without the player's yes to personalised ads, every request asks for non-personalised ones.
 blz::AdRequest MobAdsNetwork::CreateAdRequest() {
-  const int consent = engine().service<blz::PreferenceStore>().readInt(kConsentKey);
+  const int consent = engine().service<blz::PreferenceStore>().readInt(keys::kConsentSet);
   blz::AdRequest request;
   request.addKeyword("game");
   if (consent != 1) request.addExtra("npa", "1");

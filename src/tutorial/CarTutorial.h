@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PreferenceKeys.h"
 #include "tutorial/FirstPlayPrompt.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 // First-play prompt remembered under "CarTutorial".
 class CarTutorial : public FirstPlayPrompt {
  protected:
-  std::string_view key() const override { return "CarTutorial"; }
+  std::string_view key() const override { return keys::kCarTutorial; }
 };
 
 }  // namespace game

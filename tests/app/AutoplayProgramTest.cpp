@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/PreferenceKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -51,10 +52,11 @@ TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
   const ProgramRun run = blazeline("--autoplay --fast --level 1");
   ASSERT_EQ(run.status, 0) << run.out;
   const blz::PreferenceStore prefs(run.dataDir);
-  EXPECT_EQ(prefs.readInt("Level_Number"), 2);
-  EXPECT_EQ(prefs.readInt("levels_0_1"), 1);
-  EXPECT_GE(prefs.readInt("Cash"), 100) << "the level's 100 and the coins picked on the way";
-  EXPECT_NE(run.out.find("cash 0 -> " + std::to_string(prefs.readInt("Cash")) + ","),
+  EXPECT_EQ(prefs.readInt(game::keys::kLevelNumber), 2);
+  EXPECT_EQ(prefs.readInt(game::keys::unlockKey(0, 1)), 1);
+  EXPECT_GE(prefs.readInt(game::keys::kCash), 100)
+      << "the level's 100 and the coins picked on the way";
+  EXPECT_NE(run.out.find("cash 0 -> " + std::to_string(prefs.readInt(game::keys::kCash)) + ","),
             std::string::npos)
       << run.out;
 }

@@ -2,6 +2,7 @@
 
 #include "audio/ContineousSound.h"
 #include "audio/GameAudioTypes.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
@@ -12,8 +13,8 @@ class ContineousSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game::registerGameAudioTypes();
-    run.prefs->writeInt("FirstTime", 1);
-    run.prefs->writeInt("Music", 1);
+    run.prefs->writeInt(game::keys::kFirstTime, 1);
+    run.prefs->writeInt(game::keys::kMusic, 1);
     run.engine.loadSceneNow("Front");
     run.engine.runFrame();
   }

@@ -7,6 +7,7 @@
 
 #include "audio/GameAudioTypes.h"
 #include "audio/SoundsManager.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/ui/Slider.h"
@@ -65,8 +66,8 @@ TEST_F(SoundsManagerTest, SliderLevelsGoToTheMixerAndAreRememberedAcrossARestart
   slider("Music").setValue(-12.5f);
   EXPECT_EQ(mixer("BG_Sound"), -20);
   EXPECT_EQ(mixer("Music"), -12.5f);
-  EXPECT_EQ(prefs->readFloat("G_Sound"), -20);
-  EXPECT_EQ(prefs->readFloat("G_Music"), -12.5f);
+  EXPECT_EQ(prefs->readFloat(game::keys::kSoundLevel), -20);
+  EXPECT_EQ(prefs->readFloat(game::keys::kMusicLevel), -12.5f);
 
   run.reset();
   start();

@@ -9,6 +9,7 @@
 
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "common/PreferenceKeys.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -38,8 +39,8 @@ class AutoplayScenario : public ::testing::Test {
   // runs after every frame.
   template <class EachFrame>
   AutoplayResult play(int level, EachFrame eachFrame) {
-    services->prefs().writeInt("FirstPlay", 1);
-    services->prefs().writeInt("Level_Number", level);
+    services->prefs().writeInt(game::keys::kFirstPlay, 1);
+    services->prefs().writeInt(game::keys::kLevelNumber, level);
     AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
     try {
       engine->loadSceneNow("GamePlay");
@@ -80,7 +81,7 @@ class AutoplayLevelsTest : public AutoplayScenario, public ::testing::WithParamI
 // and a level of three tasks.
 TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
   const int level = GetParam();
-  const int cashBefore = services->prefs().readInt("Cash");
+  const int cashBefore = services->prefs().readInt(game::keys::kCash);
   const AutoplayResult r = play(level);
   const auto lines = botLines();
   std::string log;
@@ -91,7 +92,7 @@ TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
     EXPECT_GT(r.secondsLeft, 0) << r.line();
   }
   EXPECT_GE(r.cashAfter, cashBefore + 100) << "completion pays at least 100";
-  EXPECT_EQ(r.cashAfter, services->prefs().readInt("Cash"));
+  EXPECT_EQ(r.cashAfter, services->prefs().readInt(game::keys::kCash));
 
   // It went through the level's steps through the level's own buttons.
   EXPECT_EQ(count(lines, "tapped answer"), 1) << log;

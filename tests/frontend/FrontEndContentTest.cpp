@@ -6,6 +6,7 @@
 
 #include "FrontendHarness.h"
 #include "audio/GameAudioTypes.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
 #include "garage/GarageTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -58,9 +59,9 @@ class FrontEndContentTest : public ::testing::Test {
 };
 
 TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
-  prefs->writeInt("Consent", 1);
-  prefs->writeInt("Privacy", 1);
-  prefs->writeInt("Cash", 1300);
+  prefs->writeInt(game::keys::kConsent, 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
+  prefs->writeInt(game::keys::kCash, 1300);
   toMenu();
   click("MainScreen/Garage");
   EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "1300");
@@ -70,15 +71,15 @@ TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
   click("GaragePanel/ConfirmBuy/Card/Yes");
   EXPECT_EQ(menuText("GaragePanel/TopBar/Cash"), "$ 850");
   click("GaragePanel/Hud/Select");
-  EXPECT_EQ(prefs->readInt("EquipedItem"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kEquippedTruck), 1);
   click("GaragePanel/Hud/Play");
   EXPECT_TRUE(run->active("MenuCanvas/LevelScreen")) << "the garage's play leads to the levels";
   EXPECT_FALSE(run->active("MenuCanvas/GaragePanel"));
 }
 
 TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) {
-  prefs->writeInt("Consent", 1);
-  prefs->writeInt("Privacy", 1);
+  prefs->writeInt(game::keys::kConsent, 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
   toMenu();
   click("MainScreen/Store");
   EXPECT_TRUE(run->active("MenuCanvas/StorePanel"));
@@ -95,8 +96,8 @@ TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionSc
 // A tap of Escape shorter than a frame counts; with the exit prompt open the key presses its NO
 // button, and over level selection it goes back to the menu.
 TEST_F(FrontEndContentTest, EscapeOpensTheExitPromptAndClosesTheTopmostDialog) {
-  prefs->writeInt("Consent", 1);
-  prefs->writeInt("Privacy", 1);
+  prefs->writeInt(game::keys::kConsent, 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
   toMenu();
   const auto tapEscape = [&] {
     run->input().injectKey(SDL_SCANCODE_ESCAPE, true);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/GameServices.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
 #include "monetisation/AdsManager.h"
@@ -118,14 +119,15 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   waitFor("MainMenu", 3.2);
   EXPECT_EQ(MainMenuController::instance->BgmSFX.get(), &music()) << "before its first frame";
   run->engine->runFrame();
-  for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
+  for (std::string_view key : {game::keys::kFirstTime, game::keys::kMusic, game::keys::kSound,
+                               game::keys::kVibration, game::keys::kConsent})
     EXPECT_EQ(prefs().readInt(key), 1) << key;
   EXPECT_TRUE(music().isPlaying());
 
   click("MenuCanvas/ConsentPanel/Card/Agree");
   click("MenuCanvas/PrivacyPanel/Card/Accept");
   click("MenuCanvas/MainScreen/Play");
-  EXPECT_EQ(prefs().readInt("levels_0_0"), 1);
+  EXPECT_EQ(prefs().readInt(game::keys::unlockKey(0, 0)), 1);
   EXPECT_FALSE(
       object("MenuCanvas/LevelScreen/Levels/Level2").component<blz::Button>()->interactable);
   click("MenuCanvas/LevelScreen/Levels/Level1");
@@ -135,21 +137,21 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   run->engine->runFor(2.1);
   if (game::AdsManager::instance.get()) expected.push_back("GamePlay/Interstitial/Loading");
   EXPECT_EQ(events(), expected);
-  EXPECT_EQ(prefs().readInt("Level_Number"), 1);
+  EXPECT_EQ(prefs().readInt(game::keys::kLevelNumber), 1);
 
   waitFor("GamePlay", 5.2);
   EXPECT_EQ(gameManager::instance->BgmSFX.get(), &music()) << "before its first frame";
   run->engine->runFrames(2);
-  EXPECT_EQ(prefs().readInt("FirstPlay"), 1);
+  EXPECT_EQ(prefs().readInt(game::keys::kFirstPlay), 1);
   EXPECT_TRUE(music().isPlaying());
 
   // Level 1 completed by its controller, then on to level 2 and back to the menu.
   gameManager::instance->gameStatus = game::GameStatus::GamePlaying;
   gameManager::instance->OnLevelComplete();
   run->engine->runFor(3);
-  EXPECT_EQ(prefs().readInt("levels_0_1"), 1);
-  EXPECT_EQ(prefs().readInt("Level_Number"), 2);
-  const int cash = prefs().readInt("Cash");
+  EXPECT_EQ(prefs().readInt(game::keys::unlockKey(0, 1)), 1);
+  EXPECT_EQ(prefs().readInt(game::keys::kLevelNumber), 2);
+  const int cash = prefs().readInt(game::keys::kCash);
   EXPECT_GE(cash, 100);
   const gameManager* levelOne = gameManager::instance.get().get();
   gameManager::instance->Next();

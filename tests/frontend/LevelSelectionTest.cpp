@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FrontendHarness.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/levelManager.h"
@@ -15,8 +16,8 @@ namespace {
 class LevelSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    run.prefs->writeInt("FirstTime", 1);
-    run.prefs->writeInt("Privacy", 1);
+    run.prefs->writeInt(game::keys::kFirstTime, 1);
+    run.prefs->writeInt(game::keys::kPrivacy, 1);
   }
   void openMenu() {
     run.engine.loadSceneNow("MainMenu");
@@ -34,12 +35,12 @@ class LevelSelectionTest : public ::testing::Test {
 };
 
 TEST_F(LevelSelectionTest, OnlyLevelsWhoseKeyHoldsOneAreOpen) {
-  run.prefs->writeInt("levels_0_1", 1);
-  run.prefs->writeInt("levels_0_2", 2);
+  run.prefs->writeInt(game::keys::unlockKey(0, 1), 1);
+  run.prefs->writeInt(game::keys::unlockKey(0, 2), 2);
   openMenu();
   game::MainMenuController::instance->MainToLevelsNext();
 
-  EXPECT_EQ(run.prefs->readInt("levels_0_0"), 1) << "the first level is always open";
+  EXPECT_EQ(run.prefs->readInt(game::keys::unlockKey(0, 0)), 1) << "the first level is always open";
   for (int level = 1; level <= 10; ++level) {
     const bool open = level <= 2;
     EXPECT_EQ(interactable(level), open) << level;
@@ -65,7 +66,7 @@ TEST_F(LevelSelectionTest, ChoosingALevelStoresItMarksItAndEnablesNext) {
 
   run.component<blz::Button>(button(3)).onClick.invoke();
   run.component<blz::Button>(button(5)).onClick.invoke();
-  EXPECT_EQ(run.prefs->readInt("Level_Number"), 5);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kLevelNumber), 5);
   for (int level = 1; level <= 10; ++level) EXPECT_EQ(marked(level), level == 5) << level;
   EXPECT_FALSE(run.active("Levels/Hint"));
   EXPECT_TRUE(run.component<blz::Button>("Levels/Next").interactable);

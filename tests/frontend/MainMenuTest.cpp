@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrontendHarness.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/Experience.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
@@ -50,9 +51,10 @@ class MainMenuTest : public ::testing::Test {
 
 TEST_F(MainMenuTest, TheFirstStartTurnsEverythingOnAndShowsPrivacyAndConsent) {
   launch();
-  for (const char* key : {"FirstTime", "Music", "Sound", "Vibration", "Consent"})
+  for (std::string_view key : {game::keys::kFirstTime, game::keys::kMusic, game::keys::kSound,
+                               game::keys::kVibration, game::keys::kConsent})
     EXPECT_EQ(prefs->readInt(key), 1) << key;
-  EXPECT_EQ(prefs->readInt("Privacy"), 0);
+  EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 0);
   for (const char* name : {"Music", "Sound", "Vibration"}) EXPECT_TRUE(toggle(name).isOn()) << name;
   EXPECT_TRUE(run->active("Main"));
   EXPECT_TRUE(run->active("Privacy"));
@@ -95,7 +97,7 @@ TEST_F(MainMenuTest, TheConsentPanelShowsOncePerInstallationAndOncePerRun) {
   run->component<game::Experience>("Consent").Not_Agree();
   EXPECT_FALSE(run->active("Consent/Panel"));
 
-  prefs->writeInt("Consent", 0);
+  prefs->writeInt(game::keys::kConsent, 0);
   reloadMenu();
   EXPECT_FALSE(run->active("Consent/Panel")) << "never twice in one run";
 
@@ -129,7 +131,7 @@ TEST_F(MainMenuTest, TheBackKeyOpensTheExitPromptOnlyOverTheBareMainMenu) {
       {"back from level selection", &MainMenuController::LevelsToMainBack, true},
   };
   launch();
-  prefs->writeInt("Privacy", 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
   for (const Case& c : cases) {
     reloadMenu();
     if (c.before == &MainMenuController::PolicyDecline) menu().mainToPrivacyNext();
@@ -159,21 +161,21 @@ TEST_F(MainMenuTest, PrivacyAcceptReadAndDecline) {
   launch();
   menu().PolicyDecline();
   EXPECT_FALSE(run->active("Privacy"));
-  EXPECT_EQ(prefs->readInt("Privacy"), 0);
+  EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 0);
   reloadMenu();
   EXPECT_TRUE(run->active("Privacy")) << "declining closes it for this visit only";
 
   menu().OpenPrivacyUrl();
   EXPECT_FALSE(run->active("Privacy"));
-  EXPECT_EQ(prefs->readInt("Privacy"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 1);
   ASSERT_EQ(run->openedLinks.size(), 1u);
   EXPECT_TRUE(run->openedLinks[0].starts_with("https://"));
   EXPECT_TRUE(run->openedLinks[0].ends_with("/privacy-policy.html"));
 
-  prefs->writeInt("Privacy", 0);
+  prefs->writeInt(game::keys::kPrivacy, 0);
   reloadMenu();
   menu().PolicyAccept();
-  EXPECT_EQ(prefs->readInt("Privacy"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 1);
   reloadMenu();
   EXPECT_FALSE(run->active("Privacy"));
   menu().mainToPrivacyNext();
@@ -183,21 +185,21 @@ TEST_F(MainMenuTest, PrivacyAcceptReadAndDecline) {
 TEST_F(MainMenuTest, TheTogglesWriteTheirKeysAndSoundOffLeavesTheMusicPlaying) {
   launch();
   toggle("Sound").setIsOn(false);
-  EXPECT_EQ(prefs->readInt("Sound"), 0);
+  EXPECT_EQ(prefs->readInt(game::keys::kSound), 0);
   EXPECT_EQ(listenerVolume(), 0);
   EXPECT_TRUE(persistentMusic().isPlaying());
   EXPECT_TRUE(persistentMusic().ignoreListenerVolume);
 
   toggle("Vibration").setIsOn(false);
-  EXPECT_EQ(prefs->readInt("Vibration"), 0);
+  EXPECT_EQ(prefs->readInt(game::keys::kVibration), 0);
   toggle("Vibration").setIsOn(true);
-  EXPECT_EQ(prefs->readInt("Vibration"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kVibration), 1);
 
   toggle("Music").setIsOn(false);
-  EXPECT_EQ(prefs->readInt("Music"), 0);
+  EXPECT_EQ(prefs->readInt(game::keys::kMusic), 0);
   EXPECT_FALSE(persistentMusic().isPlaying());
   toggle("Music").setIsOn(true);
-  EXPECT_EQ(prefs->readInt("Music"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kMusic), 1);
   EXPECT_TRUE(persistentMusic().isPlaying());
 
   toggle("Sound").setIsOn(true);
@@ -216,11 +218,11 @@ TEST_F(MainMenuTest, EverySettingIsRememberedAcrossARestart) {
 
 TEST_F(MainMenuTest, AStoredSettingThatIsNeitherOneNorZeroChangesNothing) {
   launch();
-  prefs->writeInt("Sound", 2);
+  prefs->writeInt(game::keys::kSound, 2);
   toggle("Sound").setIsOnWithoutNotify(false);
   reloadMenu();
   EXPECT_FALSE(toggle("Sound").isOn()) << "as the scene left it";
-  EXPECT_EQ(prefs->readInt("Sound"), 2);
+  EXPECT_EQ(prefs->readInt(game::keys::kSound), 2);
 }
 
 TEST_F(MainMenuTest, PlayOpensLevelSelectionAndTheLevelsButtonLoadsTheGameAfterSevenSeconds) {
@@ -231,7 +233,7 @@ TEST_F(MainMenuTest, PlayOpensLevelSelectionAndTheLevelsButtonLoadsTheGameAfterS
   EXPECT_FALSE(menu().mainMenuShowing());
   EXPECT_EQ(run->events().back(), "MainMenu/PlayButtonClicked/None");
 
-  prefs->writeInt("Level_Number", 3);
+  prefs->writeInt(game::keys::kLevelNumber, 3);
   menu().levelsToGamePlay();
   EXPECT_TRUE(run->active("Loading"));
   EXPECT_EQ(run->events().back(), "LevelsSelection/LevelsSelected/Selected Level = 3");

@@ -8,6 +8,7 @@
 
 #include "FrontendHarness.h"
 #include "audio/GameAudioTypes.h"
+#include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "garage/GarageTypes.h"
 #include "platform/render/RenderSystem.h"
@@ -33,9 +34,9 @@ class ScreensWindowTest : public ::testing::Test {
   static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
     if (!window) GTEST_SKIP() << "no OpenGL context here";
-    prefs->writeInt("Consent", 1);
-    prefs->writeInt("Privacy", 1);
-    prefs->writeInt("Cash", 2750);
+    prefs->writeInt(game::keys::kConsent, 1);
+    prefs->writeInt(game::keys::kPrivacy, 1);
+    prefs->writeInt(game::keys::kCash, 2750);
     run = std::make_unique<FrontendHarness>(prefs, "content");
     blz::registerRenderTypes();
     game::registerGarageTypes();
@@ -122,8 +123,8 @@ TEST_F(ScreensWindowTest, SoundLevels) {
 }
 
 TEST_F(ScreensWindowTest, FirstRunPanels) {
-  prefs->writeInt("Consent", 0);
-  prefs->writeInt("Privacy", 0);
+  prefs->writeInt(game::keys::kConsent, 0);
+  prefs->writeInt(game::keys::kPrivacy, 0);
   toMenu();
   shoot("consent", {"HELP MAKE BLAZELINE BETTER", "AGREE", "NO THANKS", "LEARN HOW"});
   click("MenuCanvas/ConsentPanel/Card/Agree");
@@ -131,7 +132,7 @@ TEST_F(ScreensWindowTest, FirstRunPanels) {
 }
 
 TEST_F(ScreensWindowTest, LevelSelection) {
-  prefs->writeInt("levels_0_1", 1);
+  prefs->writeInt(game::keys::unlockKey(0, 1), 1);
   toMenu();
   click("MenuCanvas/MainScreen/Play");
   click("MenuCanvas/LevelScreen/Levels/Level2");

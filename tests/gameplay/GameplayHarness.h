@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PreferenceKeys.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/gameManager.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -40,8 +41,8 @@ class GameplayHarness {
   // Plays the stored level number `levelNumber` (1 to 10) as after the game's first load, up
   // to the end of the scene's first frame.
   void start(int levelNumber) {
-    prefs.writeInt("FirstPlay", 1);
-    prefs.writeInt("Level_Number", levelNumber);
+    prefs.writeInt(game::keys::kFirstPlay, 1);
+    prefs.writeInt(game::keys::kLevelNumber, levelNumber);
     load();
   }
   void load() {

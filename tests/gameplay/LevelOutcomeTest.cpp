@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameplayHarness.h"
+#include "common/PreferenceKeys.h"
 #include "platform/audio/Listener.h"
 #include "platform/joystick/TouchRotation.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@ namespace {
 
 class LevelOutcomeTest : public ::testing::Test {
  protected:
-  int stored(const char* key) const { return game.prefs.readInt(key); }
+  int stored(std::string_view key) const { return game.prefs.readInt(key); }
   // Completes the level and waits out the completion routine's 0.5 s and 1.5 s.
   void complete() {
     game.gm().OnLevelComplete();
@@ -25,7 +26,7 @@ class LevelOutcomeTest : public ::testing::Test {
 };
 
 TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIgnored) {
-  game.prefs.writeInt("Cash", 400);
+  game.prefs.writeInt(game::keys::kCash, 400);
   game.start(1);
   auto& cannon = game.object("Cannon").addComponent<blz::TouchRotation>();
   game.gm().OnCoinsCount(25);
@@ -34,7 +35,7 @@ TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIg
   game.gm().OnLevelComplete();
   game.gm().OnLevelComplete();
   game.gm().OnLevelFail();
-  EXPECT_EQ(stored("Cash"), 525);
+  EXPECT_EQ(stored(game::keys::kCash), 525);
   EXPECT_EQ(game.gm().TotalCoinsPicked, 525);
   EXPECT_EQ(game.gm().TotalCoinsCountTxt->text(), "525");
   EXPECT_EQ(game.gm().gameStatus, GameStatus::LevelComplete);
@@ -52,13 +53,13 @@ TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIg
 TEST_F(LevelOutcomeTest, ACompletionWithoutCoinsIsWorthExactlyOneHundred) {
   game.start(1);
   complete();
-  EXPECT_EQ(stored("Cash"), 100);
+  EXPECT_EQ(stored(game::keys::kCash), 100);
 }
 
 // Cash stops at the largest amount it can hold instead of wrapping round to a debt.
 TEST_F(LevelOutcomeTest, CashAndCoinsStopAtTheirLimit) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  game.prefs.writeInt("Cash", kMost - 50);
+  game.prefs.writeInt(game::keys::kCash, kMost - 50);
   game.start(1);
   game.gm().OnCoinsCount(kMost);
   game.gm().OnCoinsCount(25);
@@ -71,8 +72,8 @@ TEST_F(LevelOutcomeTest, CashAndCoinsStopAtTheirLimit) {
 TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {
   game.start(4);
   complete();
-  EXPECT_EQ(stored("levels_0_4"), 1);
-  EXPECT_EQ(stored("Level_Number"), 5);
+  EXPECT_EQ(stored(game::keys::unlockKey(0, 4)), 1);
+  EXPECT_EQ(stored(game::keys::kLevelNumber), 5);
 
   game.gm().Next();
   EXPECT_TRUE(game.gm().Loading->activeFlag());
@@ -88,9 +89,9 @@ TEST_F(LevelOutcomeTest, RetryAfterACompletionReplaysItAndKeepsTheNextUnlocked) 
   game.analytics.clearRecorded();
   game.gm().Retry();
   game.gm().Retry();  // a second press while loading changes nothing more
-  EXPECT_EQ(stored("Level_Number"), 4);
-  EXPECT_EQ(stored("levels_0_4"), 1);
-  EXPECT_EQ(stored("levels_0_3"), 1);
+  EXPECT_EQ(stored(game::keys::kLevelNumber), 4);
+  EXPECT_EQ(stored(game::keys::unlockKey(0, 4)), 1);
+  EXPECT_EQ(stored(game::keys::unlockKey(0, 3)), 1);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"GamePlay/LevelRestarted/=4"}));
 
   game.finishLoading();
@@ -106,8 +107,8 @@ TEST_F(LevelOutcomeTest, RetryAfterAFailureChangesNoKey) {
   EXPECT_EQ(game.gm().GameOverTitile->sprite.name, "") << "a hazard keeps the scene's title";
 
   game.gm().Retry();
-  EXPECT_EQ(stored("Level_Number"), 4);
-  EXPECT_EQ(stored("levels_0_4"), 0);
+  EXPECT_EQ(stored(game::keys::kLevelNumber), 4);
+  EXPECT_EQ(stored(game::keys::unlockKey(0, 4)), 0);
   game.finishLoading();
   EXPECT_EQ(game.gm().LevelNumber, 3);
 }
@@ -119,12 +120,12 @@ TEST_F(LevelOutcomeTest, TheLastLevelUnlocksNothingAndItsRetryStoresTen) {
   EXPECT_TRUE(game.dialog(2).activeFlag());
   EXPECT_FALSE(game.dialog(1).activeFlag());
   EXPECT_FALSE(arrow);
-  EXPECT_EQ(stored("Level_Number"), 10);
-  EXPECT_FALSE(game.prefs.hasKey("levels_0_10"));
+  EXPECT_EQ(stored(game::keys::kLevelNumber), 10);
+  EXPECT_FALSE(game.prefs.hasKey(game::keys::unlockKey(0, 10)));
 
-  game.prefs.writeInt("Level_Number", 3);
+  game.prefs.writeInt(game::keys::kLevelNumber, 3);
   game.gm().Retry();
-  EXPECT_EQ(stored("Level_Number"), 10);
+  EXPECT_EQ(stored(game::keys::kLevelNumber), 10);
 }
 
 TEST_F(LevelOutcomeTest, MenuWithoutAMainMenuSceneReloadsThisOneAndSaysSo) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
 #include "garage/GarageTypes.h"
 #include "garage/VehicleSelection.h"
@@ -25,7 +26,7 @@ class VehicleSelectionTest : public ::testing::Test {
   }
   // Opens the garage panel with this much cash.
   void open(int cash) {
-    run.prefs->writeInt("Cash", cash);
+    run.prefs->writeInt(game::keys::kCash, cash);
     run.object("Garage").setActive(true);
   }
   void reopen() {
@@ -48,7 +49,7 @@ TEST_F(VehicleSelectionTest, OpeningShowsTheFirstTruckOwnedAndTheCashAsABareNumb
   open(1500);
   EXPECT_EQ(text("Name"), "Rookie");
   EXPECT_EQ(text("Cash"), "1500");
-  EXPECT_EQ(run.prefs->readInt("BuyItem_0"), 1);
+  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(0)), 1);
   EXPECT_TRUE(shown("Hud/Select"));
   EXPECT_FALSE(shown("Hud/Buy"));
   EXPECT_FALSE(run.active("Play")) << "the garage hides the play button";
@@ -82,16 +83,16 @@ TEST_F(VehicleSelectionTest, BuyingWithExactlyThePriceLeavesDollarZero) {
   EXPECT_TRUE(shown("Confirm"));
   EXPECT_FALSE(shown("Hud"));
   garage().Yes();
-  EXPECT_EQ(run.prefs->readInt("Cash"), 0);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0);
   EXPECT_EQ(text("Cash"), "$ 0");
-  EXPECT_EQ(run.prefs->readInt("BuyItem_1"), 1);
+  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(1)), 1);
   EXPECT_TRUE(shown("Hud/Select"));
   EXPECT_FALSE(shown("Hud/Buy"));
   EXPECT_FALSE(shown("Confirm"));
   EXPECT_TRUE(shown("Hud"));
 
   garage().Yes();
-  EXPECT_EQ(run.prefs->readInt("Cash"), 0) << "one confirmation charges once";
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0) << "one confirmation charges once";
   reopen();
   EXPECT_EQ(text("Cash"), "0") << "the bare number on opening";
   EXPECT_EQ(garage().arrayIndex, 1) << "the same truck on show";
@@ -107,18 +108,18 @@ TEST_F(VehicleSelectionTest, NotEnoughCashShowsTheMessageAndChangesNothing) {
   garage().OKButton();
   EXPECT_FALSE(shown("NEC"));
   EXPECT_TRUE(shown("Hud"));
-  EXPECT_EQ(run.prefs->readInt("Cash"), 1199);
-  EXPECT_FALSE(run.prefs->hasKey("BuyItem_1"));
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 1199);
+  EXPECT_FALSE(run.prefs->hasKey(game::keys::ownedKey(1)));
 }
 
 TEST_F(VehicleSelectionTest, OnlyAnOwnedTruckCanBeSelected) {
   open(0);
   garage().Next();
   garage().Select();
-  EXPECT_FALSE(run.prefs->hasKey("EquipedItem"));
-  run.prefs->writeInt("BuyItem_1", 1);
+  EXPECT_FALSE(run.prefs->hasKey(game::keys::kEquippedTruck));
+  run.prefs->writeInt(game::keys::ownedKey(1), 1);
   garage().Select();
-  EXPECT_EQ(run.prefs->readInt("EquipedItem"), 1);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kEquippedTruck), 1);
 }
 
 TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnectionPanel) {
@@ -128,7 +129,7 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   garage().RewardSuccessfull();
   EXPECT_FALSE(shown("Permission"));
   EXPECT_TRUE(shown("Rewarded"));
-  EXPECT_EQ(run.prefs->readInt("Cash"), 600);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 600);
   EXPECT_EQ(text("Cash"), "$ 600");
 
   run.device->setReachability(blz::Reachability::None);
@@ -140,14 +141,14 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   EXPECT_FALSE(shown("CheckInternet"));
   garage().RewardFailed();
   EXPECT_TRUE(shown("CheckInternet"));
-  EXPECT_EQ(run.prefs->readInt("Cash"), 600) << "a failed video pays nothing";
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 600) << "a failed video pays nothing";
 }
 
 TEST_F(VehicleSelectionTest, ARewardAtTheCashLimitKeepsTheLimit) {
   constexpr int kMost = std::numeric_limits<int>::max();
   open(kMost - 1);
   garage().RewardSuccessfull();
-  EXPECT_EQ(run.prefs->readInt("Cash"), kMost);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), kMost);
 }
 
 TEST_F(VehicleSelectionTest, TheBarsFillAndTheCameraGlidesToTheTruckOnShow) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
 #include "garage/GarageTypes.h"
 #include "garage/playerStoreManager.h"
@@ -19,10 +20,10 @@ class playerStoreManagerTest : public ::testing::Test {
   void SetUp() override {
     blz::registerRenderTypes();
     game::registerGarageTypes();
-    run.prefs->writeInt("Sound", 1);
+    run.prefs->writeInt(game::keys::kSound, 1);
   }
   void open(int cash) {
-    run.prefs->writeInt("Cash", cash);
+    run.prefs->writeInt(game::keys::kCash, cash);
     run.engine.loadSceneNow("Store");
     run.engine.runFrame();
   }
@@ -95,9 +96,9 @@ TEST_F(playerStoreManagerTest, BuyingWithExactlyThePriceLeavesDollarZeroAndCharg
   EXPECT_TRUE(shown("Confirm"));
   EXPECT_TRUE(store().confirmation);
   press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt("Cash"), 0);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0);
   EXPECT_EQ(cashText(), "$ 0");
-  EXPECT_EQ(run.prefs->readInt("BuyItem_1"), 1);
+  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(1)), 1);
   EXPECT_FALSE(shown("Confirm"));
   EXPECT_FALSE(shown("Cards/C1/Badge"));
   EXPECT_FALSE(run.component<blz::Text>("Store/Cards/C1/Price").enabled());
@@ -106,7 +107,7 @@ TEST_F(playerStoreManagerTest, BuyingWithExactlyThePriceLeavesDollarZeroAndCharg
   EXPECT_FALSE(shown("Buttons/Equipped"));
 
   press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt("Cash"), 0) << "a second yes buys nothing";
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0) << "a second yes buys nothing";
 
   open(0);
   EXPECT_EQ(cashText(), "0") << "the bare number on the next visit";
@@ -121,16 +122,16 @@ TEST_F(playerStoreManagerTest, NotEnoughCashClearsTheConfirmation) {
   press("NEC/OK");
   EXPECT_FALSE(shown("NEC"));
   press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt("Cash"), 299);
-  EXPECT_FALSE(run.prefs->hasKey("BuyItem_1"));
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 299);
+  EXPECT_FALSE(run.prefs->hasKey(game::keys::ownedKey(1)));
 }
 
 TEST_F(playerStoreManagerTest, EquippingNeedsAnOwnedItemAndShowsOnlyTheEquippedMarker) {
-  run.prefs->writeInt("BuyItem_2", 1);
+  run.prefs->writeInt(game::keys::ownedKey(2), 1);
   open(0);
   press("Buttons/Next");  // item 1, not owned
   press("Buttons/Equipe");
-  EXPECT_FALSE(run.prefs->hasKey("EquipeItem"));
+  EXPECT_FALSE(run.prefs->hasKey(game::keys::kEquippedItem));
   EXPECT_TRUE(shown("Buttons/Buy")) << "a not owned item keeps its buy button";
   EXPECT_FALSE(shown("Buttons/Equipped"));
 
@@ -138,8 +139,8 @@ TEST_F(playerStoreManagerTest, EquippingNeedsAnOwnedItemAndShowsOnlyTheEquippedM
   EXPECT_TRUE(shown("Buttons/Equipe"));
   EXPECT_FALSE(shown("Cards/C2/Badge"));
   press("Buttons/Equipe");
-  EXPECT_EQ(run.prefs->readInt("EquipeItem"), 2);
-  EXPECT_EQ(run.prefs->readInt("CurrentItem"), 2);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kEquippedItem), 2);
+  EXPECT_EQ(run.prefs->readInt(game::keys::kCurrentItem), 2);
   EXPECT_TRUE(shown("Buttons/Equipped"));
   EXPECT_FALSE(shown("Buttons/Equipe"));
   EXPECT_FALSE(shown("Buttons/Buy"));
@@ -169,7 +170,7 @@ TEST_F(playerStoreManagerTest, TheClickIsSilentWhileSoundIsOff) {
   press("Buttons/Next");
   EXPECT_TRUE(click.isPlaying());
   click.stop();
-  run.prefs->writeInt("Sound", 0);
+  run.prefs->writeInt(game::keys::kSound, 0);
   press("Buttons/Previous");
   EXPECT_FALSE(click.isPlaying());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/PreferenceKeys.h"
 #include "enemies/EnemiesTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/gameManager.h"
@@ -40,8 +41,8 @@ class MissionRig {
     registerTutorialTypes();
     engine.setService(&prefs);
     engine.setService(&analytics);
-    prefs.writeInt("FirstPlay", 1);
-    prefs.writeInt("Level_Number", levelIndex + 1);
+    prefs.writeInt(game::keys::kFirstPlay, 1);
+    prefs.writeInt(game::keys::kLevelNumber, levelIndex + 1);
 
     blz::SceneObject& controller = engine.createObject("GameManager");
     manager = &controller.addComponent<gameManager>();

@@ -1,3 +1,4 @@
+#include "common/PreferenceKeys.h"
 #include "monetisation/AdsManager.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(AdsManagerTest, ACompletionWithNoInterstitialReadyShowsTheBannerAndLoadsT
 }
 
 TEST_F(AdsManagerTest, StoredConsentPanelAsksTheAdapterToInitialiseTwice) {
-  prefs.writeInt("ConsentPanel", 1);
+  prefs.writeInt(game::keys::kConsentPanel, 1);
   addAdapter();
   addManager();
   engine.runFrame();

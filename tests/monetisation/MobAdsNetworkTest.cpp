@@ -1,3 +1,4 @@
+#include "common/PreferenceKeys.h"
 #include "monetisation/MobAdsNetwork.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,9 @@ TEST_F(MobAdsNetworkTest, RequestsAskForNonPersonalisedAdsUnlessThePlayerAgreed)
   EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised()) << "no answer yet";
   adapter.InitializeAds();
   EXPECT_FALSE(ads.personalisedConsent()) << "the network is told nothing without an answer";
-  prefs.writeInt("ConsentSet", 0);
+  prefs.writeInt(game::keys::kConsentSet, 0);
   EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised());
-  prefs.writeInt("ConsentSet", 1);
+  prefs.writeInt(game::keys::kConsentSet, 1);
   EXPECT_FALSE(adapter.CreateAdRequest().nonPersonalised());
   EXPECT_EQ(adapter.CreateAdRequest().keywords(), std::vector<std::string>{"game"});
   adapter.InitializeAds();
@@ -66,7 +67,7 @@ TEST_F(MobAdsNetworkTest, TheStartUpComponentInitialisesAndNeverWritesConsent) {
   engine.createObject("Start").addComponent<NewBehaviourScript>();
   engine.runFrame();
   EXPECT_EQ(ads.initialiseCalls(), 1);
-  EXPECT_FALSE(prefs.hasKey("ConsentSet"));
+  EXPECT_FALSE(prefs.hasKey(game::keys::kConsentSet));
 }
 
 TEST_F(MobAdsNetworkTest, ABannerHiddenBeforeItsLoadEndsStaysHidden) {

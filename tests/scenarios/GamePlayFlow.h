@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/PreferenceKeys.h"
 #include "enemies/DamageManager.h"
 #include "gameplay/gameManager.h"
 #include "missions/LevelComplete.h"
@@ -27,7 +28,7 @@ class GamePlayFlow : public ::testing::Test {
   void start(int levelNumber) {
     for (const char* key : {"FirstPlay", "Music", "Sound", "Vibration"})
       run.prefs().writeInt(key, 1);
-    run.prefs().writeInt("Level_Number", levelNumber);
+    run.prefs().writeInt(game::keys::kLevelNumber, levelNumber);
     run.load("GamePlay");
   }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GamePlayFlow.h"
+#include "common/PreferenceKeys.h"
 #include "missions/CheckTriggers.h"
 #include "missions/TaskComplete.h"
 #include "platform/audio/SoundSource.h"
@@ -92,8 +93,8 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   EXPECT_NE(run.pref("levels_0_1"), 1);
 
   run.seconds(0.6);
-  EXPECT_EQ(run.pref("levels_0_1"), 1);
-  EXPECT_EQ(run.pref("Level_Number"), 2);
+  EXPECT_EQ(run.pref(game::keys::unlockKey(0, 1)), 1);
+  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 2);
   ASSERT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
   EXPECT_EQ(text("Dialogs/LevelComplete/Card/Cash/Amount"), "100");
   EXPECT_FALSE(run.active("Dialogs/RateUs/Popup")) << "the popup waits for the third completion";
@@ -103,7 +104,7 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   finishLoading();
   EXPECT_EQ(gm().LevelNumber, 1);
   EXPECT_EQ(run.events().back(), "GamePlay/GamePlayStartWithLevel/Level = 2");
-  EXPECT_EQ(run.pref("Cash"), 100);
+  EXPECT_EQ(run.pref(game::keys::kCash), 100);
 }
 
 TEST_F(GamePlayScenario, TheClockRunsOutAndRetryReplaysTheLevel) {
@@ -121,11 +122,11 @@ TEST_F(GamePlayScenario, TheClockRunsOutAndRetryReplaysTheLevel) {
   ASSERT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
   EXPECT_EQ(failureTitle(), "gameplay/title_time_over");
   tap("Dialogs/LevelFailed/Card/Retry");
-  EXPECT_EQ(run.pref("Level_Number"), 1);
+  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
   EXPECT_EQ(run.events().back(), "GamePlay/LevelRestarted/=1");
   finishLoading();
   EXPECT_EQ(gm().LevelNumber, 0);
-  EXPECT_EQ(run.pref("Cash"), 0);
+  EXPECT_EQ(run.pref(game::keys::kCash), 0);
 }
 
 TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
@@ -161,7 +162,7 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   run.frames(2);
   EXPECT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
   EXPECT_EQ(failureTitle(), "gameplay/title_level_failed") << "a crash keeps the scene's own title";
-  EXPECT_EQ(run.pref("Level_Number"), 1);
+  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
 }
 
 // Level 4 drives the green truck: the controller's cannon and water sound are its own, so the
@@ -268,8 +269,8 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
             (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 9",
                     "GamePlay/LevelCompleted/=9"}));
   run.seconds(0.6);
-  EXPECT_EQ(run.pref("Level_Number"), 10);
-  EXPECT_EQ(run.pref("levels_0_9"), 1);
+  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 10);
+  EXPECT_EQ(run.pref(game::keys::unlockKey(0, 9)), 1);
   EXPECT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/PreferenceKeys.h"
 #include "missions/MissionRig.h"
 #include "missions/TaskComplete.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,7 +24,7 @@ Prompt& addPrompt(MissionRig& rig) {
 }
 
 template <class Prompt>
-void checkShownOnceForTenSeconds(const char* key) {
+void checkShownOnceForTenSeconds(std::string_view key) {
   {
     MissionRig rig;
     Prompt& prompt = addPrompt<Prompt>(rig);
@@ -48,8 +49,8 @@ void checkShownOnceForTenSeconds(const char* key) {
 }
 
 TEST(Tutorial, FirstPlayPromptsShowOnceForTenSecondsOfPlay) {
-  checkShownOnceForTenSeconds<CarTutorial>("CarTutorial");
-  checkShownOnceForTenSeconds<RobotTutorial>("RoboTutorial");
+  checkShownOnceForTenSeconds<CarTutorial>(game::keys::kCarTutorial);
+  checkShownOnceForTenSeconds<RobotTutorial>(game::keys::kRobotTutorial);
 }
 
 // An arrow, and a task chain whose current task has a destination marker.
