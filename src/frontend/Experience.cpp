@@ -19,11 +19,14 @@ void Experience::experience() {
   prefs.writeInt(keys::kConsent, 1);
 }
 
+// The panel asks about personalised ads; every later ad request follows the answer.
 void Experience::I_Agree() {
+  engine().service<blz::PreferenceStore>().writeInt(keys::kConsentSet, 1);
   panel->setActive(false);
 }
 
 void Experience::Not_Agree() {
+  engine().service<blz::PreferenceStore>().writeInt(keys::kConsentSet, 0);
   panel->setActive(false);
 }
 

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// The consent panel: shown once per installation ("Consent" records that it was shown, not the
-// answer) and never twice in one run.
+// The consent panel about personalised ads: shown once per installation ("Consent" records that
+// it was shown) and never twice in one run; the answer is stored as "ConsentSet" (1 agree, 0
+// decline), which every ad request follows.
 class Experience : public blz::Behaviour {
  public:
   static inline blz::RunStatic<bool> IsOnce;

@@ -649,7 +649,8 @@ void gameManager::WatchVideo() {
     setActive(CheckInternet, true);
     RewardFailed();
   }
-  setActive(PermissionForAd, true);
+  // The adapter opens the permission panel only when a video is ready, else the check panel:
+  // one question at a time, never the two drawn over each other.
   setTimeScale(0);
 }
 
@@ -664,10 +665,10 @@ void gameManager::WatchVideo_No() {
   setTimeScale(1);
 }
 
+// The game stays held while the reward panel is up; its OK gives play back.
 void gameManager::RewardSuccessfull() {
   setActive(PermissionForAd, false);
   AdReward();
-  setTimeScale(1);
 }
 
 void gameManager::AdReward() {
@@ -680,9 +681,12 @@ void gameManager::AdReward() {
 void gameManager::ok_RewardedPannel() {
   setListenerPaused(false);
   setActive(youAreRewarded, false);
+  setTimeScale(1);
 }
 
+// A video that could not be shown after yes leaves only the check panel.
 void gameManager::RewardFailed() {
+  setActive(PermissionForAd, false);
   setActive(CheckInternet, true);
   setTimeScale(0);
 }

@@ -115,11 +115,10 @@ void VehicleSelection::Select() {
     engine().service<blz::PreferenceStore>().writeInt(keys::kEquippedTruck, arrayIndex);
 }
 
-// The rewarded video itself is the ad network's: with an adapter in the run, the garage asks it
-// for a video as the gameplay scene does; without one, only the panels change.
+// The rewarded video itself is the ad network's: the garage asks the adapter for a video as the
+// gameplay scene does; it opens the permission panel when one is ready, else the check panel.
 void VehicleSelection::WatchVideo() {
-  RewardedVideoRequest::request(*this, CheckInternet, PermissionForAd);
-  setActive(PermissionForAd, true);
+  if (!RewardedVideoRequest::request(*this, CheckInternet, PermissionForAd)) RewardFailed();
 }
 
 void VehicleSelection::WatchVideo_yes() {
@@ -140,6 +139,7 @@ void VehicleSelection::RewardSuccessfull() {
 }
 
 void VehicleSelection::RewardFailed() {
+  setActive(PermissionForAd, false);
   setActive(CheckInternet, true);
 }
 

@@ -95,27 +95,26 @@ TEST_F(SettingsAndResetTest, ResetPutsTheTruckUprightAboveTheResetPointForOneSec
   EXPECT_TRUE(blz::Log::contains("Invoke after 2 seconds"));
 }
 
-TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsBothPanelsAndTheirButtonsCloseThem) {
+// Without a ready video only the check panel opens (not the permission question under it),
+// and its OK gives play back.
+TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsOnlyTheCheckPanel) {
   game.start(1);
   game::gameManager& gm = game.gm();
-  gm.WatchVideo();
-  EXPECT_TRUE(gm.CheckInternet->activeFlag());
-  EXPECT_TRUE(gm.PermissionForAd->activeFlag());
-  EXPECT_EQ(game.engine.time().scale(), 0);
-  EXPECT_TRUE(listener().paused());
-
-  gm.WatchVideo_yes();  // online, but there is no ad to show
-  EXPECT_TRUE(gm.PermissionForAd->activeFlag());
-  gm.Ok_CheckInternet();
-  EXPECT_FALSE(gm.CheckInternet->activeFlag());
-  gm.WatchVideo_No();
-  EXPECT_FALSE(gm.PermissionForAd->activeFlag());
-  EXPECT_EQ(game.engine.time().scale(), 1);
-  EXPECT_FALSE(listener().paused());
-
-  game.device->setReachability(blz::Reachability::None);
-  gm.WatchVideo();
-  gm.Ok_CheckInternet();
+  for (bool online : {true, false}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    game.device->setReachability(online ? blz::Reachability::LocalNetwork
+                                        : blz::Reachability::None);
+    gm.WatchVideo();
+    EXPECT_TRUE(gm.CheckInternet->activeFlag());
+    EXPECT_FALSE(gm.PermissionForAd->activeFlag());
+    EXPECT_EQ(game.engine.time().scale(), 0);
+    EXPECT_TRUE(listener().paused());
+    gm.Ok_CheckInternet();
+    EXPECT_FALSE(gm.CheckInternet->activeFlag());
+    EXPECT_EQ(game.engine.time().scale(), 1);
+    EXPECT_FALSE(listener().paused());
+  }
+  gm.PermissionForAd->setActive(true);  // asked while online, then offline at yes
   gm.WatchVideo_yes();
   EXPECT_TRUE(gm.CheckInternet->activeFlag()) << "offline, yes says check the internet";
   EXPECT_FALSE(gm.PermissionForAd->activeFlag());
@@ -144,11 +143,12 @@ TEST_F(SettingsAndResetTest, TheRewardRefillsTheHeartsOncePerLevel) {
   EXPECT_TRUE(gm.youAreRewarded->activeFlag());
   EXPECT_FALSE(gm.WatchVideoBtn->activeFlag());
   EXPECT_TRUE(listener().paused());
-  EXPECT_EQ(game.engine.time().scale(), 1);
+  EXPECT_EQ(game.engine.time().scale(), 0) << "held while the reward panel is up";
 
   gm.ok_RewardedPannel();
   EXPECT_FALSE(gm.youAreRewarded->activeFlag());
   EXPECT_FALSE(listener().paused());
+  EXPECT_EQ(game.engine.time().scale(), 1);
 }
 
 }  // namespace

@@ -124,8 +124,10 @@ TEST_F(VehicleSelectionTest, OnlyAnOwnedTruckCanBeSelected) {
 
 TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnectionPanel) {
   open(100);
-  garage().WatchVideo();
-  EXPECT_TRUE(shown("Permission"));
+  garage().WatchVideo();  // no ad network here: no video is ready
+  EXPECT_TRUE(shown("CheckInternet"));
+  EXPECT_FALSE(shown("Permission"));
+  garage().Ok_CheckInternet();
   garage().RewardSuccessfull();
   EXPECT_FALSE(shown("Permission"));
   EXPECT_TRUE(shown("Rewarded"));
@@ -133,7 +135,7 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   EXPECT_EQ(text("Cash"), "$ 600");
 
   run.device->setReachability(blz::Reachability::None);
-  garage().WatchVideo();
+  garage().PermissionForAd->setActive(true);
   garage().WatchVideo_yes();
   EXPECT_TRUE(shown("CheckInternet"));
   EXPECT_FALSE(shown("Permission"));

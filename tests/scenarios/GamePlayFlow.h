@@ -19,7 +19,9 @@
 // driving is left out: the truck is put down in the parking zone.
 class GamePlayFlow : public ::testing::Test {
  protected:
-  explicit GamePlayFlow(bool window = false) : run(window) {}
+  // `adsMode`: the ad network's --ads mode (no ads unless a test asks for them).
+  explicit GamePlayFlow(bool window = false, std::string adsMode = "nofill")
+      : run(window, std::move(adsMode)) {}
 
   void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
 

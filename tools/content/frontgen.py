@@ -419,7 +419,8 @@ def privacy_panel():
 
 def consent_panel():
     xp = "/Consent:Experience"
-    body = "May we use anonymous play data to tune levels and ads for you?"
+    body = ("May we show you ads picked for you (personalised ads)? Say no and you still get "
+            "ads, just not personalised ones.")
     return modal("ConsentPanel", "HELP MAKE BLAZELINE BETTER", body, dialog_buttons([
         ("Agree", "AGREE", binding(xp, "I_Agree"), GREEN),
         ("Decline", "NO THANKS", binding(xp, "Not_Agree"), PANEL_EDGE),
