@@ -1,0 +1,81 @@
+// The local ad network's house ads drawn over the "GamePlay" scene at 1280x720 through a real
+// GL context (SDL's offscreen driver): the banner over the pause panel, an interstitial and a
+// rewarded video. Each frame is written to the temporary folder blazeline-ad-screens/ and
+// checked for the ad's badge and close button standing on top. Skips without a context.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GamePlayFlow.h"
+#include "monetisation/AdsManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const blz::Color kBadge{0.98f, 0.71f, 0.15f, 1};
+const blz::Color kClose{0.15f, 0.17f, 0.22f, 1};
+
+class AdScreens : public GamePlayFlow {
+ protected:
+  AdScreens() : GamePlayFlow(true, "fill") {}
+  void SetUp() override {
+    if (!run.drawing()) GTEST_SKIP() << "no OpenGL context here";
+    run.engine().setHeadless(true);
+    start(1);
+    run.frames(100);  // the ads have loaded
+  }
+
+  // Draws a frame, saves it as `name`.png and checks the middle-left of each element.
+  void shoot(const std::string& name,
+             const std::vector<std::pair<std::string, blz::Color>>& elements) {
+    run.engine().setHeadless(false);
+    const blz::RgbaImage frame = run.capture();
+    run.engine().setHeadless(true);
+    ASSERT_EQ(frame.width, 1280) << name;
+    const fs::path folder = fs::temp_directory_path() / "blazeline-ad-screens";
+    fs::create_directories(folder);
+    frame.writePng(folder / (name + ".png"));
+    auto& ui = run.engine().service<blz::UiSystem>();
+    for (const auto& [path, colour] : elements) {
+      const auto rect = ui.screenRect(run.object(path));
+      ASSERT_TRUE(rect) << name << ": " << path << " is not on screen";
+      const blz::Color seen = frame.pixel(static_cast<int>(rect->x + rect->width * 0.2f),
+                                          static_cast<int>(rect->y + rect->height / 2));
+      EXPECT_NEAR(seen.r, colour.r, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.g, colour.g, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.b, colour.b, 0.12f) << name << ": " << path;
+    }
+  }
+};
+
+TEST_F(AdScreens, TheBannerStandsAcrossTheTopOfThePausePanel) {
+  gm().gameStatus = game::GameStatus::GamePlaying;
+  gm().Pause();
+  run.frames(2);
+  shoot("ad_banner", {{"Ads/Banner/Strip/AdBadge", kBadge}});
+}
+
+TEST_F(AdScreens, AnInterstitialCoversTheScreenWithItsCountdownThenItsClose) {
+  game::AdsManager::instance->showAd(game::adLocation::LevelComplete);
+  run.frames(2);
+  shoot("ad_interstitial", {{"Ads/FullScreen/Card/AdBadge", kBadge}});
+  EXPECT_FALSE(run.engine().find("Ads/FullScreen/Close")->component<blz::Button>()->interactable);
+  run.frames(300);
+  shoot("ad_interstitial_close", {{"Ads/FullScreen/Close", kClose}});
+}
+
+TEST_F(AdScreens, ARewardedVideoShowsItsCountdownAndProgress) {
+  gm().WatchVideo();
+  tap("Dialogs/WatchVideo/Card/Yes");
+  run.frames(360);
+  shoot("ad_rewarded", {{"Ads/FullScreen/Card/AdBadge", kBadge}});
+  EXPECT_TRUE(run.onScreen("Ads/FullScreen/Progress/Done"));
+}
+
+}  // namespace
