@@ -3,7 +3,10 @@
 #include "platform/core/TypeRegistry.h"
 #include "tutorial/ArrowFocus.h"
 #include "tutorial/CarTutorial.h"
+#include "tutorial/Demo.h"
+#include "tutorial/DemoController.h"
 #include "tutorial/RobotTutorial.h"
+#include "tutorial/StartOfTheGame.h"
 #include "tutorial/TextTyper.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialTypes.h"
@@ -17,6 +20,26 @@ using ObjectRef = blz::Ref<blz::SceneObject>;
 void registerTutorialTypes() {
   blz::TypeRegistry& r = blz::TypeRegistry::global();
   r.component<CarTutorial>("CarTutorial").field<ObjectRef>("Tutorial", &CarTutorial::Tutorial);
+  r.component<StartOfTheGame>("StartOfTheGame")
+      .field("ActualGame", &StartOfTheGame::ActualGame)
+      .field("DemoGame", &StartOfTheGame::DemoGame);
+  using D = DemoController;
+  r.component<D>("DemoController")
+      .field("Hud", &D::Hud)
+      .field("TapBtn", &D::TapBtn)
+      .field("HereYouGo", &D::HereYouGo)
+      .field("DemoConmpletePop", &D::DemoConmpletePop)
+      .field("CameraSwipePanel", &D::CameraSwipePanel)
+      .op("HereYouGoCall", &D::HereYouGoCall)
+      .op("DemoComplete", &D::DemoComplete)
+      .op("CameraSwipe", &D::CameraSwipe)
+      .op("NextBtn", &D::NextBtn)
+      .op("RetryBtn", &D::RetryBtn);
+  r.component<Demo>("Demo")
+      .field("DemoObj", &Demo::DemoObj)
+      .field("DemoList", &Demo::DemoList)
+      .field("DemoNum", &Demo::DemoNum)
+      .op("OnDemo", &Demo::OnDemo);
   r.component<RobotTutorial>("RobotTutorial")
       .field<ObjectRef>("Tutorial", &RobotTutorial::Tutorial);
 
