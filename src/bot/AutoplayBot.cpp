@@ -12,6 +12,7 @@
 #include "missions/CheckTriggers.h"
 #include "missions/TrashBin.h"
 #include "missions/TruckHold.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
@@ -71,8 +72,19 @@ void AutoplayBot::begin() {
   say("started");
 }
 
+// A full-screen ad holds the game; the bot closes it as a player does, once its close works.
+bool AutoplayBot::closeFullScreenAd() {
+  auto* ads = engine_.findService<blz::AdNetwork>();
+  if (!ads || !ads->fullScreenShowing()) return false;
+  if (ads->overlay().secondsLeft() > 0) return true;
+  blz::SceneObject* close = engine_.find("Ads/FullScreen/Close");
+  if (close && controls_->tap(*close)) say("closed an ad");
+  return true;
+}
+
 void AutoplayBot::frameUpdate(blz::Engine&) {
   if (!begun_) begin();
+  if (closeFullScreenAd()) return;
   if (result_) {
     if (settings_.quitWhenDone && !quitAsked_ && now() - finishedAt_ >= settings_.lingerSeconds) {
       quitAsked_ = true;

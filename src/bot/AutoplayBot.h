@@ -72,6 +72,7 @@ class AutoplayBot : public blz::EngineSystem {
   void finish(bool completed, std::string why);
   std::string failureReason() const;
   void watchHealth();
+  bool closeFullScreenAd();
   double now() const;
 
   blz::Engine& engine_;

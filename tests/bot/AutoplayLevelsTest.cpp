@@ -11,6 +11,7 @@
 #include "bot/AutoplayBot.h"
 #include "common/PreferenceKeys.h"
 #include "gameplay/gameManager.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -124,6 +125,25 @@ TEST_F(AutoplayScenario, ReportsATimeOutAsAFailedLevel) {
 // Boxed in on the way (walls dropped round it), the truck backs off, gives up on the road and,
 // still getting nowhere, is put back at the reset point with the reset button; from there it
 // finds another way and the level still ends in time.
+// The failure panel's interstitial holds the game until closed; the bot closes it once its
+// countdown is over, as a player does.
+TEST_F(AutoplayScenario, ClosesTheInterstitialItMeets) {
+  bool shortened = false;
+  play(1, [&](const AutoplayBot& bot) {
+    if (!shortened && bot.phase() == game::BotPhase::Driving) {
+      game::gameManager::instance->gameTime = 2;
+      shortened = true;
+    }
+  });
+  auto& ads = engine->service<blz::AdNetwork>();
+  for (int i = 0; i < 120 && !ads.fullScreenShowing(); ++i) engine->runFrame();
+  ASSERT_TRUE(ads.fullScreenShowing()) << "the failure's interstitial";
+  for (int i = 0; i < 60 * 7 && ads.fullScreenShowing(); ++i) engine->runFrame();
+  EXPECT_FALSE(ads.fullScreenShowing());
+  EXPECT_TRUE(blz::Log::contains("autoplay: closed an ad"));
+  EXPECT_EQ(engine->time().scale(), 1);
+}
+
 TEST_F(AutoplayScenario, RecoversWithTheResetButtonWhenBoxedIn) {
   bool boxed = false;
   const AutoplayResult r = play(1, [&](const AutoplayBot& bot) {
