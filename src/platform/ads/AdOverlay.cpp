@@ -89,6 +89,13 @@ SceneObject& picture(Engine& engine, SceneObject& parent, const AdCreative& crea
   return frame;
 }
 
+// A headline stays on one line, shrinking to fit its box rather than running into the body.
+void fitOnOneLine(Text& text, int smallest) {
+  text.wrap = false;
+  text.bestFit = true;
+  text.minFontSize = smallest;
+}
+
 SceneObject& badge(Engine& engine, SceneObject& parent, const Place& place) {
   SceneObject& b = element(engine, parent, "AdBadge", place);
   paint(b, {0.98f, 0.71f, 0.15f, 1}, ImageShape::RoundedRectangle);
@@ -157,10 +164,11 @@ void AdOverlay::showBanner(const AdCreative& creative) {
   paint(*strip.findChild("Edge"), creative.accent);
   badge(engine_, strip, at({0, 0.5f}, {12, 0}, {44, 26}));
   picture(engine_, strip, creative, at({0, 0.5f}, {68, 0}, {112, 56}));
-  write(
-      element(engine_, strip, "Headline",
-              {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {-40, 0}, .size = {-480, 0}}),
-      creative.headline, 26, kWhite, true);
+  const Place headline{
+      .anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {-40, 0}, .size = {-480, 0}};
+  fitOnOneLine(
+      write(element(engine_, strip, "Headline", headline), creative.headline, 26, kWhite, true),
+      16);
   pill(engine_, strip, creative.action, creative.accent, at({1, 0.5f}, {-16, 0}, {240, 44}), 18);
   banner_ = layer;
   bannerCreative_ = creative.id;
@@ -197,8 +205,9 @@ void AdOverlay::buildFullScreen(SceneObject& layer, const AdCreative& creative) 
   paint(card, creative.background, ImageShape::RoundedRectangle);
   badge(engine_, card, at({0, 0}, {24, 22}, {52, 30}));
   picture_ = picture(engine_, card, creative, at({0.5f, 0}, {0, 40}, {480, 240}));
-  write(element(engine_, card, "Headline", at({0.5f, 0}, {0, 300}, {820, 56})), creative.headline,
-        40, kWhite, true);
+  fitOnOneLine(write(element(engine_, card, "Headline", at({0.5f, 0}, {0, 300}, {820, 56})),
+                     creative.headline, 40, kWhite, true),
+               24);
   write(element(engine_, card, "Body", at({0.5f, 0}, {0, 362}, {780, 64})), creative.body, 26,
         kMuted);
   pill(engine_, card, creative.action, creative.accent, at({0.5f, 1}, {0, -32}, {340, 64}), 26);
