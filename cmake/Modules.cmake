@@ -21,7 +21,6 @@ function(blz_module)
   add_library(blz_${M_NAME} STATIC ${sources})
   target_include_directories(blz_${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(blz_${M_NAME} PUBLIC ${M_DEPS})
-  target_compile_definitions(blz_${M_NAME} PUBLIC BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
   set(test_dir ${CMAKE_SOURCE_DIR}/tests/${rel})
   if(BLZ_TESTS AND EXISTS ${test_dir})
@@ -30,6 +29,8 @@ function(blz_module)
       add_executable(test_${M_NAME} ${tests})
       target_include_directories(test_${M_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
       target_link_libraries(test_${M_NAME} PRIVATE blz_${M_NAME} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
+      # Tests read their fixtures from the source tree; the game itself never does.
+      target_compile_definitions(test_${M_NAME} PRIVATE BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
       gtest_discover_tests(test_${M_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()

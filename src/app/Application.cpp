@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "bot/AutoplayBot.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -37,6 +39,7 @@ EngineConfig configFrom(const Options& options) {
   EngineConfig config;
   if (options.contentDir) config.contentDir = *options.contentDir;
   config.seed = options.seed;
+  config.skipUnseenWork = options.skipUnseenWork;
   return config;
 }
 
@@ -164,6 +167,13 @@ bool Application::loadFirstScene() {
   // Set once the engine exists: a new engine resets every run static.
   if (options_.skipSplashWait) game::Splash::sceneTimeOverride = 0.0f;
   const std::string first = firstSceneName();
+  if (first.empty() && engine_->config().contentDir.empty()) {
+    Log::error(std::string("there is no scene to start: no content folder (") +
+               ContentFolder::kRelative +
+               ") at or above the program's folder; --content-dir "
+               "names one");
+    return false;
+  }
   if (first.empty()) {
     Log::error("there is no scene to start: the build list is empty");
     return false;
@@ -213,14 +223,23 @@ int Application::run() {
       engine_->runFrame();
     else
       engine_->runFrame(start - previous);
+    engine_->frameTimes().add((secondsNow() - start) * 1000);
     previous = start;
     if (screenshotDue()) break;
     if (!engine_->headless() || !options_.fast) paceFrame(start);
   }
+  writeFrameStats();
   if (recorder_) recorder_->finish();
   if (replayer_) return replayer_->finish();
   if (exitStatus_) return exitStatus_;
   return bot_ ? finishAutoplay() : 0;
+}
+
+void Application::writeFrameStats() const {
+  if (!options_.frameStats) return;
+  std::ofstream out(*options_.frameStats);
+  out << engine_->frameTimes().json() << "\n";
+  if (!out) Log::error("could not write the frame times to " + options_.frameStats->string());
 }
 
 int Application::finishAutoplay() {

@@ -45,6 +45,8 @@ class Application {
   void leaveFailedLoad(const std::string& scene);
   void storeLevelChoice(int level);
   int finishAutoplay();
+  // --frame-stats: the frame-time figures of the run, as one line of JSON.
+  void writeFrameStats() const;
   bool frameLimitReached() const;
   // Takes the screenshot the options ask for once its time has come; true when done.
   bool screenshotDue();

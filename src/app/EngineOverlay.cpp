@@ -29,7 +29,7 @@ void EngineOverlay::create(Engine& engine) {
   layout.setAnchors({1, 0}, {1, 0});
   layout.pivot = {1, 0};
   layout.anchoredPosition = {-12, 12};
-  layout.size = {330, 92};
+  layout.size = {380, 116};
   auto& background = panel.addComponent<Image>();
   background.color = Color(0, 0, 0, 0.65f);
   background.hitTarget = false;
@@ -50,9 +50,12 @@ void EngineOverlay::frameUpdate(Engine& engine) {
   char line[256];
   const auto* render = engine.system<RenderSystem>();
   const RenderStats stats = render ? render->stats() : RenderStats{};
+  const FrameTimes& times = engine.frameTimes();
   std::snprintf(line, sizeof line,
-                "frame %.1f ms (render %.1f ms)\ndraw calls %d, meshes %d, particles %d\nscene %s",
-                stats.frameMilliseconds, stats.renderMilliseconds, stats.drawCalls,
+                "frame %.1f ms (render %.1f ms)\nmedian %.1f, p90 %.1f, p99 %.1f, worst %.1f ms\n"
+                "draw calls %d, meshes %d, particles %d\nscene %s",
+                stats.frameMilliseconds, stats.renderMilliseconds, times.medianMs(),
+                times.percentileMs(0.9), times.percentileMs(0.99), times.worstMs(), stats.drawCalls,
                 stats.meshesDrawn, stats.particlesDrawn, engine.activeSceneName().c_str());
   text_->setText(line);
 }

@@ -45,6 +45,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.offline = true;
     else if (flag == "--no-splash-wait")
       o.skipSplashWait = true;
+    else if (flag == "--unseen-work")
+      o.skipUnseenWork = false;
     else if (flag == "--help" || flag == "-h")
       o.help = true;
     else if (flag == "--ads") {
@@ -70,6 +72,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.record = std::filesystem::path(name());
     else if (flag == "--replay")
       o.replay = std::filesystem::path(name());
+    else if (flag == "--frame-stats")
+      o.frameStats = std::filesystem::path(name());
     else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
@@ -102,11 +106,13 @@ const char* Options::usage() {
          "  --screenshot FILE     write a PNG of the frame at --at SECONDS of game time, then "
          "exit\n"
          "  --at SECONDS          game time of the screenshot\n"
+         "  --frame-stats FILE    at exit, write how long frames took (median, p90, p99, worst)\n"
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"
          "                        to FILE, with digests of the state\n"
          "  --replay FILE         play FILE back frame for frame and check its digests (exit 0\n"
-         "                        when they match, 1 naming the first difference)\n";
+         "                        when they match, 1 naming the first difference)\n"
+         "  --unseen-work         headless, still mix the sound and lay out the UI (to compare)\n";
 }
 
 }  // namespace blz

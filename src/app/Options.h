@@ -17,6 +17,8 @@ struct Options {
   bool autoplay = false;
   bool offline = false;
   bool skipSplashWait = false;
+  // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).
+  bool skipUnseenWork = true;
   std::optional<std::string> scene;
   std::optional<std::string> adsMode;
   std::optional<int> frames;
@@ -26,6 +28,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
+  std::optional<std::filesystem::path> frameStats;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

@@ -63,13 +63,18 @@ void AudioOutput::callback(void* self, Uint8* stream, int bytes) {
                         bytes / static_cast<int>(2 * sizeof(float)));
 }
 
-void AudioOutput::advance(double seconds) {
+void AudioOutput::advance(double seconds, bool mix) {
   if (!isNull() || seconds <= 0) return;
   clock_ += seconds;
   // Counting from the total keeps the rendered frames exact over any number of game frames.
   auto due = std::llround(clock_ * mixer_.sampleRate());
   auto frames = static_cast<int>(due - rendered_);
   rendered_ = due;
+  if (!mix) {
+    lastBlock_.clear();
+    if (frames > 0) mixer_.skip(frames);
+    return;
+  }
   lastBlock_.resize(static_cast<std::size_t>(2 * frames));
   if (frames > 0) mixer_.render(lastBlock_.data(), frames);
 }

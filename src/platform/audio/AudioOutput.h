@@ -26,9 +26,11 @@ class AudioOutput {
   // "null", or the SDL driver in use ("pulseaudio", "alsa", "dummy"...).
   const std::string& driver() const { return driver_; }
 
-  // Null device: renders the output due after `seconds` more of playback. Otherwise nothing.
-  void advance(double seconds);
-  // Null device: the stereo samples rendered by the last advance (what a speaker would get).
+  // Null device: renders the output due after `seconds` more of playback, or with `mix` false
+  // only moves the voices on as rendering would. Otherwise nothing.
+  void advance(double seconds, bool mix = true);
+  // Null device: the stereo samples rendered by the last advance (what a speaker would get;
+  // empty after an advance without mixing).
   const std::vector<float>& lastBlock() const { return lastBlock_; }
 
  private:

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/audio/SoundSource.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/ContentPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -60,9 +61,9 @@ AudioSystem& AudioSystem::install(Engine& engine, bool headless) {
 std::vector<std::filesystem::path> AudioSystem::soundFolders(
     const std::filesystem::path& contentDir) {
   std::vector<std::filesystem::path> folders{contentDir / "sounds"};
-#ifdef BLZ_GENERATED_SOUNDS_DIR
-  folders.emplace_back(BLZ_GENERATED_SOUNDS_DIR);
-#endif
+  // The game's own rendered sounds serve content folders that carry none (test fixtures).
+  const std::filesystem::path own = ContentFolder::ofProgram() / "sounds";
+  if (!ContentFolder::ofProgram().empty() && own != folders.front()) folders.push_back(own);
   return folders;
 }
 
@@ -86,7 +87,7 @@ void AudioSystem::frameUpdate(Engine& engine) {
       setGains(*shot.voice, shot.volume, false, shot.group, &shot.position, 1, 100);
   }
   // A device plays on in real time while the game's time scale stands still.
-  output_.advance(engine.time().unscaledDelta());
+  output_.advance(engine.time().unscaledDelta(), !engine.skipsUnseenWork());
   for (SoundSource* source : sources_) source->forgetFinished();
   std::erase_if(placed_, [](const PlacedShot& s) { return s.voice->finished.load(); });
   voices_.reapFinished();

@@ -25,7 +25,7 @@ class SoundSource;
 // Sound for one run: the output device, the mixer of voices, the listener and the audio mixer.
 // Its frame update (step 8b) moves the listener to the main camera, hands every source's
 // volume, pitch, routing and 3D position to its voices and, headless, renders the frame's
-// output on the null device.
+// output on the null device (or only moves the voices on, when the engine skips unseen work).
 //
 //   blz::AudioSystem::install(engine, headless);
 //   engine.service<blz::Listener>().setVolume(0);
@@ -36,8 +36,8 @@ class AudioSystem : public EngineSystem {
   ~AudioSystem() override;
 
   // Creates the system and adds it to the engine; registers the Listener and AudioMixer
-  // services and the loaders of SoundClip (content/sounds/<name>.wav, then the sounds generated
-  // in the build tree) and AudioMixer (the one mixer, by its name). The mixer comes from
+  // services and the loaders of SoundClip (content/sounds/<name>.wav, then the program's own
+  // sounds) and AudioMixer (the one mixer, by its name). The mixer comes from
   // content/sounds/mixer.json when it exists.
   static AudioSystem& install(Engine& engine, bool headless);
 

@@ -55,6 +55,64 @@ void VoiceMixer::render(float* out, int frames) {
     if (!voice->finished) renderVoice(*voice, out, frames, listenerPaused);
 }
 
+void VoiceMixer::skip(int frames) {
+  bool listenerPaused = listenerPaused_;
+  auto guard = lock();
+  for (auto& voice : voices_)
+    if (!voice->finished) skipVoice(*voice, frames, listenerPaused);
+}
+
+void VoiceMixer::skipVoice(Voice& v, int frames, bool listenerPaused) {
+  const auto length = static_cast<double>(v.clip->frames());
+  const bool silenced = v.paused || listenerPaused || v.stopping;
+  const float targetLeft = silenced ? 0.0f : v.gainLeft;
+  const float targetRight = silenced ? 0.0f : v.gainRight;
+  int done = 0;
+  // While the gains glide (a few hundred frames at most), frame by frame as render() goes.
+  for (; done < frames && (v.currentLeft != targetLeft || v.currentRight != targetRight); ++done) {
+    v.currentLeft = glide(v.currentLeft, targetLeft, rampStep_);
+    v.currentRight = glide(v.currentRight, targetRight, rampStep_);
+    const bool faded = v.currentLeft == 0 && v.currentRight == 0;
+    if (faded && v.stopping) {
+      v.finished = true;
+      return;
+    }
+    if (faded && silenced) return;
+    if (!stepPlayback(v, 1, length)) return;
+  }
+  if (done == frames) return;
+  const bool faded = v.currentLeft == 0 && v.currentRight == 0;
+  if (faded && v.stopping) {
+    v.finished = true;
+    return;
+  }
+  if (faded && silenced) return;
+  stepPlayback(v, frames - done, length);
+}
+
+// Moves the voice `frames` output frames on at steady gains, stopping or wrapping at the clip's
+// end as render() does; false once it has finished.
+bool VoiceMixer::stepPlayback(Voice& v, long long frames, double length) {
+  if (v.step <= 0) return true;  // a pitch of zero holds the voice where it is
+  const double end = length - 1e-3 * v.step;
+  while (frames > 0) {
+    auto toEnd = static_cast<long long>(std::ceil((end - v.position) / v.step));
+    toEnd = std::max(toEnd, 1LL);
+    if (toEnd > frames) {
+      v.position += static_cast<double>(frames) * v.step;
+      return true;
+    }
+    v.position += static_cast<double>(toEnd) * v.step;
+    frames -= toEnd;
+    if (!v.loop) {
+      v.finished = true;
+      return false;
+    }
+    v.position = std::fmod(std::max(v.position - length, 0.0), length);
+  }
+  return true;
+}
+
 void VoiceMixer::renderVoice(Voice& v, float* out, int frames, bool listenerPaused) {
   const SoundClip& clip = *v.clip;
   const auto length = static_cast<double>(clip.frames());

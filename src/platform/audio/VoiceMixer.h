@@ -35,9 +35,14 @@ class VoiceMixer {
   // Adds `frames` stereo frames of every voice into nothing: writes them to `out`
   // (2 * frames floats, overwritten). Advances playback.
   void render(float* out, int frames);
+  // Advances playback by `frames` exactly as render() would, without making the samples
+  // (headless runs that nobody hears).
+  void skip(int frames);
 
  private:
   void renderVoice(Voice& voice, float* out, int frames, bool listenerPaused);
+  void skipVoice(Voice& voice, int frames, bool listenerPaused);
+  static bool stepPlayback(Voice& voice, long long frames, double length);
 
   int sampleRate_;
   float rampStep_;

@@ -110,7 +110,9 @@ class Behaviour : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   bool enabledHookRan_ = false;
-  std::size_t slot_ = 0;  // index in the engine's behaviour list once created
+  std::size_t slot_ = 0;                  // index in the engine's behaviour list once created
+  std::uint8_t hooks_ = 0;                // the per-frame hooks its class overrides (HookSet.h)
+  std::size_t hookSlots_[3] = {0, 0, 0};  // index in the engine's list of each such hook
   std::uint32_t classId_ = 0;
   std::size_t classSlot_ = 0;  // index in the engine's list of its class
 };

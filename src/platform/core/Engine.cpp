@@ -7,6 +7,7 @@
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/ContentPath.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/HookSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/SceneLoader.h"
@@ -16,6 +17,10 @@ namespace blz {
 namespace {
 
 Engine* runningEngine = nullptr;
+
+// The hook lists, and the bit of HookSet.h each one stands for.
+constexpr int kFrameList = 0, kPhysicsStepList = 1, kLateFrameList = 2;
+constexpr std::uint8_t kListHook[3] = {kFrameHook, kPhysicsStepHook, kLateFrameHook};
 
 }  // namespace
 
@@ -92,14 +97,14 @@ void Engine::runFrame(double realSeconds) {
   // 5. fixed steps
   runPhysicsSteps(steps);
   // 6. per-frame hooks
-  forEachStarted("onFrame", [](Behaviour& b) { b.onFrame(); });
+  forEachStarted(kFrameList, "onFrame", [](Behaviour& b) { b.onFrame(); });
   // 7. resume routines
   routines_.resumeDue();
   // 8. delayed calls, then the systems' frame update
   delayedCalls_.runDue();
   for (auto& s : systems_) s->frameUpdate(*this);
   // 9. late-frame hooks
-  forEachStarted("onLateFrame", [](Behaviour& b) { b.onLateFrame(); });
+  forEachStarted(kLateFrameList, "onLateFrame", [](Behaviour& b) { b.onLateFrame(); });
   // 10. render
   if (!headless_)
     for (auto& s : systems_) s->render(*this);
@@ -137,6 +142,9 @@ void Engine::post(std::function<void()> callback) {
 }
 
 void Engine::runFirstFrames() {
+  // Most frames enable nothing new: the walk is only due after an enable.
+  if (!firstFramesDue_) return;
+  firstFramesDue_ = false;
   // Behaviours that become enabled while these run wait for the next frame.
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -150,7 +158,7 @@ void Engine::runFirstFrames() {
 void Engine::runPhysicsSteps(int steps) {
   for (int i = 0; i < steps; ++i) {
     time_.inPhysicsStep_ = true;
-    forEachStarted("onPhysicsStep", [](Behaviour& b) { b.onPhysicsStep(); });
+    forEachStarted(kPhysicsStepList, "onPhysicsStep", [](Behaviour& b) { b.onPhysicsStep(); });
     for (auto& s : systems_) s->physicsStep(*this, Time::kPhysicsStep);
     routines_.resumeAfterPhysicsStep();
     time_.inPhysicsStep_ = false;
@@ -158,10 +166,11 @@ void Engine::runPhysicsSteps(int steps) {
 }
 
 template <class Hook>
-void Engine::forEachStarted(const char* hookName, Hook&& hook) {
-  const std::size_t count = behaviours_.size();
+void Engine::forEachStarted(int hookList, const char* hookName, Hook&& hook) {
+  const std::vector<Behaviour*>& list = hookLists_[hookList];
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = list[i];
     if (!b || !b->started_ || !b->enabledHookRan_) continue;
     guardedCall(*b, hookName, [&] { hook(*b); });
   }
@@ -218,9 +227,34 @@ std::uint64_t Engine::hierarchyOrder(const SceneObject& object) const {
   return object.hierarchyOrder_;
 }
 
+void Engine::addToHookLists(Behaviour& b) {
+  b.hooks_ = classHooks(b.classId_);
+  for (int list = 0; list < 3; ++list) {
+    if (!(b.hooks_ & kListHook[list])) continue;
+    b.hookSlots_[list] = hookLists_[list].size();
+    hookLists_[list].push_back(&b);
+  }
+}
+
+void Engine::removeFromBehaviourLists(Behaviour& b) {
+  behaviours_[b.slot_] = nullptr;
+  for (int list = 0; list < 3; ++list)
+    if (b.hooks_ & kListHook[list]) hookLists_[list][b.hookSlots_[list]] = nullptr;
+  removeFromClassIndex(b);
+  behavioursRemoved_ = true;
+}
+
+// Closes the holes destroyed behaviours left, only in frames that destroyed some.
 void Engine::compactBehaviours() {
+  if (!behavioursRemoved_) return;
+  behavioursRemoved_ = false;
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  for (int list = 0; list < 3; ++list) {
+    std::erase(hookLists_[list], nullptr);
+    for (std::size_t i = 0; i < hookLists_[list].size(); ++i)
+      hookLists_[list][i]->hookSlots_[list] = i;
+  }
 }
 
 // ---- activation -----------------------------------------------------------------------------
@@ -237,6 +271,7 @@ void Engine::refreshActivation(SceneObject& object) {
 
 void Engine::activateSubtree(SceneObject& object) {
   object.activeInScene_ = true;
+  sceneChanged();
   // Hooks may add components or children, or switch the object off again: index loops, checks.
   for (std::size_t i = 0; i < object.components_.size() && object.activeInScene_; ++i) {
     Behaviour& b = *object.components_[i];
@@ -245,6 +280,7 @@ void Engine::activateSubtree(SceneObject& object) {
       b.created_ = true;
       b.slot_ = behaviours_.size();
       behaviours_.push_back(&b);
+      addToHookLists(b);
       addToClassIndex(b);
       guardedCall(b, "onCreate", [&b] { b.onCreate(); });
     }
@@ -259,6 +295,7 @@ void Engine::activateSubtree(SceneObject& object) {
 
 void Engine::deactivateSubtree(SceneObject& object) {
   object.activeInScene_ = false;
+  sceneChanged();
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Behaviour& b = *object.components_[i];
     if (b.enabledHookRan_) disableBehaviour(b);
@@ -271,6 +308,7 @@ void Engine::deactivateSubtree(SceneObject& object) {
 
 void Engine::enableBehaviour(Behaviour& b) {
   b.enabledHookRan_ = true;
+  if (!b.started_) firstFramesDue_ = true;
   guardedCall(b, "onEnable", [&b] { b.onEnable(); });
 }
 
@@ -336,8 +374,7 @@ void Engine::runDestroyHooks(SceneObject& object) {
     b.destroyed_ = true;
     if (b.created_) {
       guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
-      behaviours_[b.slot_] = nullptr;
-      removeFromClassIndex(b);
+      removeFromBehaviourLists(b);
     }
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) runDestroyHooks(*object.children_[i]);
@@ -367,8 +404,7 @@ void Engine::destroyComponentNow(Behaviour& b) {
   b.destroyed_ = true;
   if (b.created_) {
     guardedCall(b, "onDestroy", [&b] { b.onDestroy(); });
-    behaviours_[b.slot_] = nullptr;
-    removeFromClassIndex(b);
+    removeFromBehaviourLists(b);
   }
   auto& list = b.object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &b; });
@@ -422,6 +458,19 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
+  constexpr std::size_t kMostAnswers = 32;
+  auto answer = std::find_if(tagAnswers_.begin(), tagAnswers_.end(),
+                             [&](const TagAnswer& a) { return a.tag == tag; });
+  if (answer != tagAnswers_.end() && answer->revision == sceneRevision_) return answer->found;
+  SceneObject* found = searchTag(tag);
+  if (answer != tagAnswers_.end())
+    *answer = {std::string(tag), sceneRevision_, found};
+  else if (tagAnswers_.size() < kMostAnswers)
+    tagAnswers_.push_back({std::string(tag), sceneRevision_, found});
+  return found;
+}
+
+SceneObject* Engine::searchTag(std::string_view tag) const {
   std::vector<const SceneObject*> stack;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {

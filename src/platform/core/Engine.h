@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,10 +18,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetLibrary.h"
+#include "platform/core/ContentFolder.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Events.h"
+#include "platform/core/FrameTimes.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
@@ -32,11 +35,14 @@ namespace blz {
 class Template;
 
 struct EngineConfig {
-  // Where scenes/ and templates/ live.
-  std::filesystem::path contentDir = std::filesystem::path(BLZ_SOURCE_DIR) / "content";
+  // Where scenes/, templates/, ui/, sounds/ and fonts/ live.
+  std::filesystem::path contentDir = ContentFolder::ofProgram();
   // Scene names in build order; empty reads contentDir/scenes/build.json when it exists.
   std::vector<std::string> buildList;
   std::uint64_t seed = 1;
+  // Headless, leave out the work nobody sees or hears: mixing the sound's samples, the UI's
+  // draw list and its layout while no pointer is down. What the game does stays the same.
+  bool skipUnseenWork = false;
 };
 
 // One run of the game: its objects, clocks, routines, delayed calls, systems and scenes. A new
@@ -74,6 +80,9 @@ class Engine {
   void runFor(double seconds);
 
   Time& time() { return time_; }
+  // How long the frames of this run took to make (the main loop adds each one).
+  FrameTimes& frameTimes() { return frameTimes_; }
+  const FrameTimes& frameTimes() const { return frameTimes_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
@@ -85,6 +94,9 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   bool headless() const { return headless_; }
   void setHeadless(bool headless) { headless_ = headless; }
+  // Headless with EngineConfig::skipUnseenWork: systems may skip what only a screen or a
+  // speaker would show.
+  bool skipsUnseenWork() const { return headless_ && config_.skipUnseenWork; }
 
   // Objects. A new object is active and a scene root unless a parent is given; its behaviours'
   // onCreate runs as soon as it is active in the scene.
@@ -185,7 +197,12 @@ class Engine {
   // Internal to the core: lifecycle of objects as they enter and leave the active hierarchy.
   void refreshActivation(SceneObject& object);
   // Something was added, removed or moved in the hierarchy.
-  void hierarchyChanged() { ++hierarchyRevision_; }
+  void hierarchyChanged() {
+    ++hierarchyRevision_;
+    ++sceneRevision_;
+  }
+  // An object's tag or activation changed (what a search by tag answers from).
+  void sceneChanged() { ++sceneRevision_; }
   void componentEnabledChanged(Behaviour& component);
   void addRoot(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> takeFromParent(SceneObject& object);
@@ -195,7 +212,9 @@ class Engine {
   void runFirstFrames();
   void runPhysicsSteps(int steps);
   template <class Hook>
-  void forEachStarted(const char* hookName, Hook&& hook);
+  void forEachStarted(int hookList, const char* hookName, Hook&& hook);
+  void addToHookLists(Behaviour& b);
+  void removeFromBehaviourLists(Behaviour& b);
   void endOfFrame();
   void activateSubtree(SceneObject& object);
   void deactivateSubtree(SceneObject& object);
@@ -214,6 +233,7 @@ class Engine {
       return hierarchyOrder(a->object()) < hierarchyOrder(b->object());
     });
   }
+  SceneObject* searchTag(std::string_view tag) const;
   void performSceneLoad();
   void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
                    nlohmann::json settings);
@@ -226,6 +246,7 @@ class Engine {
   EngineConfig config_;
   bool headless_ = true;
   Time time_;
+  FrameTimes frameTimes_;
   Random random_;
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
@@ -234,9 +255,23 @@ class Engine {
   Screen screen_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Behaviour*> behaviours_;                 // in creation order; null where destroyed
+  std::vector<Behaviour*> behaviours_;  // in creation order; null where destroyed
+  // The behaviours whose class overrides onFrame, onPhysicsStep, onLateFrame; same order.
+  std::array<std::vector<Behaviour*>, 3> hookLists_;
+  bool behavioursRemoved_ = false;
+  bool firstFramesDue_ = false;  // a behaviour was enabled that has not had its first frame  // the
+                                 // lists have holes to close at the end of the frame
   std::vector<std::vector<Behaviour*>> classMembers_;  // created behaviours by concrete class id
   std::uint64_t hierarchyRevision_ = 1;
+  std::uint64_t sceneRevision_ = 1;
+  // Answers of findWithTag, good while the scene revision stays the same: game code asks for
+  // the same few tags every frame.
+  struct TagAnswer {
+    std::string tag;
+    std::uint64_t revision;
+    SceneObject* found;
+  };
+  mutable std::vector<TagAnswer> tagAnswers_;
   mutable std::uint64_t orderRevision_ = 0;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;

@@ -128,6 +128,11 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   if (inWorld_) engine_->refreshActivation(*this);
 }
 
+void SceneObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  engine_->sceneChanged();
+}
+
 SceneObject& SceneObject::child(std::size_t index) const {
   return *children_.at(index);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/HookSet.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/OpArg.h"
@@ -31,7 +32,7 @@ class SceneObject : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool hasTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
@@ -94,6 +95,8 @@ class SceneObject : public Object {
   // Components.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
+    static const bool hooksNoted = (noteClassHooks<T>(), true);
+    (void)hooksNoted;
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     attach(std::move(owned));

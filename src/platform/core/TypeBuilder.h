@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/HookSet.h"
 
 namespace blz {
 
@@ -153,8 +154,10 @@ TypeBuilder<T> TypeRegistry::component(std::string name) {
   TypeInfo info;
   info.name = std::move(name);
   info.type = std::type_index(typeid(T));
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    noteClassHooks<T>();
     info.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+  }
   info.isInstance = [](const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; };
   return TypeBuilder<T>(add(std::move(info)));
 }

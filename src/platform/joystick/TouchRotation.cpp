@@ -1,6 +1,7 @@
 #include "platform/joystick/TouchRotation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -60,10 +61,14 @@ float TouchRotation::dragAxis(float seconds) {
     at = fingerAt(*dragging_);
     if (!at) dragging_.reset();
   } else {
-    const UiLayoutPass placed(engine());
-    const PlacedElement* pad = placed.find(*touchPad);
     std::vector<Pointer> candidates = input->touches();
     if (candidates.empty()) candidates.push_back(input->pointer());
+    // The layout is only worth making when a finger is down to test against the pad.
+    const bool anyDown =
+        std::any_of(candidates.begin(), candidates.end(), [](const Pointer& p) { return p.down; });
+    const std::optional<UiLayoutPass> placed =
+        anyDown ? std::optional<UiLayoutPass>(std::in_place, engine()) : std::nullopt;
+    const PlacedElement* pad = placed ? placed->find(*touchPad) : nullptr;
     for (const Pointer& p : candidates)
       if (p.down && pad && pad->contains(p.position)) {
         dragging_ = p.id;

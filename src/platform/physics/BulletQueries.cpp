@@ -202,10 +202,40 @@ class ExactRays : public btBroadphaseRayCallback {
         from_, to_, *this, btVector3(0, 0, 0), btVector3(0, 0, 0));
   }
 
+  // The same test over proxies already gathered in broadphase order: those whose box (a
+  // little grown, so a graze on its edge still counts) the segment misses cannot be hit and
+  // are passed over, as the broadphase would.
+  void run(const std::vector<btBroadphaseProxy*>& candidates) {
+    const btVector3 slack(1e-3f, 1e-3f, 1e-3f);
+    for (btBroadphaseProxy* proxy : candidates) {
+      btScalar lambda = 1;
+      btVector3 normal;
+      if (!btRayAabb(from_, to_, proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, lambda,
+                     normal))
+        continue;
+      if (!process(proxy)) return;
+    }
+  }
+
  private:
   btVector3 from_, to_;
   btTransform fromT_, toT_;
   btCollisionWorld::RayResultCallback& result_;
+};
+
+// The proxies the filter accepts whose boxes overlap a box, in the broadphase's order.
+class Gather : public btBroadphaseAabbCallback {
+ public:
+  explicit Gather(const QueryFilter& filter) : filter_(filter) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (filter_.accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+      found.push_back(const_cast<btBroadphaseProxy*>(proxy));
+    return true;
+  }
+  std::vector<btBroadphaseProxy*> found;
+
+ private:
+  const QueryFilter& filter_;
 };
 
 }  // namespace
@@ -219,6 +249,31 @@ std::optional<BulletQueries::Hit> BulletQueries::rayClosest(const btCollisionWor
   if (!callback.hasHit()) return std::nullopt;
   return Hit{callback.m_collisionObject, callback.childIndex, toGlm(callback.m_hitPointWorld),
              toGlm(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+}
+
+std::vector<std::optional<BulletQueries::Hit>> BulletQueries::rayClosestEach(
+    const btCollisionWorld& world, std::span<const Segment> segments, const QueryFilter& filter) {
+  std::vector<std::optional<Hit>> hits(segments.size());
+  if (segments.empty()) return hits;
+  btVector3 low = toBt(segments.front().from), high = low;
+  for (const Segment& s : segments)
+    for (const glm::vec3& end : {s.from, s.to}) {
+      low.setMin(toBt(end));
+      high.setMax(toBt(end));
+    }
+  Gather gather(filter);
+  const_cast<btCollisionWorld&>(world).getBroadphase()->aabbTest(low, high, gather);
+  if (gather.found.empty()) return hits;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const btVector3 from = toBt(segments[i].from), to = toBt(segments[i].to);
+    ClosestRay callback(from, to, filter);
+    ExactRays(from, to, callback).run(gather.found);
+    if (callback.hasHit())
+      hits[i] =
+          Hit{callback.m_collisionObject, callback.childIndex, toGlm(callback.m_hitPointWorld),
+              toGlm(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+  }
+  return hits;
 }
 
 std::vector<BulletQueries::Hit> BulletQueries::rayAll(const btCollisionWorld& world,

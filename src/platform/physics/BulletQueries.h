@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +30,15 @@ class BulletQueries {
 
   static std::optional<Hit> rayClosest(const btCollisionWorld& world, const glm::vec3& from,
                                        const glm::vec3& to, const QueryFilter& filter);
+  struct Segment {
+    glm::vec3 from, to;
+  };
+  // rayClosest for each of many short segments close together (a particle system's step): one
+  // look through the broadphase for the box round them all, then each segment against what it
+  // found, in the broadphase's own order, so every answer is the one rayClosest gives.
+  static std::vector<std::optional<Hit>> rayClosestEach(const btCollisionWorld& world,
+                                                        std::span<const Segment> segments,
+                                                        const QueryFilter& filter);
   static std::vector<Hit> rayAll(const btCollisionWorld& world, const glm::vec3& from,
                                  const glm::vec3& to, const QueryFilter& filter);
   static std::optional<Hit> sweepClosest(const btCollisionWorld& world, const btConvexShape& shape,

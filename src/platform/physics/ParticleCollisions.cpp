@@ -25,28 +25,35 @@ void ParticleCollisions::remove(ParticleSource& source) {
   std::erase_if(hits_, [&](const Hit& h) { return h.source == &source; });
 }
 
-void ParticleCollisions::step(float seconds, const CastRay& castRay, const OwnerOf& ownerOf) {
+void ParticleCollisions::step(float seconds, const CastRays& castRays, const OwnerOf& ownerOf) {
   hits_.clear();
   const std::vector<ParticleSource*> sources = sources_;
   for (ParticleSource* s : sources)
     if (std::find(sources_.begin(), sources_.end(), s) != sources_.end() && s->colliding())
-      collect(*s, seconds, castRay, ownerOf);
+      collect(*s, seconds, castRays, ownerOf);
   resolve();
 }
 
-void ParticleCollisions::collect(ParticleSource& source, float seconds, const CastRay& castRay,
+void ParticleCollisions::collect(ParticleSource& source, float seconds, const CastRays& castRays,
                                  const OwnerOf& ownerOf) {
   source.simulate(seconds);
   QueryFilter filter;
   filter.mask = source.collisionMask();
   filter.ignoreOwner = ownerOf(source.emitter());
+  paths_.clear();
+  indices_.clear();
   for (std::size_t i = 0; i < source.particleCount(); ++i) {
     if (!source.particleAlive(i)) continue;
     const glm::vec3 to = source.particlePosition(i);
     const glm::vec3 from = source.particlePathStart(i, seconds);
     if (from == to) continue;
-    if (auto hit = castRay(from, to, filter)) hits_.push_back({&source, i, std::move(*hit)});
+    paths_.push_back({from, to});
+    indices_.push_back(i);
   }
+  if (paths_.empty()) return;
+  std::vector<std::optional<RayHit>> found = castRays(paths_, filter);
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (found[k]) hits_.push_back({&source, indices_[k], std::move(*found[k])});
 }
 
 void ParticleCollisions::resolve() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -19,8 +20,12 @@ struct QueryFilter;
 // colliders of the emitter's own body never stop its particles.
 class ParticleCollisions {
  public:
-  using CastRay = std::function<std::optional<RayHit>(const glm::vec3& from, const glm::vec3& to,
-                                                      const QueryFilter& filter)>;
+  struct Path {
+    glm::vec3 from, to;
+  };
+  // The closest hit along each path, one answer per path.
+  using CastRays = std::function<std::vector<std::optional<RayHit>>(const std::vector<Path>& paths,
+                                                                    const QueryFilter& filter)>;
   using OwnerOf = std::function<std::uint32_t(const SceneObject& object)>;
 
   void add(ParticleSource& source);
@@ -28,7 +33,7 @@ class ParticleCollisions {
   std::size_t sourceCount() const { return sources_.size(); }
 
   // Hits are reported after every source has moved.
-  void step(float seconds, const CastRay& castRay, const OwnerOf& ownerOf);
+  void step(float seconds, const CastRays& castRays, const OwnerOf& ownerOf);
 
  private:
   struct Hit {
@@ -36,12 +41,14 @@ class ParticleCollisions {
     std::size_t index;
     RayHit ray;
   };
-  void collect(ParticleSource& source, float seconds, const CastRay& castRay,
+  void collect(ParticleSource& source, float seconds, const CastRays& castRays,
                const OwnerOf& ownerOf);
   void resolve();
 
   std::vector<ParticleSource*> sources_;
   std::vector<Hit> hits_;
+  std::vector<Path> paths_;           // this source's moving particles' paths
+  std::vector<std::size_t> indices_;  // and their particles
 };
 
 }  // namespace blz

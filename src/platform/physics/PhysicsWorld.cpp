@@ -62,8 +62,8 @@ void PhysicsWorld::physicsStep(Engine& /*engine*/, double step) {
       [this](std::uint32_t id, const glm::vec3& p) { return proxies_->side(id, p); });
   particles_->step(
       seconds,
-      [this](const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) {
-        return castSegment(from, to, filter);
+      [this](const std::vector<ParticleCollisions::Path>& paths, const QueryFilter& filter) {
+        return castPaths(paths, filter);
       },
       [this](const SceneObject& object) { return proxies_->ownerOf(object); });
 }
@@ -167,16 +167,33 @@ RayHit PhysicsWorld::describe(const void* collisionObject, int childIndex) const
   return hit;
 }
 
-std::optional<RayHit> PhysicsWorld::castSegment(const glm::vec3& from, const glm::vec3& to,
-                                                const QueryFilter& filter) const {
-  auto found = BulletQueries::rayClosest(bullet_->world(), from, to, filter);
+std::optional<RayHit> PhysicsWorld::found(const std::optional<BulletQueries::Hit>& found,
+                                          float length) const {
   if (!found) return std::nullopt;
   RayHit hit = describe(found->object, found->childIndex);
   if (!hit.collider) return std::nullopt;
   hit.point = found->point;
   hit.normal = found->normal;
-  hit.distance = found->fraction * glm::length(to - from);
+  hit.distance = found->fraction * length;
   return hit;
+}
+
+std::optional<RayHit> PhysicsWorld::castSegment(const glm::vec3& from, const glm::vec3& to,
+                                                const QueryFilter& filter) const {
+  return found(BulletQueries::rayClosest(bullet_->world(), from, to, filter),
+               glm::length(to - from));
+}
+
+std::vector<std::optional<RayHit>> PhysicsWorld::castPaths(
+    const std::vector<ParticleCollisions::Path>& paths, const QueryFilter& filter) const {
+  std::vector<BulletQueries::Segment> segments;
+  segments.reserve(paths.size());
+  for (const auto& p : paths) segments.push_back({p.from, p.to});
+  const auto each = BulletQueries::rayClosestEach(bullet_->world(), segments, filter);
+  std::vector<std::optional<RayHit>> hits(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    hits[i] = found(each[i], glm::length(paths[i].to - paths[i].from));
+  return hits;
 }
 
 std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,

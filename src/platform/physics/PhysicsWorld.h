@@ -9,8 +9,10 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/BulletQueries.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/ContactDispatch.h"
+#include "platform/physics/ParticleCollisions.h"
 #include "platform/physics/QueryFilter.h"
 #include "platform/physics/RayHit.h"
 
@@ -22,7 +24,6 @@ class BulletWorld;
 class Collider;
 class ContactTracker;
 class Engine;
-class ParticleCollisions;
 class ParticleSource;
 class ProxyRegistry;
 class RigidBody;
@@ -70,6 +71,9 @@ class PhysicsWorld : public EngineSystem {
   // step (a vehicle's wheel rays) or right after one.
   std::optional<RayHit> castSegment(const glm::vec3& from, const glm::vec3& to,
                                     const QueryFilter& filter) const;
+  // castSegment for each of many short paths close together (a particle system's step).
+  std::vector<std::optional<RayHit>> castPaths(const std::vector<ParticleCollisions::Path>& paths,
+                                               const QueryFilter& filter) const;
   // Brings Bullet up to date with the scene now (the queries above do it themselves).
   void prepareQueries();
 
@@ -105,6 +109,7 @@ class PhysicsWorld : public EngineSystem {
 
  private:
   void collectContacts();
+  std::optional<RayHit> found(const std::optional<BulletQueries::Hit>& hit, float length) const;
 
   CollisionMatrix layers_;
   std::unique_ptr<BulletWorld> bullet_;

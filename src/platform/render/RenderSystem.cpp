@@ -64,9 +64,12 @@ void RenderSystem::readInput(Engine& engine) {
 }
 
 void RenderSystem::frameUpdate(Engine& engine) {
+  // Particles that touch nothing only show on a screen; each system draws its own random
+  // numbers, so leaving them be changes nothing else.
+  const bool onlySeen = engine.skipsUnseenWork();
   const float delta = engine.time().delta();
   for (ParticleSystem* system : engine.findComponents<ParticleSystem>()) {
-    if (!system->activeAndEnabled()) continue;
+    if (!system->activeAndEnabled() || (onlySeen && !system->collides)) continue;
     if (system->collides && system->steppedByPhysics()) continue;
     system->simulate(delta);
   }

@@ -29,9 +29,21 @@ bool canInteract(const Widget& widget, const PlacedElement& placement) {
   return widget.interactable && widget.activeAndEnabled() && placement.interactable;
 }
 
+// The fonts that come with the game, else the system's copies of the same fonts.
+std::filesystem::path fontFile(const std::filesystem::path& contentDir, const char* systemFile) {
+  const std::filesystem::path own =
+      contentDir / "fonts" / std::filesystem::path(systemFile).filename();
+  std::error_code error;
+  return std::filesystem::exists(own, error) ? own : std::filesystem::path(systemFile);
+}
+
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), glyphs_(std::make_unique<GlyphAtlas>()) {}
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      glyphs_(std::make_unique<GlyphAtlas>(
+          fontFile(engine.config().contentDir, GlyphAtlas::kRegularFont),
+          fontFile(engine.config().contentDir, GlyphAtlas::kBoldFont))) {}
 
 UiSystem& UiSystem::install(Engine& engine) {
   if (UiSystem* existing = engine.system<UiSystem>()) return *existing;
@@ -67,10 +79,17 @@ bool UiSystem::pressBackButton() {
 }
 
 void UiSystem::frameUpdate(Engine& engine) {
-  if (engine.headless()) buildDrawList();
+  if (engine.headless() && !engine.skipsUnseenWork()) buildDrawList();
 }
 
 void UiSystem::handlePointer(const Pointer& pointer) {
+  // A pointer that is not down presses, drags and clicks nothing: what it hovers over only
+  // shows on a screen.
+  if (engine_.skipsUnseenWork() && !pointer.down && !pointer.pressed && !pointer.released) {
+    pointerOver_ = false;
+    hovered_ = nullptr;
+    return;
+  }
   const UiLayoutPass placed(engine_);
   const PlacedElement* hit = topmostAt(placed, pointer.position);
   pointerOver_ = hit != nullptr;

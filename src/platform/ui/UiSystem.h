@@ -37,7 +37,8 @@ class UiSystem : public EngineSystem {
   static UiSystem& install(Engine& engine);
 
   void readInput(Engine& engine) override;
-  // Headless, builds the draw list every frame; windowed, the renderer asks for it.
+  // Headless, builds the draw list every frame unless the engine skips unseen work; windowed,
+  // the renderer asks for it.
   void frameUpdate(Engine& engine) override;
 
   // One pointer update, the path real input takes.

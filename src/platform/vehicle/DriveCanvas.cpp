@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -64,8 +65,12 @@ const VehicleInput& DriveCanvas::sample() {
   sampledFrame_ = clock.frameCount();
   sampledAt_ = clock.gameClock();
 
-  const UiLayoutPass placed(engine());
   const std::vector<Touch> fingers = fingersDown();
+  // With no finger down nothing is held; only tilt steering reads where the mouse hovers.
+  std::optional<UiLayoutPass> layout;
+  if (!fingers.empty() || VehicleController::mobileControlMode() == VehicleController::kTilt)
+    layout.emplace(engine());
+  const UiLayoutPass* placed = layout ? &*layout : nullptr;
   VehicleInput in;
   in.throttle = held(placed, accelerate, fingers) ? 1.0f : 0.0f;
   in.brake = held(placed, brake, fingers) ? 1.0f : 0.0f;
@@ -75,7 +80,7 @@ const VehicleInput& DriveCanvas::sample() {
                  (held(placed, steerLeft, fingers) ? 1.0f : 0.0f);
       break;
     case VehicleController::kTilt:
-      in.steer = tiltSteer(placed);
+      in.steer = tiltSteer(*placed);
       break;
     default:
       break;
@@ -98,20 +103,20 @@ std::vector<DriveCanvas::Touch> DriveCanvas::fingersDown() const {
   return fingers;
 }
 
-bool DriveCanvas::held(const UiLayoutPass& placed, const Ref<SceneObject>& control,
+bool DriveCanvas::held(const UiLayoutPass* placed, const Ref<SceneObject>& control,
                        const std::vector<Touch>& fingers) const {
-  if (!control) return false;
-  const PlacedElement* e = placed.find(*control);
+  if (!control || !placed) return false;
+  const PlacedElement* e = placed->find(*control);
   if (!e) return false;
   return std::any_of(fingers.begin(), fingers.end(),
                      [&](const Touch& f) { return e->contains(f.at); });
 }
 
-void DriveCanvas::steerWithWheel(const UiLayoutPass& placed, const std::vector<Touch>& fingers,
+void DriveCanvas::steerWithWheel(const UiLayoutPass* placed, const std::vector<Touch>& fingers,
                                  float seconds) {
   wheel_.maxAngle = wheelMaxAngle;
   wheel_.returnSpeed = wheelReturnSpeed;
-  const PlacedElement* e = steeringWheel ? placed.find(*steeringWheel) : nullptr;
+  const PlacedElement* e = steeringWheel && placed ? placed->find(*steeringWheel) : nullptr;
   if (!e) {
     wheel_.release();
   } else if (wheel_.grabbed()) {

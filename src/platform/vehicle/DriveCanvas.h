@@ -66,10 +66,10 @@ class DriveCanvas : public Behaviour {
     glm::vec2 at;
   };
   std::vector<Touch> fingersDown() const;
-  void steerWithWheel(const UiLayoutPass& placed, const std::vector<Touch>& fingers, float seconds);
+  void steerWithWheel(const UiLayoutPass* placed, const std::vector<Touch>& fingers, float seconds);
   void showWheel(float seconds);
   float tiltSteer(const UiLayoutPass& placed);
-  bool held(const UiLayoutPass& placed, const Ref<SceneObject>& control,
+  bool held(const UiLayoutPass* placed, const Ref<SceneObject>& control,
             const std::vector<Touch>& fingers) const;
 
   static inline RunStatic<std::vector<Ref<DriveCanvas>>> active_{};
