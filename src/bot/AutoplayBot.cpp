@@ -192,6 +192,13 @@ void AutoplayBot::tapWhenReady(blz::SceneObject* button, const char* what) {
 
 void AutoplayBot::drive() {
   const TruckState truck = view_->truckState();
+  if (view_->personAhead(truck)) {
+    if (!yielding_) say("waiting for someone on foot at " + where(truck.position));
+    yielding_ = true;
+    controls_->drive(DriveController().hold(truck));
+    return;
+  }
+  yielding_ = false;
   controls_->drive(driving_->step(truck, engine_.time().delta()));
   if (!driving_->wantsReset() || now() - lastTapAt_ < kRetapSeconds) return;
   if (blz::SceneObject* reset = view_->resetButton()) {

@@ -85,6 +85,7 @@ class AutoplayBot : public blz::EngineSystem {
 
   bool begun_ = false;
   bool levelSeen_ = false;
+  bool yielding_ = false;  // held still for someone on foot in the way
   BotPhase phase_ = BotPhase::Waiting;
   double phaseSince_ = 0;
   double lastTapAt_ = -1e9;

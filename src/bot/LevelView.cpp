@@ -6,7 +6,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/AI_Controller.h"
 #include "enemies/DamageManager.h"
+#include "enemies/NavWayPoints.h"
+#include "enemies/WaveSpawner.h"
+#include "enemies/WayPoints.h"
 #include "gameplay/gameManager.h"
 #include "missions/LevelComplete.h"
 #include "missions/StartMissionScript.h"
@@ -14,6 +18,7 @@
 #include "missions/TrashBin.h"
 #include "platform/core/Engine.h"
 #include "platform/joystick/TouchRotation.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -85,6 +90,8 @@ BotPhase LevelView::phase() const {
     return callAnswered ? BotPhase::IncidentView : BotPhase::Waiting;
   }
   if (manager->gameStatus != GameStatus::GamePlaying) return BotPhase::Waiting;
+  // Handed over to a cut scene (the dump yard's), until the level ends.
+  if (blz::SceneObject* body = truck(); body && !body->activeInScene()) return BotPhase::Waiting;
   if (openZone()) return BotPhase::Driving;
   if (parkedZone()) return BotPhase::Spraying;
   return BotPhase::Waiting;
@@ -170,16 +177,24 @@ blz::SceneObject* LevelView::cannon() const {
   return manager && manager->CannonGun ? manager->CannonGun.get() : nullptr;
 }
 
+// The incident's listed fires and whatever flares up beside them in a wave (its "Enemy" marker
+// belongs to the burning part).
 std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
   LevelComplete* incident = live(LevelComplete::instance);
   if (!incident) return std::nullopt;
-  std::optional<glm::vec3> best;
-  float bestDistance = std::numeric_limits<float>::max();
+  std::vector<blz::SceneObject*> burning;
   for (const auto& fire : incident->Particles) {
     if (!fire || !fire->activeInScene()) continue;
     // Only what takes water is a fire to aim at; the list also holds a closing marker.
     const auto* hitPoints = fire->component<DamageManager>();
-    if (!hitPoints || hitPoints->HP <= 0) continue;
+    if (hitPoints && hitPoints->HP > 0) burning.push_back(fire.get());
+  }
+  for (blz::SceneObject* marker : engine_.findAllWithTag(WaveSpawner::kEnemyTag))
+    if (auto* hitPoints = marker->findInAncestors<DamageManager>(); hitPoints && hitPoints->HP > 0)
+      burning.push_back(&hitPoints->object());
+  std::optional<glm::vec3> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (blz::SceneObject* fire : burning) {
     const float d = glm::distance(fire->position(), from);
     if (d < bestDistance) {
       bestDistance = d;
@@ -187,6 +202,37 @@ std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
     }
   }
   return best;
+}
+
+namespace {
+
+// Walkers on a route always move; people on the navigation mesh only count while they walk,
+// so an onlooker standing on the pavement to watch never holds the truck up.
+bool walking(const blz::SceneObject& person) {
+  if (person.component<WayPoints>()) return true;
+  const auto* agent = person.component<blz::NavAgent>();
+  return agent && glm::length(agent->velocity()) > LevelView::kWalkingSpeed;
+}
+
+bool inCorridor(const blz::SceneObject& person, const TruckState& truck) {
+  const glm::vec3 d = person.position() - truck.position;
+  const float along = glm::dot(d, truck.forward);
+  const float side = std::abs(d.x * truck.forward.z - d.z * truck.forward.x);
+  return along > 0 && along < LevelView::kYieldAhead && side < LevelView::kYieldHalfWidth;
+}
+
+template <class Walker>
+bool anyInTheWay(const blz::Engine& engine, const TruckState& truck) {
+  for (const Walker* walker : engine.findComponents<Walker>())
+    if (inCorridor(walker->object(), truck) && walking(walker->object())) return true;
+  return false;
+}
+
+}  // namespace
+
+bool LevelView::personAhead(const TruckState& truck) const {
+  return anyInTheWay<WayPoints>(engine_, truck) || anyInTheWay<AI_Controller>(engine_, truck) ||
+         anyInTheWay<NavWayPoints>(engine_, truck);
 }
 
 std::vector<LevelView::Area> LevelView::failZones() const {

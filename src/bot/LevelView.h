@@ -50,6 +50,14 @@ class LevelView {
   blz::SceneObject* truck() const;
   TruckState truckState() const;
 
+  // Someone on foot in the truck's way: within this far ahead and this far to either side of
+  // its middle line (metres).
+  static constexpr float kYieldAhead = 16;
+  static constexpr float kYieldHalfWidth = 3;
+  // Metres per second above which someone on the navigation mesh is walking.
+  static constexpr float kWalkingSpeed = 0.3f;
+  bool personAhead(const TruckState& truck) const;
+
   // The water cannon's turning part, and the burning fire nearest to it.
   blz::SceneObject* cannon() const;
   std::optional<glm::vec3> nearestFire(const glm::vec3& from) const;

@@ -164,8 +164,10 @@ TEST_F(AutoplayScenario, RecoversWithTheResetButtonWhenBoxedIn) {
     }
   });
   const auto lines = botLines();
-  EXPECT_EQ(count(lines, "stuck: tapped reset"), 1);
-  EXPECT_TRUE(r.completed) << r.line();
+  std::string log;
+  for (const auto& l : lines) log += "\n  " + l;
+  EXPECT_EQ(count(lines, "stuck: tapped reset"), 1) << log;
+  EXPECT_TRUE(r.completed) << r.line() << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelsTest, ::testing::Values(1, 3, 9),

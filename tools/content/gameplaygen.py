@@ -4,6 +4,7 @@
   content/scenes/GamePlay.json          the scene: city, controller, trucks, cameras, screens, levels
   content/templates/FireTruck.json      the fire truck (the scene places a yellow and a green one)
   content/templates/Fire.json, Steam.json, Barrier.json, ParkedCar.json
+  content/templates/Drone.json, FlareUp.json, GarbageBin.json   set pieces (gameplayscene/setpieces.py)
   content/ui/gameplay/*.png             panel titles and the control-mode buttons
 
 Every level is described in tools/content/gameplayscene/levels.py; the screens shared by the
@@ -13,7 +14,7 @@ same files.
 import sys
 
 from . import adsgen
-from .gameplayscene import hud, levels, pictures, templates
+from .gameplayscene import hud, levels, pictures, setpieces, templates
 from .gameplayscene.city import City
 from .gameplayscene.hud import PATHS
 from .objects import instance, obj, shape, sound
@@ -119,6 +120,7 @@ def truck(name, built):
         "Cab": {"MeshRenderer": {"material": {"color": cab}}},
         "Arrow": {"ArrowFocus": {"Incident": [b.arrow_target for b in built]}},
         "Cannon": {"TouchRotation": {"touchPad": PATHS["aim_pad"]}},
+        "Cannon/CannonCamera/Sight": {"RayCast": {"CrossHair": setpieces.CROSSHAIR + ":Image"}},
     }
     if name != "Yellow_Truck":
         ranges = {b.cannon for b in uses}
@@ -155,6 +157,7 @@ def scene(built, city):
             obj(levels.LEVEL_CONTAINER, comment="Child i is level i's content.", children=[b.root for b in built]),
             obj(levels.SPAWN_CONTAINER, comment="Child i is where level i's truck starts.",
                 children=[b.spawn for b in built]),
+            setpieces.walkways(levels.LEVELS),
             hud.hud(),
             hud.drive_canvas(),
             hud.aiming(),
@@ -169,7 +172,7 @@ def generate(out):
     """Reads the city template from `out`, so the city generator runs first."""
     city = City(out.root)
     built = levels.build_all(city)
-    for name, make in templates.TEMPLATES.items():
+    for name, make in (templates.TEMPLATES | setpieces.templates(templates.fire())).items():
         out.json(f"templates/{name}.json", make())
     out.json("scenes/GamePlay.json", scene(built, city), HEADER)
     pictures.write_all(out)

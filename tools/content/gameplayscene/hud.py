@@ -288,7 +288,9 @@ def dialogs(rate_link):
 
 def aiming():
     """The touch pad that turns the water cannon, shown once the truck is parked."""
+    from .setpieces import crosshair
     pad_path = PATHS["aim_pad"]
+    pad_top = 720 - 24 - 110
     return canvas("Aiming", 12, [
         ui("AimPad", layout(0, -24, 560, 110, anchor=(0.5, 1), pivot=(0.5, 1)), [
             image("#141b29a8", "RoundedRectangle"),
@@ -298,6 +300,8 @@ def aiming():
             panel("Prompt", layout(0, -150, 680, 84, anchor=(0.5, 0)), "#141b29e8", [
                 label("Text", "Turn the water cannon onto the flames:\ndrag across this pad, or hold Q and E.",
                       stretch(), 22, "#ffffff")], active=False),
+            # Shown with the pad, while the view is the cannon's; red on a drone.
+            crosshair(pad_top),
         ]),
     ])
 

@@ -10,9 +10,16 @@ PARK_LATERAL = 3.0       # the parked truck's middle line
 
 
 class Incident:
-    def __init__(self, children, fires, focus, clear=None, props=None):
+    """`fire_points`: where the fires are, when they are not all children of the incident itself
+    (nested fires, fires that come later); the cannon's range is made to cover them.
+    `catches_water`: whether the unseen water catch goes round it (not where the truck never
+    sprays and must drive in)."""
+
+    def __init__(self, children, fires, focus, clear=None, props=None, fire_points=None, catches_water=True):
         self.children = children
         self.fires = fires
+        self.fire_points = fire_points
+        self.catches_water = catches_water
         self.focus = focus
         self.clear = clear or []
         self.props = props or []

@@ -2,7 +2,7 @@
 per-level screens (countdown, call, briefing, parking bar, ladder buttons, aiming pad, map)."""
 import math
 
-from . import incidents
+from . import incidents, setpieces
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
 from .incidents import FIRE_LATERAL, PARK_LATERAL
@@ -24,9 +24,10 @@ FIRES_OUT = "AllFiresOut"  # the fire list's closing entry
 class Task:
     """One incident. `approach` names the hazards round its parking zone (see APPROACH)."""
 
-    def __init__(self, title, detail, site, build, hp, damage, approach="AB", hazards=()):
+    def __init__(self, title, detail, site, build, hp, damage, approach="AB", hazards=(), park_lateral=PARK_LATERAL):
         self.title, self.detail, self.site, self.build = title, detail, site, build
         self.hp, self.damage, self.approach = hp, damage, approach
+        self.park_lateral = park_lateral
         self.hazards = [approach_hazard(site, slot) for slot in approach] + list(hazards)
 
 
@@ -104,11 +105,14 @@ LEVELS = [
                 road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4,
                 approach="ABCD")],
           hazards=[hazard("car", "z", 0, 60, 4.8)]),
-    Level("Park fire", "Yellow_Truck", None, STATION_BAYS[0], 0,
-          "The bushes along the west park are burning. Put out the fires before they reach the trees.",
-          [Task("PARK FIRE", "West park, Forest Lane.\nFour bushes are burning along the hedge.",
-                road_z(-90, -135, -1), lambda s, t, root: incidents.park_fire(s, t.hp, t.damage), 80, 4,
-                approach="ABCD")]),
+    Level("Dump-yard fire", "Yellow_Truck", None, STATION_BAYS[0], 0,
+          "The rubbish heaps at the city dump on Forest Lane are smouldering. Drive to the dump yard: "
+          "its crew will take the truck in.",
+          [Task("DUMP-YARD FIRE", "City dump, Forest Lane.\nThe heaps are burning.\nDrive up to the yard's "
+                                  "gate; the yard crew takes over from there.",
+                road_z(-90, -135, -1), lambda s, t, root: setpieces.dump_yard(
+                    s, t, root, root.rsplit("/", 1)[0], TRUCKS["Yellow_Truck"]), 80, 4, approach="AC",
+                park_lateral=setpieces.YARD_PARK_LATERAL)]),
     Level("School fire", "Green_Truck", 65, STATION_BAYS[1], 0,
           "Fire at North Hill School! The children are safe, but the building is burning.",
           [Task("SCHOOL FIRE", "North Hill School, far north.\nTwo classrooms are burning.",
@@ -116,13 +120,12 @@ LEVELS = [
                     s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4,
                 approach="ABCD")],
           hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8)]),
-    Level("High-rise fire", "Yellow_Truck", 75, STATION_BAYS[1], 0,
-          "The Skyline tower is on fire. Raise the ladder and fight the fire from the street.",
-          [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThree fires in the lobby.\n"
-                              "Use the ladder buttons to raise the ladder.",
-                road_z(180, 45, -1), lambda s, t, root: incidents.building(
-                    s, "Tower", "#8f9aa6", 30.6, [-7, 0, 7], t.hp, t.damage, width=22, trim="#3b4452"), 150, 4,
-                approach="ABCD")],
+    # The clock has room for the tower's three waves (setpieces.tower_in_waves) on top of the drive.
+    Level("High-rise fire", "Yellow_Truck", 105, STATION_BAYS[1], 0,
+          "The Skyline tower is on fire, and it keeps flaring up. Put out every wave of flames.",
+          [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThe lobby burns, and more fires will flare "
+                              "up round the tower.\nUse the ladder buttons to raise the ladder.",
+                road_z(180, 45, -1), setpieces.tower_in_waves, 150, 4, approach="ABCD")],
           hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6)]),
     Level("Busy night", "Yellow_Truck", 140, STATION_BAYS[2], 180,
           "A busy night: three calls in a row. Put out each fire, then drive on to the next one.",
@@ -264,22 +267,22 @@ def level_ui(level, index, truck):
         button("LadderDown", layout(-30, 10, 150, 76, anchor=(1, 0.5)), "LADDER \u25bc",
                binding(ladder, "StairDownControll"), "#2f7bd6", 22, active=False),
         city_map(level, index),
-    ])
+    ] + setpieces.level_ui(index, root))
 
 
 # ---- per-level world content --------------------------------------------------------------------
 
-def zone(name, site, active=False):
+def zone(name, site, active=False, lateral=PARK_LATERAL):
     """The parking zone: the trigger that fills the parking bar, its marking with the braking
     strip, and the pose the truck is moved into when parked."""
-    centre = site.point(PARK_LATERAL, 0)
+    centre = site.point(lateral, 0)
     along, across = 16.0, 5.6
     size = (along, 3.0, across) if site.axis == "x" else (across, 3.0, along)
     strip = (5.0, 3.0, across) if site.axis == "x" else (across, 3.0, 5.0)
     flat = (along, 0.03, across) if site.axis == "x" else (across, 0.03, along)
     posts = []
     for i, (dl, da) in enumerate(((-1, -1), (-1, 1), (1, -1), (1, 1))):
-        p = site.point(PARK_LATERAL + dl * across / 2, da * along / 2)
+        p = site.point(lateral + dl * across / 2, da * along / 2)
         posts.append(shape(f"Post{i + 1}", (p[0] - centre[0], 0.6, p[2] - centre[2]), (0.25, 1.2, 0.25), YELLOW,
                            "Cylinder", emission="#806000"))
     _, yaw = parked_pose(site)
@@ -398,14 +401,19 @@ def build_level(index, level, city, all_details):
         # The fire list's last entry ends the incident whether or not it still burns, so the list
         # ends with a marker that is no fire: every fire the player sees must be out first.
         fires = [f"{root}/{incident_name}/{name}" for name in built.fires] + [f"{root}/{incident_name}/{FIRES_OUT}"]
-        fire_points += [c["position"] for c in built.children if c.get("name") in built.fires]
+        if built.fire_points is not None:
+            fire_points += built.fire_points
+        else:
+            fire_points += [c["position"] for c in built.children if c.get("name") in built.fires]
+        extras = setpieces.incident_extras(index, task.site) if t == 0 else []
         children.append(obj(incident_name, active=False, components=[
             {"type": "LevelComplete", "Particles": fires, "LastLevel": multi and t == len(level.tasks) - 1,
              "FireParticlesSound": f"{root}/{incident_name}:SoundSource"},
             sound("fire_crackle", 0.7, loop=True),
-        ], children=built.children + incidents.water_catch(task.site) + [obj(FIRES_OUT)]))
+        ], children=built.children + (incidents.water_catch(task.site) if built.catches_water else []) + extras +
+                     [obj(FIRES_OUT)]))
         children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus))
-        zone_obj = zone("Zone" + suffix(t), task.site)
+        zone_obj = zone("Zone" + suffix(t), task.site, lateral=task.park_lateral)
         zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
         children.append(zone_obj)
     minimum, maximum = cannon_limits_for(level, fire_points)
@@ -424,7 +432,7 @@ def build_level(index, level, city, all_details):
         obj("Sounds", children=[obj("Ring", components=[sound("phone_ring", 0.9, loop=True)]),
                                 obj("Skid", components=[sound("tyre_skid", 0.9)])]),
         level_ui(level, index, truck),
-    ]
+    ] + setpieces.level_world(index, level, root)
     level_root = obj(level_name(index), active=False, components=[{"type": "TellAboutPlayerCar", "Player": truck}],
                      comment=f"Level {index + 1}: {level.name}.", children=children)
 

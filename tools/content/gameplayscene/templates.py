@@ -1,5 +1,6 @@
 """Templates of the gameplay scene: the fire truck, a fire, the steam a fire leaves, and the
 road hazards. Each is a function returning the template's root object."""
+from . import setpieces
 from ..objects import box_collider, instance, mesh, obj, shape, sound
 
 # Truck geometry: origin on the ground under the middle, forward -z (see VehicleController).
@@ -106,7 +107,8 @@ def cannon():
         water_jet(),
         # Looks along the jet from behind the cannon; shown while the truck is parked.
         obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
-            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": ~(1 << GUIDE_LAYER)}]),
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": ~(1 << GUIDE_LAYER)}],
+            children=[setpieces.sight()]),
     ])
 
 
