@@ -6,6 +6,7 @@
 #include "frontend/FrontendHarness.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
+#include "support/SceneQuery.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ TEST_F(ContineousSoundTest, EveryLoadOfTheGameHandsTheMusicToItsController) {
 TEST_F(ContineousSoundTest, ASecondCopyIsGoneBeforeItsSceneStarts) {
   auto* first = game::ContineousSound::instance.get().get();
   run.engine.loadSceneNow("GamePlay");
-  int copies = 0;
-  for (auto& root : run.engine.roots()) copies += root->name() == "Music" ? 1 : 0;
-  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(support::SceneQuery::rootsNamed(run.engine, "Music"), 1);
   EXPECT_EQ(game::ContineousSound::instance.get().get(), first);
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/FrontendHarness.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/ui/Slider.h"
+#include "support/SceneQuery.h"
 
 using game::SoundsLocation;
 using game::SoundsManager;
@@ -32,11 +33,7 @@ class SoundsManagerTest : public ::testing::Test {
   float mixer(const char* parameter) {
     return run->engine.service<blz::AudioMixer>().parameter(parameter).value();
   }
-  int roots(const std::string& name) {
-    int count = 0;
-    for (auto& root : run->engine.roots()) count += root->name() == name ? 1 : 0;
-    return count;
-  }
+  int roots(const std::string& name) { return support::SceneQuery::rootsNamed(run->engine, name); }
 
   std::shared_ptr<blz::PreferenceStore> prefs = std::make_shared<blz::PreferenceStore>();
   std::unique_ptr<FrontendHarness> run;

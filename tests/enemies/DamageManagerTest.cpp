@@ -7,6 +7,7 @@
 #include "missions/LevelComplete.h"
 #include "missions/MissionRig.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/SceneQuery.h"
 
 namespace game::testing {
 namespace {
@@ -79,9 +80,8 @@ TEST(DamageManager, HitsAtZeroRepeatTheDeathStepsUntilTheObjectGoes) {
   const auto texts = blz::Log::texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Object Destroyed"), 3);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Inside Check Null"), 3);
-  int puffs = 0;
-  for (auto& root : rig.engine.roots()) puffs += root->name() == "Puff";
-  EXPECT_EQ(puffs, 1);  // the effect is copied at the first death only
+  // The effect is copied at the first death only.
+  EXPECT_EQ(support::SceneQuery::rootsNamed(rig.engine, "Puff"), 1);
 
   blz::Ref<SceneObject> gone = &target.hitPoints->object();
   rig.engine.runFor(1.9);

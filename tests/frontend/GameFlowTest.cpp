@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
+#include "support/SceneQuery.h"
 
 namespace fs = std::filesystem;
 using game::gameManager;
@@ -86,13 +87,7 @@ class GameFlowTest : public ::testing::Test {
     ASSERT_NE(gameManager::instance.get().get(), before);
   }
   blz::SceneObject& object(const std::string& path) {
-    const auto slash = path.find('/');
-    for (auto& root : run->engine->roots()) {
-      if (root->name() == path) return *root;
-      if (slash != std::string::npos && root->name() == path.substr(0, slash))
-        if (auto* found = root->findChild(path.substr(slash + 1))) return *found;
-    }
-    throw std::runtime_error("no object " + path);
+    return support::SceneQuery::object(*run->engine, path);
   }
   void click(const std::string& path) {
     ASSERT_TRUE(run->engine->service<blz::UiSystem>().click(object(path))) << path;

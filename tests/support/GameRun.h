@@ -21,6 +21,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
+#include "support/SceneQuery.h"
 
 namespace scenario {
 
@@ -80,28 +81,13 @@ class GameRun {
   // The object at a path from a scene root ("HUD/PauseButton"), active or not; throws when
   // there is none.
   blz::SceneObject& object(std::string_view path) const {
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (const auto& root : engine_->roots()) {
-      if (root->name() != rootName) continue;
-      if (slash == std::string_view::npos) return *root;
-      if (blz::SceneObject* found = root->findChild(path.substr(slash + 1))) return *found;
-    }
-    throw std::runtime_error("no object " + std::string(path));
+    return support::SceneQuery::object(*engine_, path);
   }
-  bool exists(std::string_view path) const {
-    try {
-      object(path);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
+  bool exists(std::string_view path) const { return support::SceneQuery::exists(*engine_, path); }
   bool active(std::string_view path) const { return object(path).activeInScene(); }
   template <class T>
   T& component(std::string_view path) const {
-    if (T* found = object(path).component<T>()) return *found;
-    throw std::runtime_error("no such component on " + std::string(path));
+    return support::SceneQuery::component<T>(*engine_, path);
   }
 
   // A tap in the middle of the element at `path`, through the UI's pointer handling. False when

@@ -11,9 +11,13 @@
 namespace blz {
 
 std::string readableTypeName(const std::type_info& type) {
+  return readableTypeName(type.name());
+}
+
+std::string readableTypeName(const char* mangledName) {
   int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && demangled ? demangled : type.name();
+  char* demangled = abi::__cxa_demangle(mangledName, nullptr, nullptr, &status);
+  std::string out = status == 0 && demangled ? demangled : mangledName;
   std::free(demangled);
   return out;
 }

@@ -419,18 +419,20 @@ void Engine::keepAcrossLoads(SceneObject& object) {
   object.keptAcrossLoads_ = true;
 }
 
-SceneObject* Engine::find(std::string_view nameOrPath) const {
+SceneObject* Engine::find(std::string_view nameOrPath, Lookup lookup) const {
+  const auto seen = [lookup](const SceneObject& o) {
+    return lookup == Lookup::IncludeInactive || o.activeInScene();
+  };
   if (nameOrPath.find('/') != std::string_view::npos) {
     const std::size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     for (auto& root : roots_)
-      if (root->name() == first && root->activeInScene())
-        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1)); o && o->activeInScene())
-          return o;
+      if (root->name() == first && seen(*root))
+        if (SceneObject* o = root->findChild(nameOrPath.substr(slash + 1)); o && seen(*o)) return o;
     return nullptr;
   }
   std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
-    if (!o.activeInScene()) return nullptr;
+    if (!seen(o)) return nullptr;
     if (o.name() == nameOrPath) return &o;
     for (std::size_t i = 0; i < o.childCount(); ++i)
       if (SceneObject* found = search(o.child(i))) return found;

@@ -45,6 +45,10 @@ struct EngineConfig {
   bool skipUnseenWork = false;
 };
 
+// Which objects a look-up sees: those active in the scene (what the game asks for), or every
+// object (tests and tools that read panels before they open).
+enum class Lookup { ActiveOnly, IncludeInactive };
+
 // One run of the game: its objects, clocks, routines, delayed calls, systems and scenes. A new
 // Engine is a new run: it resets every run static. Everything happens on the thread that
 // calls runFrame, except post().
@@ -112,8 +116,9 @@ class Engine {
   void keepAcrossLoads(SceneObject& object);
 
   const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
-  // The first active object with that name anywhere, or with that path from a root.
-  SceneObject* find(std::string_view nameOrPath) const;
+  // The first object with that name anywhere (depth first), or with that path from a root;
+  // by default only objects active in the scene count.
+  SceneObject* find(std::string_view nameOrPath, Lookup lookup = Lookup::ActiveOnly) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   SceneObject* findWithTag(std::string_view tag) const;
   // The components of type T on objects active in the scene, in hierarchy order (a

@@ -13,6 +13,7 @@
 namespace blz {
 
 std::string readableTypeName(const std::type_info& type);
+std::string readableTypeName(const char* mangledName);
 [[noreturn]] void throwMissing();
 
 // A weak handle to a scene object or component. It tests false once its target is destroyed,

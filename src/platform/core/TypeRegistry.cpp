@@ -1,6 +1,9 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <stdexcept>
+
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 namespace blz {
 
@@ -33,7 +36,13 @@ TypeRegistry& TypeRegistry::global() {
   return registry;
 }
 
+// Registering a type again (each test and each run registers its folders) replaces its entry;
+// a name already taken by another type would make scenes build the wrong component.
 TypeInfo& TypeRegistry::add(TypeInfo info) {
+  if (auto old = byName_.find(info.name); old != byName_.end() && old->second->type != info.type)
+    throw std::logic_error("the type name \"" + info.name + "\" is registered for " +
+                           readableTypeName(old->second->type.name()) + " and cannot also name " +
+                           readableTypeName(info.type.name()));
   auto owned = std::make_unique<TypeInfo>(std::move(info));
   TypeInfo& ref = *owned;
   if (auto old = byName_.find(ref.name); old != byName_.end()) byType_.erase(old->second->type);

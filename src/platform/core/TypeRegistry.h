@@ -57,7 +57,8 @@ class TypeBuilder;
 
 // Types known by name: components, records and enums, with their fields and named operations.
 // One process-wide registry, filled at start-up by each folder's registration function.
-// Registering a name again replaces the earlier entry.
+// Registering a type again under its name replaces the earlier entry; a name already taken by
+// another type throws std::logic_error naming both.
 class TypeRegistry {
  public:
   static TypeRegistry& global();
