@@ -94,12 +94,12 @@ TEST_F(MainMenuTest, TheGameControllerGetsTheSameMusicAfterTheLoad) {
 TEST_F(MainMenuTest, TheConsentPanelShowsOncePerInstallationAndOncePerRun) {
   launch();
   EXPECT_TRUE(run->active("Consent/Panel"));
-  EXPECT_FALSE(prefs->hasKey("ConsentSet")) << "no answer yet";
+  EXPECT_FALSE(prefs->hasKey(game::keys::kConsentSet)) << "no answer yet";
   run->component<game::Experience>("Consent").Not_Agree();
   EXPECT_FALSE(run->active("Consent/Panel"));
-  EXPECT_EQ(prefs->readInt("ConsentSet"), 0) << "the player's answer";
+  EXPECT_EQ(prefs->readInt(game::keys::kConsentSet), 0) << "the player's answer";
   run->component<game::Experience>("Consent").I_Agree();
-  EXPECT_EQ(prefs->readInt("ConsentSet"), 1);
+  EXPECT_EQ(prefs->readInt(game::keys::kConsentSet), 1);
 
   prefs->writeInt(game::keys::kConsent, 0);
   reloadMenu();

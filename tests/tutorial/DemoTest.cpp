@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -50,7 +51,7 @@ TEST_F(DemoTest, AFreshInstallPlaysTheDemoAndNextRestartsIntoTheGameForGood) {
 
   controller().RetryBtn();
   engine.runFrames(3);  // the load, the switch, the demo's first frame
-  EXPECT_EQ(prefs.readInt("Demo"), 0);
+  EXPECT_EQ(prefs.readInt(game::keys::kDemo), 0);
   EXPECT_TRUE(active("DemoGame")) << "retry starts the demo again";
   EXPECT_FALSE(active("DemoGame/Popup"));
 
@@ -59,7 +60,7 @@ TEST_F(DemoTest, AFreshInstallPlaysTheDemoAndNextRestartsIntoTheGameForGood) {
   EXPECT_FALSE(active("DemoGame/Swipe"));
   controller().NextBtn();
   engine.runFrames(2);
-  EXPECT_EQ(prefs.readInt("Demo"), 1);
+  EXPECT_EQ(prefs.readInt(game::keys::kDemo), 1);
   EXPECT_TRUE(active("ActualGame"));
   EXPECT_FALSE(active("DemoGame"));
   engine.loadScene(0);
@@ -78,16 +79,16 @@ TEST_F(DemoTest, ThreePagesShowOneAfterAnotherAndTheCallAfterTheLastClosesThem) 
   EXPECT_TRUE(active("DemoGame/Pages/Two"));
   demo.OnDemo();
   EXPECT_TRUE(active("DemoGame/Pages/Three"));
-  EXPECT_EQ(prefs.readInt("Demo"), 0);
+  EXPECT_EQ(prefs.readInt(game::keys::kDemo), 0);
   demo.OnDemo();
   EXPECT_FALSE(active("DemoGame/Pages"));
-  EXPECT_EQ(prefs.readInt("Demo"), 1) << "only after the closing call";
+  EXPECT_EQ(prefs.readInt(game::keys::kDemo), 1) << "only after the closing call";
   demo.OnDemo();
   EXPECT_FALSE(active("DemoGame/Pages"));
 }
 
 TEST_F(DemoTest, AStoredValueThatIsNeitherStartsNeither) {
-  prefs.writeInt("Demo", 7);
+  prefs.writeInt(game::keys::kDemo, 7);
   engine.loadScene(0);
   engine.runFrames(2);
   EXPECT_FALSE(active("ActualGame"));
