@@ -196,10 +196,12 @@ void gameManager::onFrame() {
     setActive(ResetButtons, vehicle->speedKmh() < kResetButtonSpeedKmh);
 }
 
-// Escape (when no dialog took it) or P pauses a running level, as the HUD's pause button does.
+// Escape (when no dialog took it) or P pauses a running level, as the HUD's pause button does,
+// and so does the window losing the focus or being minimised.
 bool gameManager::pauseKeyPressed() const {
   const auto* input = engine().findService<blz::Input>();
-  return input && (input->backPressed() || input->keyPressed(SDL_SCANCODE_P));
+  return input &&
+         (input->backPressed() || input->keyPressed(SDL_SCANCODE_P) || input->focusLost());
 }
 
 const LevelsData* gameManager::levelEntry() const {

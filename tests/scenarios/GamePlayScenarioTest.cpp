@@ -193,8 +193,9 @@ TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
 }
 
 // A tap of Escape shorter than a frame pauses the level; the next closes the pause panel through
-// its resume button; P pauses too, and Escape closes the settings panel opened over the level.
-TEST_F(GamePlayScenario, EscapeAndPPauseTheLevelAndEscapeClosesTheTopmostDialog) {
+// its resume button; P and the window losing the focus pause too, and Escape closes the
+// settings panel opened over the level.
+TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesTheTopmostDialog) {
   start(1);
   answerTheCall();
   const auto tapKey = [&](SDL_Scancode key) {
@@ -211,6 +212,17 @@ TEST_F(GamePlayScenario, EscapeAndPPauseTheLevelAndEscapeClosesTheTopmostDialog)
   run.frames(1);
   tapKey(SDL_SCANCODE_P);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+
+  // The window losing the focus pauses the level and its music.
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  run.engine().service<blz::Input>().injectEvent(focus);
+  run.frames(1);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_EQ(gm().BgmSFX->volume, 0.0f);
   tapKey(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
 

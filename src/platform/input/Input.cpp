@@ -119,6 +119,7 @@ void Input::beginFrame() {
   wheel_ = 0;
   pointerConsumed_ = false;
   quitRequested_ = false;
+  focusLost_ = false;
   pressedKeys_.clear();
   releasedKeys_.clear();
   backConsumed_ = false;
@@ -163,7 +164,11 @@ void Input::handleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       // Keys let go while another window had the focus would otherwise stay held.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        releaseEverything();
+        focusLost_ = true;
+      }
       break;
     default:
       gamepads_.handleEvent(event);

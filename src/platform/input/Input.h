@@ -87,6 +87,8 @@ class Input {
 
   // The window was closed (SDL_QUIT) this frame; InputSystem then asks the engine to quit.
   bool quitRequested() const { return quitRequested_; }
+  // The window lost the keyboard focus or was minimised this frame (a level pauses).
+  bool focusLost() const { return focusLost_; }
 
   // Called for every event handled (the window listens for resize and its fullscreen keys).
   using EventListener = std::function<void(const SDL_Event&)>;
@@ -118,6 +120,7 @@ class Input {
   float wheel_ = 0;
   bool pointerConsumed_ = false;
   bool quitRequested_ = false;
+  bool focusLost_ = false;
   std::unordered_set<int> held_, pressedKeys_, releasedKeys_;
   std::unordered_set<int> releaseNextFrame_;  // tapped within one frame: let go at the next
   bool backConsumed_ = false;

@@ -136,6 +136,13 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeysAndPointer) {
   EXPECT_FALSE(input.keyHeld(SDL_SCANCODE_A));
   EXPECT_TRUE(input.keyReleased(SDL_SCANCODE_A));
   EXPECT_TRUE(input.pointer().released);
+  EXPECT_TRUE(input.focusLost());
+  engine.runFrame();
+  EXPECT_FALSE(input.focusLost()) << "for the frame that saw it";
+  focus.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  input.injectEvent(focus);
+  engine.runFrame();
+  EXPECT_TRUE(input.focusLost());
 }
 
 TEST_F(InputTest, FirstFingerDrivesThePointerSecondOnlyTouches) {
