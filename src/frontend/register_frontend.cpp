@@ -4,6 +4,7 @@
 #include "frontend/LevelSelectionEntry.h"
 #include "frontend/LevelSelector.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/NoticeBanner.h"
 #include "frontend/PanelSwitch.h"
 #include "frontend/Splash.h"
 #include "frontend/levelManager.h"
@@ -23,6 +24,9 @@ void registerFrontendTypes() {
       .field("sound", &Splash::sound)
       .field("textComp", &Splash::textComp)
       .field("SceneTime", &Splash::SceneTime);
+  registry.component<NoticeBanner>("NoticeBanner")
+      .field("panel", &NoticeBanner::panel)
+      .field("label", &NoticeBanner::label);
   registry.component<Experience>("Experience")
       .field("panel", &Experience::panel)
       .op("experience", &Experience::experience)

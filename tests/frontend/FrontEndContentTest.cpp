@@ -117,4 +117,26 @@ TEST_F(FrontEndContentTest, EscapeOpensTheExitPromptAndClosesTheTopmostDialog) {
   EXPECT_FALSE(run->active("MenuCanvas/ExitPanel")) << "the key went back and did nothing more";
 }
 
+// Opening a link says on screen what happened, for a few seconds.
+TEST_F(FrontEndContentTest, OpeningALinkShowsANotice) {
+  prefs->writeInt("Consent", 1);
+  prefs->writeInt("Privacy", 1);
+  toMenu();
+  const std::string strip = "SoundsManager/Canvas/Notice/Strip";
+  EXPECT_FALSE(run->active(strip));
+  click("MainScreen/Rate");
+  run->engine.runFrame();
+  ASSERT_EQ(run->openedLinks.size(), 1u);
+  EXPECT_TRUE(run->active(strip));
+  EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(), "Opened in your browser");
+  run->engine.runFor(4);
+  EXPECT_FALSE(run->active(strip)) << "the notice goes after a few seconds";
+
+  run->device->setLinkOpener([](const std::string&) { return false; });
+  click("MainScreen/More");
+  run->engine.runFrame();
+  EXPECT_TRUE(run->active(strip));
+  EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(), "No browser could be opened");
+}
+
 }  // namespace

@@ -265,7 +265,12 @@ def sound_manager():
                          level_row("Music", "MUSIC", 30, "SetMusicLevel")])
     opener = button("SoundButton", "\u266a", (16, 16), (52, 52), binding(sm, "SettingsPanel"),
                     PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=30)
-    ui = canvas("Canvas", [opener, panel], sort=50)
+    # The device's notices (a link opened in the browser, the internet switched off) on every screen.
+    notice = obj("Notice", [rect((0, -200), (560, 52), anchor=(0.5, 1)), {"type": "NoticeBanner", "panel": "SoundsManager/Canvas/Notice/Strip",
+                             "label": "SoundsManager/Canvas/Notice/Strip/Text:Text"}], [
+        obj("Strip", [rect(**FULL), image([0.16, 0.2, 0.3, 1])],
+            [label("Text", "", (0, 0), (540, 44), size=24, bold=True)], active=False)])
+    ui = canvas("Canvas", [opener, panel, notice], sort=50)
     return obj("SoundsManager", [manager], [obj("Sources", None, children), ui])
 
 

@@ -45,10 +45,12 @@ bool Device::openLink(std::string_view link) {
   auto resolved = LinkPolicy::resolve(link);
   if (!resolved) {
     Log::warning("Link refused: " + LinkPolicy::printable(link));
+    showNotice("That link cannot be opened");
     return false;
   }
-  if (opener_) return opener_(*resolved);
-  return openWithDesktop(*resolved);
+  const bool opened = opener_ ? opener_(*resolved) : openWithDesktop(*resolved);
+  showNotice(opened ? "Opened in your browser" : "No browser could be opened");
+  return opened;
 }
 
 // SDL starts the desktop's opener (xdg-open on Linux) with the link as its one argument; no

@@ -45,7 +45,7 @@ class Device : public EngineSystem {
   void toggleReachability();
 
   // Hands an allowed link to the desktop's opener (see LinkPolicy); refuses others with a log
-  // line. False when refused or the opener failed.
+  // line. False when refused or the opener failed. Either way a notice says what happened.
   bool openLink(std::string_view link);
   // Test seam: receives every link that passed the policy instead of the desktop's opener.
   using LinkOpener = std::function<bool(const std::string& link)>;
