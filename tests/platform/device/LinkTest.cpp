@@ -79,8 +79,9 @@ TEST_F(LinkTest, EverythingElseIsRefusedWithALogLine) {
        }) {
     Log::clear();
     EXPECT_FALSE(device.openLink(link)) << link;
-    ASSERT_EQ(Log::texts().size(), 1u) << link;
+    ASSERT_EQ(Log::texts().size(), 2u) << link;
     EXPECT_TRUE(Log::texts()[0].starts_with("Link refused: ")) << Log::texts()[0];
+    EXPECT_EQ(device.notice(), "That link cannot be opened");
   }
   EXPECT_TRUE(opened.empty());
 }
