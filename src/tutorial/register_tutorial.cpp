@@ -5,6 +5,7 @@
 #include "tutorial/CarTutorial.h"
 #include "tutorial/Demo.h"
 #include "tutorial/DemoController.h"
+#include "tutorial/MiniMap.h"
 #include "tutorial/RobotTutorial.h"
 #include "tutorial/StartOfTheGame.h"
 #include "tutorial/TextTyper.h"
@@ -43,6 +44,11 @@ void registerTutorialTypes() {
   r.component<RobotTutorial>("RobotTutorial")
       .field<ObjectRef>("Tutorial", &RobotTutorial::Tutorial);
 
+  r.component<MiniMap>("MiniMap")
+      .field("marker", &MiniMap::marker)
+      .field("originX", &MiniMap::originX)
+      .field("originZ", &MiniMap::originZ)
+      .field("pixelsPerMetre", &MiniMap::pixelsPerMetre);
   r.component<ArrowFocus>("ArrowFocus")
       .field("target", &ArrowFocus::target)
       .field("Incident", &ArrowFocus::Incident)

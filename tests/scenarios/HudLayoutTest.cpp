@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "GamePlayFlow.h"
+#include "platform/core/Math.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -69,6 +71,19 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
         EXPECT_FALSE(overlap(placed[i].second, placed[j].second))
             << placed[i].first << " and " << placed[j].first << " overlap";
   }
+}
+
+// The map's truck marker stands where the truck is, north up, and turns with it.
+TEST_F(HudLayout, TheMapsMarkerFollowsTheTruck) {
+  start(1);
+  answerTheCall();
+  truck().setPose({40, 0.3f, -60}, blz::quatFromEuler({0, 90, 0}));
+  run.frames(1);
+  const blz::SceneObject& marker = run.object(ui("Map/Truck"));
+  const glm::vec2 at = marker.component<blz::RectLayout>()->anchoredPosition;
+  EXPECT_NEAR(at.x, (truck().position().x + 200) * 0.5f, 0.5f);
+  EXPECT_NEAR(at.y, (truck().position().z + 200) * 0.5f, 0.5f);
+  EXPECT_NEAR(marker.localEulerAngles().z, truck().eulerAngles().y, 1.0f);
 }
 
 }  // namespace

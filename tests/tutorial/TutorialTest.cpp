@@ -102,7 +102,7 @@ TEST(Tutorial, DirectionArrowTemplateIsAPointerThatFocuses) {
       rig.engine.instantiate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
   EXPECT_NE(arrow.component<ArrowFocus>(), nullptr);
   EXPECT_EQ(arrow.findAllInSubtree<blz::MeshRenderer>().size(), 2u);
-  EXPECT_LT(arrow.findChild("Head")->localPosition().z, 0);  // the tip leads, along forward
+  EXPECT_LT(arrow.findChild("WingLeft")->localPosition().z, 0);  // the tip leads, along forward
 }
 
 TEST(Tutorial, TextTyperTypesOneCharacterPerPause) {

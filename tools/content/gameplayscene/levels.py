@@ -3,6 +3,7 @@ per-level screens (countdown, call, briefing, parking bar, ladder buttons, aimin
 import math
 
 from . import incidents, setpieces
+from ..citygen import road_network
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
 from .incidents import FIRE_LATERAL, PARK_LATERAL
@@ -187,14 +188,28 @@ def map_point(x, z):
     return (x + 200) * 0.5, (z + 200) * 0.5
 
 
-def city_map(level, index):
+MAP_ORIGIN, MAP_SCALE = -200.0, 0.5  # the map's top-left world corner (x, z) and pixels per metre
+
+
+def map_point(x, z):
+    return (x - MAP_ORIGIN) * MAP_SCALE, (z - MAP_ORIGIN) * MAP_SCALE
+
+
+def map_roads():
+    """One bar per stretch of the city's road network, between its two junctions."""
+    network = road_network()
+    junctions = network["junctions"]
     roads = []
-    for i, c in enumerate((-180, -90, 0, 90, 180)):
-        p = map_point(c, c)
-        roads.append(ui(f"RoadH{i}", layout(0, p[1], 190, 4, anchor=(0.5, 0), pivot=(0.5, 0.5)),
+    for i, link in enumerate(network["links"]):
+        (ax, _, az), (bx, _, bz) = junctions[link["from"]], junctions[link["to"]]
+        (px, pz), (qx, qz) = map_point(ax, az), map_point(bx, bz)
+        w, h = max(abs(qx - px), 4) + 4, max(abs(qz - pz), 4) + 4
+        roads.append(ui(f"Road{i}", layout((px + qx) / 2, (pz + qz) / 2, w, h, anchor=(0, 0), pivot=(0.5, 0.5)),
                         [image("#6b7588", hit=False)]))
-        roads.append(ui(f"RoadV{i}", layout(p[0], 0, 4, 190, anchor=(0, 0.5), pivot=(0.5, 0.5)),
-                        [image("#6b7588", hit=False)]))
+    return roads
+
+
+def city_map(level, index):
     sx, sz = map_point(RESET_POINT[0] - 12, RESET_POINT[2])
     marks = [ui("Station", layout(sx, sz, 14, 14, anchor=(0, 0)), [image("#2f7bd6", hit=False)])]
     for t, task in enumerate(level.tasks):
@@ -203,8 +218,15 @@ def city_map(level, index):
         marks.append(ui(f"Incident{t + 1}", layout(mx, mz, 20, 20, anchor=(0, 0)), [image(RED, "Circle", hit=False)],
                         [label("Number", str(t + 1) if len(level.tasks) > 1 else "!", stretch(), 14, "#ffffff",
                                bold=True)]))
-    return panel("Map", layout(18, 214, 200, 200, anchor=(0, 0)), "#141b29d8", roads + marks + [
-        label("Caption", "MAP", layout(6, 4, 60, 16, anchor=(0, 0)), 13, MUTED, bold=True, align="Left")])
+    tx, tz = map_point(*level.spawn)
+    truck = ui("Truck", layout(tx, tz, 22, 22, anchor=(0, 0), pivot=(0.5, 0.5)), [image("#ffffff", "Arrow", hit=False)],
+               [ui("Core", layout(0, 2, 12, 12), [image(YELLOW, "Arrow", hit=False)])])
+    live = {"type": "MiniMap", "marker": f"{level_path(index)}/UI/Map/Truck", "originX": MAP_ORIGIN,
+            "originZ": MAP_ORIGIN, "pixelsPerMetre": MAP_SCALE}
+    return ui("Map", layout(18, 214, 200, 200, anchor=(0, 0)), [image("#141b29d8", "RoundedRectangle"), live],
+              map_roads() + marks + [
+                  label("Caption", "MAP", layout(6, 4, 60, 16, anchor=(0, 0)), 13, MUTED, bold=True, align="Left"),
+                  truck])
 
 
 def card(name, rect, colour, children, active=None, components=None):

@@ -156,7 +156,8 @@ def fire_truck():
             cannon(),
             # Over the truck, on a layer of its own that the cannon's camera leaves out.
             instance("DirectionArrow", "Arrow", (0, 5.2, -0.5), scale=0.9,
-                     overrides={"Shaft": {"layer": GUIDE_LAYER}, "Head": {"layer": GUIDE_LAYER}}),
+                     overrides={"Shaft": {"layer": GUIDE_LAYER}, "WingLeft": {"layer": GUIDE_LAYER},
+                                "WingRight": {"layer": GUIDE_LAYER}}),
             obj("Siren", components=[sound("siren", 0.6, loop=True)]),
         ])
 
