@@ -101,7 +101,8 @@ TEST(Tutorial, DirectionArrowTemplateIsAPointerThatFocuses) {
   SceneObject& arrow =
       rig.engine.instantiate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
   EXPECT_NE(arrow.component<ArrowFocus>(), nullptr);
-  EXPECT_EQ(arrow.findAllInSubtree<blz::MeshRenderer>().size(), 2u);
+  EXPECT_EQ(arrow.findAllInSubtree<blz::MeshRenderer>().size(),
+            3u);  // the shaft and the two bars of the head
   EXPECT_LT(arrow.findChild("WingLeft")->localPosition().z, 0);  // the tip leads, along forward
 }
 
