@@ -45,11 +45,13 @@ class Level {
         continue;
       }
       const glm::vec3 size{6 + 6 * unit(random), 4 + 12 * unit(random), 6 + 6 * unit(random)};
-      box("Building", {x, size.y / 2, z}, size).setRotation(blz::quatFromEuler({0, 30 * unit(random), 0}));
+      box("Building", {x, size.y / 2, z}, size)
+          .setRotation(blz::quatFromEuler({0, 30 * unit(random), 0}));
     }
     for (int i = 0; i < 20; ++i) {
       const float angle = static_cast<float>(i) * 0.314f;  // a ring of zones on the truck's circle
-      SceneObject& zone = box("Zone", {13 + 13 * std::cos(angle), 1, 13 * std::sin(angle)}, {2, 2, 2});
+      SceneObject& zone =
+          box("Zone", {13 + 13 * std::cos(angle), 1, 13 * std::sin(angle)}, {2, 2, 2});
       zone.component<blz::BoxCollider>()->isTrigger = true;
     }
     truck = &engine.createObject("Truck");
@@ -73,8 +75,8 @@ class Level {
     if (std::getenv("BLZ_BENCH_TRACE"))
       for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 50; ++j) step();
-        std::printf("x %.1f z %.1f km/h %.1f particles %zu\n", truck->position().x, truck->position().z,
-                    vehicle->speedKmh(), jet->particles.size());
+        std::printf("x %.1f z %.1f km/h %.1f particles %zu\n", truck->position().x,
+                    truck->position().z, vehicle->speedKmh(), jet->particles.size());
       }
   }
   // A frame of 0.02 s is exactly one physics step.

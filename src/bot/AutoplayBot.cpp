@@ -41,7 +41,12 @@ std::string tenths(float value) {
 }
 
 std::string where(const glm::vec3& p) {
-  return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.z)) + ")";
+  std::string out = "(";  // in steps: GCC 12 misreads "(" + std::to_string(...) as an overlap
+  out += std::to_string(std::lround(p.x));
+  out += ", ";
+  out += std::to_string(std::lround(p.z));
+  out += ')';
+  return out;
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ int storedLevelNumber() {
   return prefs().readInt(keys::kLevelNumber);
 }
 
+// The stored level as an analytics value, "=N"; built in steps, as GCC 12 misreads
+// "=" + std::to_string(n) as an overlapping copy.
+std::string storedLevelValue() {
+  std::string value = "=";
+  value += std::to_string(storedLevelNumber());
+  return value;
+}
+
 std::string unlockKey(int levelIndex) {
   return keys::unlockKey(prefs().readInt(keys::kSceneNumber), levelIndex);
 }
@@ -392,7 +400,7 @@ void gameManager::OnLevelComplete() {
   else
     blz::Log::warning("no rating popup is registered in this scene");
   IsCompleted = true;
-  report(analyticsGameEvents::LevelCompleted, "=" + std::to_string(storedLevelNumber()));
+  report(analyticsGameEvents::LevelCompleted, storedLevelValue());
 }
 
 blz::Routine gameManager::MissionCompleted() {
@@ -430,7 +438,7 @@ void gameManager::OnLevelFail() {
   VibrationBehaviour();
   gameStatus = GameStatus::GameOver;
   startRoutine(MissionFailed());
-  report(analyticsGameEvents::LevelFailed, "=" + std::to_string(storedLevelNumber()));
+  report(analyticsGameEvents::LevelFailed, storedLevelValue());
 }
 
 blz::Routine gameManager::MissionFailed() {
@@ -502,7 +510,7 @@ void gameManager::Retry() {
   play(BtnSFX);
   setTimeScale(1);
   startRoutine(LoadingWait(engine().activeSceneName(), kNavigationLoadSeconds));
-  report(analyticsGameEvents::LevelRestarted, "=" + std::to_string(storedLevelNumber()));
+  report(analyticsGameEvents::LevelRestarted, storedLevelValue());
 }
 
 // Retry replays the level just played: a completion's raise of the level number is taken

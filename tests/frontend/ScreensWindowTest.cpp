@@ -16,6 +16,7 @@
 #include "platform/render/Window.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GlContext.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ class ScreensWindowTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
-    if (!window) GTEST_SKIP() << "no OpenGL context here";
+    BLZ_NEEDS_GL(window, "no OpenGL context here");
     prefs->writeInt(game::keys::kConsent, 1);
     prefs->writeInt(game::keys::kPrivacy, 1);
     prefs->writeInt(game::keys::kCash, 2750);

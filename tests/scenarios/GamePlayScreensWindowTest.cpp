@@ -11,6 +11,7 @@
 #include "gameplay/gameManager.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GlContext.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ class GamePlayScreens : public GamePlayFlow {
  protected:
   GamePlayScreens() : GamePlayFlow(true) {}
   void SetUp() override {
-    if (!run.drawing()) GTEST_SKIP() << "no OpenGL context here";
+    BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     // Only the frames that are looked at are drawn, so the level plays at headless speed.
     run.engine().setHeadless(true);
   }

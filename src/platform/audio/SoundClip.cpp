@@ -51,7 +51,8 @@ std::shared_ptr<SoundClip> SoundClip::loadWav(const std::filesystem::path& file)
     Log::error("Sound " + file.string() + " could not be converted: " + SDL_GetError());
     return nullptr;
   }
-  return std::make_shared<SoundClip>(file.stem().string(), std::move(samples), channels, format.freq);
+  return std::make_shared<SoundClip>(file.stem().string(), std::move(samples), channels,
+                                     format.freq);
 }
 
 }  // namespace blz

@@ -11,16 +11,18 @@ namespace blz {
 // these objects lives, so the driver's allocations do not hide leaks of our own.
 class DriverAllocations {
  public:
-#if defined(__SANITIZE_ADDRESS__)
+  // Written out in every build, so a guard that nobody reads is not an unused variable; it
+  // does its work only where the leak checker runs.
   DriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
+#endif
   }
   ~DriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
-  }
-#else
-  DriverAllocations() = default;
 #endif
+  }
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
 };

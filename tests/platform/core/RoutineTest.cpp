@@ -107,7 +107,9 @@ TEST_F(RoutineTest, AwaitedChildAndSelfRestart) {
 
 TEST_F(RoutineTest, EndForGoodOnDisableDeactivateAndDestroy) {
   for (int way = 0; way < 3; ++way) {
-    auto& o = engine.createObject("O" + std::to_string(way));
+    std::string name = "O";  // in steps: GCC 12 misreads "O" + std::to_string(way) as an overlap
+    name += std::to_string(way);
+    auto& o = engine.createObject(name);
     auto& t = o.addComponent<Timed>();
     t.startRoutine(t.waitTwoSeconds());
     if (way == 0) t.setEnabled(false);

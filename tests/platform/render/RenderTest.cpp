@@ -15,6 +15,7 @@
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GlContext.h"
 
 namespace fs = std::filesystem;
 using blz::Color;
@@ -37,7 +38,7 @@ class RenderTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
-    if (!window) GTEST_SKIP() << "no OpenGL context here";
+    BLZ_NEEDS_GL(window, "no OpenGL context here");
     engine = std::make_unique<Engine>();
     engine->setHeadless(false);
     blz::UiSystem::install(*engine);

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GlContext.h"
 
 using blz::GlApi;
 using blz::Window;
@@ -39,7 +40,7 @@ SDL_Event resized(const Window& window) {
 
 TEST(WindowTest, FullscreenKeysToggleAndTheWindowedSizeIsKept) {
   auto window = openWindow();
-  if (!window) GTEST_SKIP() << "no OpenGL context here";
+  BLZ_NEEDS_GL(window, "no OpenGL context here");
   window->setFullscreen(true);
   if (!window->fullscreen()) GTEST_SKIP() << "this video driver has no fullscreen";
   window->setFullscreen(false);
@@ -60,7 +61,7 @@ TEST(WindowTest, FullscreenKeysToggleAndTheWindowedSizeIsKept) {
 
 TEST(WindowTest, ResizesAreRememberedAndTheCloseButtonIsReported) {
   auto window = openWindow();
-  if (!window) GTEST_SKIP() << "no OpenGL context here";
+  BLZ_NEEDS_GL(window, "no OpenGL context here");
   SDL_SetWindowSize(window->sdlWindow(), 800, 500);
   window->handleEvent(resized(*window));
   EXPECT_EQ(window->settings().width, 800);
@@ -75,7 +76,7 @@ TEST(WindowTest, ResizesAreRememberedAndTheCloseButtonIsReported) {
 
 TEST(WindowTest, TheSameShadersDrawUnderOpenGlEs3) {
   auto window = openWindow(GlApi::Es30);
-  if (!window || window->api() != GlApi::Es30) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
+  BLZ_NEEDS_GL(window && window->api() == GlApi::Es30, "no OpenGL ES 3.0 context here");
   blz::Engine engine;
   engine.setHeadless(false);
   blz::UiSystem::install(engine);
@@ -92,7 +93,7 @@ TEST(WindowTest, TheSameShadersDrawUnderOpenGlEs3) {
 
 TEST(WindowTest, ClosingTheWindowFirstStopsDrawingCleanly) {
   auto window = openWindow();
-  if (!window) GTEST_SKIP() << "no OpenGL context here";
+  BLZ_NEEDS_GL(window, "no OpenGL context here");
   blz::Engine engine;
   engine.setHeadless(false);
   auto& render = blz::RenderSystem::install(engine, window.get());

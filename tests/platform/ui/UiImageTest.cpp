@@ -105,7 +105,8 @@ class SpriteTest : public ::testing::Test {
  protected:
   static std::filesystem::path contentDir() {
     // One folder per process: ctest runs the tests of this suite side by side.
-    return std::filesystem::path(::testing::TempDir()) / ("ui-sprite-content-" + std::to_string(getpid()));
+    return std::filesystem::path(::testing::TempDir()) /
+           ("ui-sprite-content-" + std::to_string(getpid()));
   }
   static EngineConfig spriteConfig() {
     EngineConfig c;
