@@ -131,7 +131,7 @@ TEST(WaveSpawner, InTheGameSceneEveryWaveBringsOneEnemyEveryTenSeconds) {
 TEST(WaveSpawner, ElsewhereAWaveOfRateHalfSpawnsEveryTwoSeconds) {
   MissionRig rig(0, waveContent());
   SceneObject& points = rig.object("Points");
-  for (int i = 0; i < 2; ++i) rig.object("P" + std::to_string(i), true, &points);
+  for (const char* name : {"P0", "P1"}) rig.object(name, true, &points);
   auto& spawner = rig.object("Spawner").addComponent<WaveSpawner>();
   spawner.SpawnPointContainer = &points;
   spawner.waves = {
