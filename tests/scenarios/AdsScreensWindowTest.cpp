@@ -13,6 +13,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GlContext.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ class AdScreens : public GamePlayFlow {
  protected:
   AdScreens() : GamePlayFlow(true, "fill") {}
   void SetUp() override {
-    if (!run.drawing()) GTEST_SKIP() << "no OpenGL context here";
+    BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     run.engine().setHeadless(true);
     start(1);
     run.frames(100);  // the ads have loaded
