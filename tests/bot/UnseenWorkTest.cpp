@@ -58,8 +58,10 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 RunRecord playLevel(int level, bool skipUnseenWork) {
   blz::Log::clear();
-  auto engine =
-      std::make_unique<blz::Engine>(blz::EngineConfig{.seed = 7, .skipUnseenWork = skipUnseenWork});
+  blz::EngineConfig config;
+  config.seed = 7;
+  config.skipUnseenWork = skipUnseenWork;
+  auto engine = std::make_unique<blz::Engine>(config);
   auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
   services->prefs().writeInt(game::keys::kFirstPlay, 1);
   services->prefs().writeInt(game::keys::kLevelNumber, level);
