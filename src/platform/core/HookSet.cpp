@@ -23,7 +23,8 @@ void noteClassHooks(const std::type_info& type, std::uint8_t hooks) {
 
 std::uint8_t classHooks(std::uint32_t classId) {
   const auto& table = hooksByClass();
-  return classId < table.size() ? table[classId] : kAllFrameHooks;
+  if (classId >= table.size()) return kAllFrameHooks;
+  return table[classId];
 }
 
 }  // namespace blz
