@@ -67,10 +67,13 @@ Application::Application(Options options) : options_(std::move(options)) {
   engine_->onSceneLoadFailed(
       [this](const std::string& scene, const SceneLoadError&) { leaveFailedLoad(scene); });
   services_ =
-      std::make_unique<GameServices>(*engine_, GameServices::Settings{.headless = options_.headless,
-                                                                      .offline = options_.offline,
-                                                                      .dataDir = dataDir,
-                                                                      .adsMode = options_.adsMode});
+      std::make_unique<GameServices>(*engine_,
+                                     GameServices::Settings{.headless = options_.headless,
+                                                            .offline = options_.offline,
+                                                            .dataDir = dataDir,
+                                                            .adsMode = options_.adsMode},
+                                     GameServices::Display{.simulatePhone = options_.simulatePhone,
+                                                           .windowSize = options_.windowSize});
   if (options_.replay) {
     startReplay();
     return;

@@ -1,10 +1,13 @@
 #include "app/GameServices.h"
 
+#include "app/DebugView.h"
 #include "app/EngineOverlay.h"
+#include "app/PhoneFrame.h"
 #include "app/WindowPersistence.h"
 
 #include "audio/GameAudioTypes.h"
 #include "bot/BotTypes.h"
+#include "camera/CameraTypes.h"
 #include "enemies/EnemiesTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
@@ -33,9 +36,11 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Window.h"
+#include "platform/ui/DisplayCutout.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/vehicle/VehicleTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "tutorial/TutorialTypes.h"
 
 namespace blz {
@@ -51,6 +56,8 @@ void GameServices::registerAllTypes() {
     registerUiTypes();
     registerVehicleTypes();
     registerJoystickTypes();
+    game::registerCameraTypes();
+    game::registerPresentationTypes();
     game::registerMonetisationTypes();
     game::registerGameplayTypes();
     game::registerMissionsTypes();
@@ -65,7 +72,10 @@ void GameServices::registerAllTypes() {
   (void)registered;
 }
 
-GameServices::GameServices(Engine& engine, const Settings& settings) {
+GameServices::GameServices(Engine& engine, const Settings& settings)
+    : GameServices(engine, settings, Display{}) {}
+
+GameServices::GameServices(Engine& engine, const Settings& settings, const Display& display) {
   registerAllTypes();
   prefs_ = settings.dataDir ? std::make_unique<PreferenceStore>(*settings.dataDir)
                             : std::make_unique<PreferenceStore>();
@@ -73,7 +83,10 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
                                 : std::make_unique<AnalyticsService>();
   engine.setService<PreferenceStore>(prefs_.get());
   engine.setService<AnalyticsService>(analytics_.get());
-  if (!settings.headless) window_ = Window::open({.settings = WindowPersistence::load(*prefs_)});
+  cutout_ = std::make_unique<DisplayCutout>();
+  cutout_->simulated = display.simulatePhone || prefs_->readInt(DisplayCutout::kSettingKey) == 1;
+  engine.setService<DisplayCutout>(cutout_.get());
+  if (!settings.headless) window_ = Window::open({.settings = windowSettings(display)});
   const bool headless = !window_;
   engine.setHeadless(headless);
 
@@ -98,6 +111,8 @@ GameServices::GameServices(Engine& engine, const Settings& settings) {
         [window](const SDL_Event& event) { window->handleEvent(event); });
     engine.addSystem(std::make_unique<WindowPersistence>(*prefs_, *window));
     engine.addSystem(std::make_unique<EngineOverlay>());
+    engine.addSystem(std::make_unique<DebugView>(engine));
+    if (cutout_->simulated) engine.addSystem(std::make_unique<PhoneFrame>());
   }
 }
 
@@ -108,6 +123,16 @@ void GameServices::installAds(Engine& engine, const Settings& settings) {
                        : AdSettings{};
   if (settings.adsMode) ads.applyMode(*settings.adsMode);
   AdNetwork::install(engine, std::move(ads));
+}
+
+WindowSettings GameServices::windowSettings(const Display& display) const {
+  WindowSettings window = WindowPersistence::load(*prefs_);
+  if (display.windowSize) {
+    window.width = display.windowSize->first;
+    window.height = display.windowSize->second;
+    window.fullscreen = false;
+  }
+  return window;
 }
 
 GameServices::~GameServices() {

@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "platform/render/WindowSettings.h"
 
 namespace blz {
 
@@ -11,6 +14,7 @@ class Engine;
 class PreferenceStore;
 class AnalyticsService;
 class Window;
+class DisplayCutout;
 
 // Everything a run of the game needs around its engine: the services the game reaches through
 // the engine (preferences, analytics, input, sound, physics, UI...) and the systems the engine
@@ -25,11 +29,19 @@ class GameServices {
     // The ad network's `--ads` mode (fill, nofill, fail, slow); none keeps its settings.
     std::optional<std::string> adsMode;
   };
+  // The window's shape for one run of the program.
+  struct Display {
+    // Simulate a phone's notch and rounded corners (else the stored setting decides).
+    bool simulatePhone = false;
+    // The window's size for this run, instead of the stored one.
+    std::optional<std::pair<int, int>> windowSize;
+  };
 
   // Registers every component type of the engine and the game (once per process).
   static void registerAllTypes();
 
   GameServices(Engine& engine, const Settings& settings);
+  GameServices(Engine& engine, const Settings& settings, const Display& display);
   // Opens the window unless headless; without a display the run goes on headless.
   // Destroy the engine first: its objects' destroy hooks may still use these services, and
   // the renderer's resources live in the window's context.
@@ -42,10 +54,12 @@ class GameServices {
 
  private:
   static void installAds(Engine& engine, const Settings& settings);
+  WindowSettings windowSettings(const Display& display) const;
 
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<DisplayCutout> cutout_;
 };
 
 }  // namespace blz

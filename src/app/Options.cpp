@@ -19,6 +19,18 @@ T number(const std::string& flag, const std::string& text) {
   return value;
 }
 
+std::pair<int, int> size(const std::string& flag, const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos)
+    throw std::invalid_argument(flag + " needs WIDTHxHEIGHT, got \"" + text + "\"");
+  const int width = number<int>(flag, text.substr(0, x));
+  const int height = number<int>(flag, text.substr(x + 1));
+  if (width < 320 || height < 240 || width > 8192 || height > 8192)
+    throw std::invalid_argument(flag + " must be between 320x240 and 8192x8192, got \"" + text +
+                                "\"");
+  return {width, height};
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -47,6 +59,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.skipSplashWait = true;
     else if (flag == "--unseen-work")
       o.skipUnseenWork = false;
+    else if (flag == "--safe-area")
+      o.simulatePhone = true;
+    else if (flag == "--window")
+      o.windowSize = size(flag, value());
     else if (flag == "--help" || flag == "-h")
       o.help = true;
     else if (flag == "--ads") {
@@ -112,7 +128,10 @@ const char* Options::usage() {
          "                        to FILE, with digests of the state\n"
          "  --replay FILE         play FILE back frame for frame and check its digests (exit 0\n"
          "                        when they match, 1 naming the first difference)\n"
-         "  --unseen-work         headless, still mix the sound and lay out the UI (to compare)\n";
+         "  --unseen-work         headless, still mix the sound and lay out the UI (to compare)\n"
+         "  --window WxH          the window's size in pixels for this run (1560x720 is 19.5:9)\n"
+         "  --safe-area           show a phone's notch and rounded corners and keep the UI clear\n"
+         "                        of them (also the setting engine.display.simulatePhone = 1)\n";
 }
 
 }  // namespace blz

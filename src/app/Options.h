@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace blz {
@@ -19,6 +20,7 @@ struct Options {
   bool skipSplashWait = false;
   // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).
   bool skipUnseenWork = true;
+  bool simulatePhone = false;
   std::optional<std::string> scene;
   std::optional<std::string> adsMode;
   std::optional<int> frames;
@@ -29,6 +31,8 @@ struct Options {
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   std::optional<std::filesystem::path> frameStats;
+  // Width and height of the window in pixels, for this run only.
+  std::optional<std::pair<int, int>> windowSize;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

@@ -26,6 +26,11 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_DOUBLE_EQ(o.screenshotAt, 2.5);
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.dataDir->string(), "/tmp/x");
+  EXPECT_FALSE(o.simulatePhone);
+
+  const auto phone = blz::Options::parse({"--window", "1560x720", "--safe-area"});
+  EXPECT_EQ(phone.windowSize, std::make_pair(1560, 720));
+  EXPECT_TRUE(phone.simulatePhone);
 
   for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                         {"--frames", "ten"},
@@ -36,7 +41,10 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
                                                         {"--level", "99"},
                                                         {"--data-dir", ""},
                                                         {"--content-dir", ""},
-                                                        {"--scene", ""}})
+                                                        {"--scene", ""},
+                                                        {"--window", "1560"},
+                                                        {"--window", "1560x"},
+                                                        {"--window", "100x100"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);

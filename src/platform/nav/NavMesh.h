@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 class dtNavMesh;
 
 namespace blz {
@@ -28,6 +33,10 @@ class NavMesh {
   // Detour's crowd asks for a mutable mesh but only reads it.
   dtNavMesh& detourForCrowd() const { return *mesh_; }
   dtNavMesh& detourForBuild() { return *mesh_; }
+
+  // Every edge of every polygon, once per polygon side (for drawing the mesh), lowered by the
+  // height bias onto the ground.
+  std::vector<std::array<glm::vec3, 2>> polygonEdges() const;
 
   const Stats& stats() const { return stats_; }
   void setStats(const Stats& stats) { stats_ = stats; }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderList.h"
@@ -96,6 +97,11 @@ void RenderSystem::render(Engine& engine) {
   renderer_->beginFrame(screen);
   for (const Camera* camera : list.cameras)
     renderer_->drawCamera(*camera, list, lighting_, screen, groundProbe_, stats);
+  if (markers_.visible()) {
+    markers_.paint(engine);
+    if (const Camera* main = Camera::main(engine))
+      renderer_->drawMarkers(*main, markers_, screen, stats);
+  }
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
   if (!captures_.empty()) {

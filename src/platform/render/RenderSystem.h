@@ -9,6 +9,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawPlan.h"
+#include "platform/render/MarkerCanvas.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneLighting.h"
@@ -46,6 +47,8 @@ class RenderSystem : public EngineSystem {
   // The active scene's light and fog; game code may change them (they reset on a scene load).
   SceneLighting& lighting() { return lighting_; }
   const RenderStats& stats() const { return stats_; }
+  // The debug view's markers, drawn over the main camera's picture while shown.
+  MarkerCanvas& markers() { return markers_; }
   bool drawing() const { return renderer_ != nullptr; }
   Window* window() const { return window_; }
 
@@ -66,6 +69,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<UiRenderer> uiRenderer_;
   SceneLighting lighting_;
+  MarkerCanvas markers_;
   RenderStats stats_;
   DrawPlan::GroundProbe groundProbe_;
   std::vector<std::function<void(const RgbaImage&)>> captures_;

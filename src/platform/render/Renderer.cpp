@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Light.h"
+#include "platform/render/MarkerCanvas.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderList.h"
@@ -87,17 +88,22 @@ void Renderer::endFrame() {
   textures_.endFrame();
 }
 
-void Renderer::drawCamera(const Camera& camera, const RenderList& list,
-                          const SceneLighting& lighting, const Screen& screen,
-                          const DrawPlan::GroundProbe& ground, RenderStats& stats) {
+bool Renderer::useViewport(const Camera& camera, const Screen& screen) {
   const glm::vec4 rect = camera.pixelRect(screen);
   const GLint x = static_cast<GLint>(rect.x), w = static_cast<GLint>(rect.z),
               h = static_cast<GLint>(rect.w);
   const GLint y = screen.height - static_cast<GLint>(rect.y) - h;  // GL counts rows from the bottom
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void Renderer::drawCamera(const Camera& camera, const RenderList& list,
+                          const SceneLighting& lighting, const Screen& screen,
+                          const DrawPlan::GroundProbe& ground, RenderStats& stats) {
+  if (!useViewport(camera, screen)) return;
   ++stats.cameras;
 
   const CameraView view = CameraView::of(camera, screen);
@@ -126,6 +132,44 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
       drawParticles(batch, view, stats);
     else
       drawMeshBatch(batch, stats);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawMarkers(const Camera& camera, const MarkerCanvas& markers, const Screen& screen,
+                           RenderStats& stats) {
+  if (markers.shapes().empty() || !useViewport(camera, screen)) return;
+  // Unlit: no sun, no ambient, no fog; each marker's colour is all emission.
+  SceneLighting unlit;
+  unlit.ambient = {0, 0, 0, 1};
+  unlit.sun.intensity = 0;
+  unlit.fog.mode = FogMode::Off;
+  const CameraView view = CameraView::of(camera, screen);
+  prepareCamera(view, RenderList{}, unlit);
+  std::vector<MarkerCanvas::Shape> shapes = markers.shapes();
+  std::stable_sort(shapes.begin(), shapes.end(),
+                   [](const auto& a, const auto& b) { return a.shape < b.shape; });
+  markerScratch_.clear();
+  for (const auto& s : shapes)
+    markerScratch_.push_back(
+        {s.model, {0, 0, 0, s.color.a}, {s.color.r, s.color.g, s.color.b, 1}, {1, 1, 0, 0}});
+  uploadInstances(markerScratch_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glActiveTexture(GL_TEXTURE0);
+  DrawPlan::Batch batch{shapes.front().shape, nullptr, BlendMode::Alpha, 1, 0, 0, nullptr};
+  for (std::size_t i = 0; i <= shapes.size(); ++i) {
+    if (i < shapes.size() && shapes[i].shape == batch.shape) {
+      ++batch.count;
+      continue;
+    }
+    if (batch.count > 0) drawMeshBatch(batch, stats);
+    if (i == shapes.size()) break;
+    batch = {shapes[i].shape, nullptr, BlendMode::Alpha, 1, i, 1, nullptr};
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -21,6 +21,7 @@
 namespace blz {
 
 class Camera;
+class MarkerCanvas;
 struct CameraView;
 struct RenderList;
 struct SceneLighting;
@@ -38,6 +39,9 @@ class Renderer {
   void beginFrame(const Screen& screen);
   void drawCamera(const Camera& camera, const RenderList& list, const SceneLighting& lighting,
                   const Screen& screen, const DrawPlan::GroundProbe& ground, RenderStats& stats);
+  // The debug view's markers over what `camera` drew: unlit, see-through, not hiding each other.
+  void drawMarkers(const Camera& camera, const MarkerCanvas& markers, const Screen& screen,
+                   RenderStats& stats);
   GlTextureCache& textures() { return textures_; }
   // The pixels of the frame drawn so far, top row first.
   RgbaImage readFrame(const Screen& screen) const;
@@ -59,6 +63,8 @@ class Renderer {
   static constexpr int kMeshVariants = 2 * (kMaxPointLights + 1);
 
   void clearCamera(const Camera& camera);
+  // Sets the viewport and scissor to the camera's rectangle; false when it is empty.
+  bool useViewport(const Camera& camera, const Screen& screen);
   // The mesh shader variant for this camera's light count, in use, with its uniforms set.
   GlProgram& meshProgram(bool textured);
   void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
@@ -86,6 +92,7 @@ class Renderer {
   GLuint emptyArray_ = 0;
   DrawPlan plan_;
   std::vector<ParticleInstance> particleScratch_;
+  std::vector<MeshInstance> markerScratch_;
 };
 
 }  // namespace blz

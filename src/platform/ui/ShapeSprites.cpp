@@ -67,10 +67,18 @@ Sprite arrow() {
   });
 }
 
+Sprite corner() {
+  return rasterize(64, [](float x, float y) {
+    const float dx = 1 - x, dy = 1 - y;
+    return dx * dx + dy * dy > 1;
+  });
+}
+
 }  // namespace
 
 const Sprite* ShapeSprites::get(ImageShape shape) {
-  static const std::array<Sprite, 4> shapes = {roundedRectangle(), circle(), heart(), arrow()};
+  static const std::array<Sprite, 5> shapes = {roundedRectangle(), circle(), heart(), arrow(),
+                                               corner()};
   switch (shape) {
     case ImageShape::Rectangle:
       return nullptr;
@@ -82,6 +90,8 @@ const Sprite* ShapeSprites::get(ImageShape shape) {
       return &shapes[2];
     case ImageShape::Arrow:
       return &shapes[3];
+    case ImageShape::Corner:
+      return &shapes[4];
   }
   return nullptr;
 }

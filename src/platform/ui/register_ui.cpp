@@ -19,7 +19,8 @@ void registerEnums(TypeRegistry& r) {
                                            {"RoundedRectangle", ImageShape::RoundedRectangle},
                                            {"Circle", ImageShape::Circle},
                                            {"Heart", ImageShape::Heart},
-                                           {"Arrow", ImageShape::Arrow}});
+                                           {"Arrow", ImageShape::Arrow},
+                                           {"Corner", ImageShape::Corner}});
   r.enumeration<FillMethod>("FillMethod", {{"None", FillMethod::None},
                                            {"Horizontal", FillMethod::Horizontal},
                                            {"Vertical", FillMethod::Vertical},

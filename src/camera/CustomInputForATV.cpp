@@ -1,0 +1,11 @@
+#include "camera/CustomInputForATV.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+void CustomInputForATV::OnReposition(blz::SceneObject& target) {
+  target.setPosition(StartPosition->position());
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "platform/render/MarkerCanvas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DisplayCutout.h"
+#include "platform/ui/RectLayout.h"
+#include "presentation/DrawGizmos.h"
+#include "presentation/GizmoObjects.h"
+#include "presentation/SafeAreaDetection.h"
+#include "presentation/SafeAreaPanel.h"
+#include "support/EngineRig.h"
+
+namespace {
+
+// The world size along each axis of a canvas shape: the lengths of its matrix's axes.
+glm::vec3 extent(const blz::MarkerCanvas::Shape& s) {
+  return {glm::length(glm::vec3(s.model[0])), glm::length(glm::vec3(s.model[1])),
+          glm::length(glm::vec3(s.model[2]))};
+}
+
+TEST(GizmoObjectsTest, TheCubeIsGSizeSquaredAcrossBesideAHalfUnitRay) {
+  EngineRig rig;
+  auto& marker = rig.engine.createObject("Spawn");
+  marker.setPosition({3, 0, 4});
+  auto& gizmo = marker.addComponent<game::GizmoObjects>();
+  struct Case {
+    float size;
+    int shape;
+    std::size_t shapes;
+    float across;
+  };
+  for (const Case& c : {Case{1, 0, 2, 1}, Case{2, 0, 2, 4}, Case{0.5f, 0, 2, 0.25f},
+                        Case{2, 1, 2, 8}, Case{1, 7, 1, 0}}) {
+    gizmo.GSize = c.size;
+    gizmo.shape = static_cast<game::GizmoObjects::Shape>(c.shape);
+    blz::MarkerCanvas canvas;
+    gizmo.drawMarkers(canvas);
+    ASSERT_EQ(canvas.shapes().size(), c.shapes) << c.size << " " << c.shape;
+    EXPECT_NEAR(extent(canvas.shapes()[0]).z, 0.5f, 1e-5) << "the forward ray";
+    if (c.shapes < 2) continue;
+    // Sphare: the unit sphere has diameter 1, so a radius of GSize squared is 2 GSize² across.
+    EXPECT_NEAR(extent(canvas.shapes()[1]).x, c.across, 1e-5) << c.size << " " << c.shape;
+    EXPECT_EQ(glm::vec3(canvas.shapes()[1].model[3]), marker.position());
+  }
+}
+
+TEST(DrawGizmosTest, ASphereOfItsRadiusAtTheObject) {
+  EngineRig rig;
+  auto& marker = rig.engine.createObject("Hydrant");
+  marker.setLocalScale({5, 5, 5});
+  auto& gizmo = marker.addComponent<game::DrawGizmos>();
+  gizmo.Radius = 1.5f;
+  blz::MarkerCanvas canvas;
+  gizmo.drawMarkers(canvas);
+  ASSERT_EQ(canvas.shapes().size(), 1u);
+  EXPECT_EQ(canvas.shapes()[0].shape, blz::PrimitiveShape::Sphere);
+  EXPECT_NEAR(extent(canvas.shapes()[0]).y, 3, 1e-5) << "no scale of the object's";
+}
+
+TEST(MarkerCanvasTest, PaintersRunOnlyWhileTheViewIsShown) {
+  EngineRig rig;
+  blz::MarkerCanvas canvas;
+  int runs = 0;
+  canvas.addPainter([&](blz::Engine&, blz::MarkerCanvas& c) {
+    ++runs;
+    c.wireBox(glm::mat4(1), {1, 0, 0, 1});
+  });
+  canvas.paint(rig.engine);
+  EXPECT_EQ(runs, 0);
+  canvas.setVisible(true);
+  canvas.paint(rig.engine);
+  EXPECT_EQ(canvas.shapes().size(), 12u) << "a box's twelve edges";
+  canvas.setVisible(false);
+  canvas.paint(rig.engine);
+  EXPECT_TRUE(canvas.shapes().empty());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
+  EngineRig rig;
+  blz::DisplayCutout cutout;
+  rig.engine.setService<blz::DisplayCutout>(&cutout);
+  rig.engine.screen() = {1560, 720};
+  auto& canvas = rig.engine.createObject("HUD");
+  canvas.addComponent<blz::Canvas>();
+  canvas.addComponent<game::SafeAreaDetection>();
+  auto& panel = rig.engine.createObject("Safe", &canvas);
+  auto& rect = panel.addComponent<blz::RectLayout>();
+  rect.setAnchors({0, 0}, {1, 1});
+  panel.addComponent<game::SafeAreaPanel>();
+  rig.engine.runFrames(2);
+  EXPECT_EQ(rect.anchorMin, glm::vec2(0, 0)) << "no cutout: the whole screen";
+  EXPECT_EQ(rect.anchorMax, glm::vec2(1, 1));
+
+  cutout.simulated = true;
+  rig.engine.runFrames(2);
+  const float notch = cutout.notchDepth(rig.engine.screen());
+  EXPECT_GE(rect.anchorMin.x * 1560, notch);
+  EXPECT_LE(rect.anchorMax.x * 1560, 1560 - notch) << "the layout stays centred";
+  EXPECT_LT(rect.anchorMax.y, 1) << "clear of the home bar";
+  EXPECT_EQ(EngineRig::lines(blz::LogLevel::Info).back().rfind("Safe area: ", 0), 0u);
+
+  rig.engine.screen() = {1280, 960};
+  rig.engine.runFrames(2);
+  EXPECT_GE(rect.anchorMin.x * 1280, cutout.notchDepth(rig.engine.screen()));
+}
+
+}  // namespace
