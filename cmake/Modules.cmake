@@ -32,7 +32,7 @@ function(blz_module)
       # Tests read their fixtures from the source tree; the game itself never does.
       target_compile_definitions(test_${M_NAME} PRIVATE BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
       gtest_discover_tests(test_${M_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "LSAN_OPTIONS=use_tls=0")
     endif()
   endif()
 endfunction()
