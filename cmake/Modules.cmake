@@ -1,10 +1,10 @@
-# blz_module(NAME name [DEPS targets...] [TEST_DEPS targets...])
+# blz_module(NAME name [DEPS targets...] [TEST_DEPS targets...] [TEST_ENVIRONMENT VAR=value...])
 # Builds every .cpp in the calling folder into the static library blz_<name>, and, when the
 # mirrored folder under tests/ exists, every .cpp there into the test program test_<name>.
 # DEPS names every module whose headers the folder includes (and the libraries it uses);
 # TEST_DEPS adds what only its tests include. blz_check_module_graph() holds the build to them.
 function(blz_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS;TEST_ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY BLZ_MODULES blz_${M_NAME})
@@ -31,8 +31,12 @@ function(blz_module)
       target_link_libraries(test_${M_NAME} PRIVATE blz_${M_NAME} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
       # Tests read their fixtures from the source tree; the game itself never does.
       target_compile_definitions(test_${M_NAME} PRIVATE BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      set(test_properties TIMEOUT 300)
+      if(M_TEST_ENVIRONMENT)
+        list(APPEND test_properties ENVIRONMENT "${M_TEST_ENVIRONMENT}")
+      endif()
       gtest_discover_tests(test_${M_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "LSAN_OPTIONS=use_tls=0")
+        DISCOVERY_TIMEOUT 60 PROPERTIES ${test_properties})
     endif()
   endif()
 endfunction()
