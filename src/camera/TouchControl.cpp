@@ -14,8 +14,8 @@ void TouchControl::onFrame() {
   if (!input || dt <= 0) return;
   const blz::Pointer& pointer = input->pointer();
   // A press on a button is the UI's; only a drag that starts off the UI turns the model.
-  if (pointer.pressed) dragging_ = !input->pointerConsumedByUi();
-  if (!pointer.down) dragging_ = false;
+  if (pointer.pressed) dragging_ = anywhere ? !input->pointerConsumedByUi() : pressedOnObject_;
+  if (!pointer.down) dragging_ = pressedOnObject_ = false;
   float degrees = 0;
   if (dragging_) {
     degrees = -pointer.dragDelta.x * rotationSpeed;

@@ -51,7 +51,8 @@ void registerPointerTools(blz::TypeRegistry& r) {
       .op("OnReposition", &CustomInputForATV::OnReposition);
   r.component<TouchControl>("TouchControl")
       .field("rotationSpeed", &TouchControl::rotationSpeed)
-      .field("damping", &TouchControl::damping);
+      .field("damping", &TouchControl::damping)
+      .field("anywhere", &TouchControl::anywhere);
   r.component<CharacterControl>("CharacterControl")
       .field("head", &CharacterControl::head)
       .field("walkSpeed", &CharacterControl::walkSpeed)

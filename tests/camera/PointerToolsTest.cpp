@@ -64,7 +64,15 @@ TEST(CustomInputForATVTest, OnlyThePositionJumpsToTheMarker) {
 TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
   EngineRig rig;
   auto& truck = rig.engine.createObject("Truck");
-  truck.addComponent<game::TouchControl>();
+  auto& turner = truck.addComponent<game::TouchControl>();
+  rig.input().injectPointer({600, 300}, true);  // not on the truck: nothing turns
+  rig.engine.runFrame();
+  rig.input().injectPointer({500, 300}, true);
+  rig.engine.runFrame();
+  rig.input().injectPointer({500, 300}, false);
+  rig.engine.runFrame();
+  EXPECT_EQ(truck.eulerAngles().y, 0);
+  turner.anywhere = true;
   rig.input().injectPointer({600, 300}, true);
   rig.engine.runFrame();
   for (int frame = 1; frame <= 10; ++frame) {  // 50 px to the left in 10 frames: 20 degrees

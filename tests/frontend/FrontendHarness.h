@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 
+#include "camera/CameraTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "monetisation/MonetisationTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "support/TestRun.h"
 
@@ -26,6 +28,9 @@ class FrontendHarness : public support::TestRun {
     blz::registerAnimTypes();
     game::registerMonetisationTypes();
     game::registerFrontendTypes();
+    // The garage bay's trucks turn when dragged: a collider and the drag-to-rotate control.
+    blz::registerPhysicsTypes();
+    game::registerCameraTypes();
   }
 
   // Holds the back key (Escape) down for one frame.

@@ -201,7 +201,10 @@ def truck_model(name, pos, color):
     for i, (x, z) in enumerate([(2.6, 1.15), (2.6, -1.15), (-2.4, 1.15), (-2.4, -1.15)]):
         parts.append(part(f"Wheel{i}", (x, 0.6, z), (1.2, 0.45, 1.2), "#15171b", "Cylinder",
                           rotation=[90, 0, 0]))
-    return obj(name, [{"type": "BlobShadow", "size": [9, 4]}], parts, position=list(pos))
+    # Dragged sideways with the mouse or a finger, the truck on show turns on the spot.
+    turn = [{"type": "BoxCollider", "size": [8, 3.6, 2.6], "center": [0, 1.8, 0]},
+            {"type": "TouchControl", "rotationSpeed": 0.5}]
+    return obj(name, [{"type": "BlobShadow", "size": [9, 4]}] + turn, parts, position=list(pos))
 
 
 def item_model(index, color):

@@ -14,7 +14,7 @@ same files.
 import sys
 
 from . import adsgen
-from .gameplayscene import hud, levels, pictures, setpieces, templates
+from .gameplayscene import environments, hud, levels, pictures, setpieces, templates
 from .gameplayscene.city import City
 from .gameplayscene.hud import PATHS
 from .objects import instance, obj, shape, sound
@@ -139,6 +139,34 @@ def drive_camera():
     ])
 
 
+def driving_views(index):
+    """C (or the view button) cycles the driving views: the chase camera behind, high above,
+    over the bonnet and from the water cannon."""
+    truck = levels.TRUCKS[levels.LEVELS[index].truck]
+    root = f"{levels.LEVEL_CONTAINER}/{levels.level_name(index)}/Views"
+    camera = {"type": "Camera", "fieldOfView": 60, "farPlane": 700, "depth": 1}
+    high = obj("High", (0, 14, 0), active=False, components=[camera, {
+        "type": "CameraController", "target": truck, "followPosition": [0, 13, -15],
+        "lookAtOffset": [0, 0, 9], "followSpeed": 3}])
+    bonnet = obj("Bonnet", (0, 4, 0), active=False, components=[dict(camera, fieldOfView=70, nearPlane=0.2), {
+        "type": "CameraController", "target": truck, "followPosition": [0, 3.3, 3.2],
+        "lookAtOffset": [0, 2.4, 30], "followSpeed": 40, "tiltWithSlopes": True}])
+    # Rides on the cannon and turns with it (the parked view, CannonCamera, stays the truck's).
+    cannon = obj("Cannon", (0, 4, 0), active=False, components=[camera, {
+        "type": "CameraController", "target": f"{truck}/Cannon", "followPosition": [0, 1.6, -3.2],
+        "lookAtOffset": [0, 0.2, 12], "followSpeed": 40}])
+    return obj("Views", components=[{"type": "CameraIndexChange", "cameras": [
+        "DriveCamera:Camera", f"{root}/High:Camera", f"{root}/Bonnet:Camera", f"{root}/Cannon:Camera"]}],
+               children=[high, bonnet, cannon])
+
+
+def dressed(index, root):
+    """A level's content with its surroundings chosen (fog, sun, sky and music) and its views."""
+    root["components"] = root.get("components", []) + [environments.fog_controller(index)]
+    root["children"] = root.get("children", []) + [driving_views(index)]
+    return root
+
+
 def scene(built, city):
     return {
         "settings": {
@@ -154,7 +182,9 @@ def scene(built, city):
             truck("Yellow_Truck", built),
             truck("Green_Truck", built),
             drive_camera(),
-            obj(levels.LEVEL_CONTAINER, comment="Child i is level i's content.", children=[b.root for b in built]),
+            environments.environments(),
+            obj(levels.LEVEL_CONTAINER, comment="Child i is level i's content.",
+                children=[dressed(i, b.root) for i, b in enumerate(built)]),
             obj(levels.SPAWN_CONTAINER, comment="Child i is where level i's truck starts.",
                 children=[b.spawn for b in built]),
             setpieces.walkways(levels.LEVELS),

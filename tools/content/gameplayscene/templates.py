@@ -113,10 +113,18 @@ def cannon():
 
 
 def light_bar():
+    """The roof beacons: the red lens glows in pulses, the blue one sweeps dark to bright, and a
+    red light above them flashes on the road round the truck."""
+    red = shape("Red", (-0.5, 0.13, 0), (0.7, 0.16, 0.34), "#ff2a2a", emission="#c01010")
+    red["components"].append({"type": "Emission", "meshType": "Mesh", "MaterialNum": 0})
+    blue = shape("Blue", (0.5, 0.13, 0), (0.7, 0.16, 0.34), "#3a6bff", emission="#1530c0")
+    blue["components"].append({"type": "ColorBlinker", "FadeDuration": 0.35, "Color1": "#10245e",
+                               "Color2": "#6f9bff"})
+    beacon = obj("Beacon", (0, 0.6, 0), components=[
+        {"type": "Light", "kind": "Point", "color": "#ff3b2a", "intensity": 1, "range": 14},
+        {"type": "flasher", "speed": 2.5}])
     return obj("LightBar", (0, 2.84, -2.95), children=[
-        shape("Base", (0, 0, 0), (1.8, 0.12, 0.4), "#2a2d33"),
-        shape("Red", (-0.5, 0.13, 0), (0.7, 0.16, 0.34), "#ff2a2a", emission="#c01010"),
-        shape("Blue", (0.5, 0.13, 0), (0.7, 0.16, 0.34), "#3a6bff", emission="#1530c0"),
+        shape("Base", (0, 0, 0), (1.8, 0.12, 0.4), "#2a2d33"), red, blue, beacon,
     ])
 
 
