@@ -101,24 +101,30 @@ def subway():
 
 
 def beach():
+    """The sea lies beyond the end of the road the station faces (towards -z), palms line the
+    streets and the ground is a pale sand."""
     rng = random.Random(9)
-    sea = textured("Sea", (0, -0.6, GROUND + 420), (2 * GROUND + 1200, 0.2, 840), "#ffffff", "water", [60, 30],
+    shore = -GROUND
+    sea = textured("Sea", (0, -0.6, shore - 420), (2 * GROUND + 1200, 0.2, 840), "#ffffff", "water", [60, 30],
                    offset_scroll=True)
-    strand = textured("Strand", (0, -0.05, GROUND + 22), (2 * GROUND + 200, 0.2, 44), "#ffffff", "sand", [60, 4])
+    strand = textured("Strand", (0, -0.05, shore - 22), (2 * GROUND + 200, 0.2, 44), "#ffffff", "sand", [60, 4])
+    ground = textured("Sand", (0, -0.0025, 0), (2 * GROUND, 0.015, 2 * GROUND), "#fff4dc", "sand", [100, 100])
     palms, huts = [], []
-    for i in range(18):
-        x = -GROUND + 20 + i * (2 * GROUND - 40) / 17
-        z = GROUND + rng.uniform(6, 30)
-        h = rng.uniform(6, 9)
-        palms.append(shape(f"Palm{i}", (x, h / 2, z), (0.6, h, 0.6), "#8a6a44", "Cylinder", children=[
-            shape("Leaves", (0, 0.55, 0), (7, 0.14, 7), "#3f8f3a", "Sphere")]))
+    for i, c in enumerate(lines()):
+        for j in range(5):
+            along = -HALF + 45 + j * 90 + rng.uniform(-8, 8)
+            x, z = (along, c + 9.5) if i % 2 else (c + 9.5, along)
+            h = rng.uniform(6, 9)
+            palms.append(shape(f"Palm{i}_{j}", (x, h / 2, z), (0.5, h, 0.5), "#8a6a44", "Cylinder", children=[
+                shape("Leaves", (0, 0.55, 0), (9, 0.12, 9), "#3f8f3a", "Sphere")]))
     for i in range(6):
-        huts.append(hut(f"Hut{i}", (-GROUND + 60 + i * 72, GROUND + 34), ["#ffffff", "#f6e7c1", "#cfe8f0"][i % 3]))
-    buoys = [shape(f"Buoy{i}", (-150 + i * 60, 0.2, GROUND + 90), (1.2, 1.2, 1.2), "#ff5a1f", "Sphere",
+        huts.append(hut(f"Hut{i}", (-GROUND + 60 + i * 72, shore - 34), ["#ffffff", "#f6e7c1", "#cfe8f0"][i % 3]))
+    buoys = [shape(f"Buoy{i}", (-150 + i * 60, 0.2, shore - 90), (1.2, 1.2, 1.2), "#ff5a1f", "Sphere",
                    emission="#401000") for i in range(6)]
     for b in buoys:
         b["components"].append({"type": "AnimationScript", "isFloating": True, "floatSpeed": 0.006, "floatRate": 1.2})
-    return obj("Beach", active=False, children=[sun([-45, -30, 0], "#fff6e6", 1.0), sea, strand] + palms + huts + buoys)
+    return obj("Beach", active=False,
+               children=[sun([-55, 30, 0], "#fff6e6", 1.1), ground, sea, strand] + palms + huts + buoys)
 
 
 def environments():
