@@ -4,7 +4,8 @@
 # sends a message instead. Modules of one layer are separated by commas. A new game folder gets
 # its place here.
 set(BLZ_GAME_LAYERS
-  common,camera,presentation
+  common
+  camera,presentation
   monetisation
   gameplay
   enemies

@@ -1,5 +1,6 @@
 #include "presentation/FogController.h"
 
+#include "common/PreferenceKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -7,11 +8,6 @@
 #include "platform/render/RenderSystem.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kMusicKey = "Music";
-
-}  // namespace
 
 void FogController::onFirstFrame() {
   applyFog();
@@ -49,7 +45,7 @@ void FogController::startMusic() const {
   if (!BGM) return;
   BGM->clip = SuggestedBgm;
   const auto* prefs = engine().findService<blz::PreferenceStore>();
-  const int music = prefs ? prefs->readInt(kMusicKey) : 1;
+  const int music = prefs ? prefs->readInt(game::keys::kMusic) : 1;
   if (music == 1) BGM->play();
   if (music == 0) BGM->stop();
 }
