@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "app/GameDigest.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
+#include "bot/InputMonkey.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "platform/core/ContentFolder.h"
@@ -82,7 +84,16 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (options_.autoplay)
     bot_ = &game::AutoplayBot::install(
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds});
+  if (options_.monkeyEvents) startMonkey();
   if (options_.record) startRecording();
+}
+
+// The stall limit can be raised for slow builds (sanitizers): BLZ_MONKEY_STALL_SECONDS.
+void Application::startMonkey() {
+  game::InputMonkey::Settings settings{.events = *options_.monkeyEvents, .seed = options_.seed};
+  if (const char* stall = std::getenv("BLZ_MONKEY_STALL_SECONDS"))
+    settings.stallSeconds = std::atof(stall);
+  monkey_ = &game::InputMonkey::install(*engine_, settings);
 }
 
 // The recording decides how the run starts: seed, first scene, splash wait and internet.
@@ -235,6 +246,10 @@ int Application::run() {
   if (recorder_) recorder_->finish();
   if (replayer_) return replayer_->finish();
   if (exitStatus_) return exitStatus_;
+  if (monkey_) {
+    std::cout << monkey_->summary() << std::endl;
+    return monkey_->exitStatus();
+  }
   return bot_ ? finishAutoplay() : 0;
 }
 

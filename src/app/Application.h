@@ -8,7 +8,8 @@
 
 namespace game {
 class AutoplayBot;
-}
+class InputMonkey;
+}  // namespace game
 
 namespace blz {
 
@@ -40,6 +41,7 @@ class Application {
   bool readRecordingHeader();
   void startReplay();
   void startRecording();
+  void startMonkey();
   std::string firstSceneName() const;
   bool loadFirstScene();
   void leaveFailedLoad(const std::string& scene);
@@ -57,6 +59,7 @@ class Application {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<GameServices> services_;
   game::AutoplayBot* bot_ = nullptr;
+  game::InputMonkey* monkey_ = nullptr;
   RecordingHeader header_;
   InputRecorder* recorder_ = nullptr;
   InputReplayer* replayer_ = nullptr;

@@ -90,13 +90,18 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.replay = std::filesystem::path(name());
     else if (flag == "--frame-stats")
       o.frameStats = std::filesystem::path(name());
+    else if (flag == "--monkey")
+      o.monkeyEvents = number<std::uint64_t>(flag, value());
     else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
       throw std::invalid_argument("unknown option " + flag);
   }
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
-  if (o.replay && (o.record || o.autoplay || o.level || o.scene || o.seed != 1 || o.offline))
+  if (o.monkeyEvents && o.autoplay)
+    throw std::invalid_argument("--monkey and --autoplay both drive the game; give one");
+  if (o.replay &&
+      (o.record || o.monkeyEvents || o.autoplay || o.level || o.scene || o.seed != 1 || o.offline))
     throw std::invalid_argument(
         "--replay takes the seed, scene, level and preferences from the recording; give it only "
         "with --headless, --fast, --content-dir or --data-dir");
@@ -126,6 +131,8 @@ const char* Options::usage() {
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"
          "                        to FILE, with digests of the state\n"
+         "  --monkey EVENTS       random input (taps, drags, keys, gamepad, focus, size) from\n"
+         "                        the seed; reports stalls and a stuck game, exit 1 on either\n"
          "  --replay FILE         play FILE back frame for frame and check its digests (exit 0\n"
          "                        when they match, 1 naming the first difference)\n"
          "  --unseen-work         headless, still mix the sound and lay out the UI (to compare)\n"

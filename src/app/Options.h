@@ -33,6 +33,7 @@ struct Options {
   std::optional<std::filesystem::path> frameStats;
   // Width and height of the window in pixels, for this run only.
   std::optional<std::pair<int, int>> windowSize;
+  std::optional<std::uint64_t> monkeyEvents;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;
