@@ -10,6 +10,7 @@
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
 #include "bot/InputMonkey.h"
+#include "bot/SoakRunner.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "platform/core/ContentFolder.h"
@@ -85,6 +86,12 @@ Application::Application(Options options) : options_(std::move(options)) {
     bot_ = &game::AutoplayBot::install(
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds});
   if (options_.monkeyEvents) startMonkey();
+  if (options_.soakLevels) {
+    soak_ = &game::SoakRunner::install(*engine_, {.levels = *options_.soakLevels,
+                                                  .firstLevel = options_.level.value_or(1),
+                                                  .seed = options_.seed});
+    soak_->prepareFirst();
+  }
   if (options_.record) startRecording();
 }
 
@@ -172,7 +179,9 @@ Application::~Application() {
 
 std::string Application::firstSceneName() const {
   if (options_.scene) return *options_.scene;
-  if ((options_.level || options_.autoplay) && engine_->hasScene(kLevelScene)) return kLevelScene;
+  if ((options_.level || options_.autoplay || options_.soakLevels) &&
+      engine_->hasScene(kLevelScene))
+    return kLevelScene;
   if (!engine_->buildList().empty()) return engine_->buildList().front();
   return {};
 }
@@ -246,6 +255,10 @@ int Application::run() {
   if (recorder_) recorder_->finish();
   if (replayer_) return replayer_->finish();
   if (exitStatus_) return exitStatus_;
+  if (soak_) {
+    std::cout << soak_->summary() << std::endl;
+    return soak_->exitStatus();
+  }
   if (monkey_) {
     std::cout << monkey_->summary() << std::endl;
     return monkey_->exitStatus();

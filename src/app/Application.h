@@ -9,6 +9,7 @@
 namespace game {
 class AutoplayBot;
 class InputMonkey;
+class SoakRunner;
 }  // namespace game
 
 namespace blz {
@@ -60,6 +61,7 @@ class Application {
   std::unique_ptr<GameServices> services_;
   game::AutoplayBot* bot_ = nullptr;
   game::InputMonkey* monkey_ = nullptr;
+  game::SoakRunner* soak_ = nullptr;
   RecordingHeader header_;
   InputRecorder* recorder_ = nullptr;
   InputReplayer* replayer_ = nullptr;

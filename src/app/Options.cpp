@@ -90,6 +90,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.replay = std::filesystem::path(name());
     else if (flag == "--frame-stats")
       o.frameStats = std::filesystem::path(name());
+    else if (flag == "--soak")
+      o.soakLevels = number<int>(flag, value());
     else if (flag == "--monkey")
       o.monkeyEvents = number<std::uint64_t>(flag, value());
     else if (flag == "--at")
@@ -98,8 +100,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option " + flag);
   }
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
-  if (o.monkeyEvents && o.autoplay)
-    throw std::invalid_argument("--monkey and --autoplay both drive the game; give one");
+  if ((o.monkeyEvents ? 1 : 0) + (o.autoplay ? 1 : 0) + (o.soakLevels ? 1 : 0) > 1)
+    throw std::invalid_argument("--monkey, --autoplay and --soak each drive the game; give one");
+  if (o.soakLevels && *o.soakLevels < 1)
+    throw std::invalid_argument("--soak needs 1 level or more");
   if (o.replay &&
       (o.record || o.monkeyEvents || o.autoplay || o.level || o.scene || o.seed != 1 || o.offline))
     throw std::invalid_argument(
@@ -131,6 +135,8 @@ const char* Options::usage() {
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"
          "                        to FILE, with digests of the state\n"
+         "  --soak LEVELS         the bot plays LEVELS levels in a row in one run, all ten in\n"
+         "                        turn from --level, noting the memory after each\n"
          "  --monkey EVENTS       random input (taps, drags, keys, gamepad, focus, size) from\n"
          "                        the seed; reports stalls and a stuck game, exit 1 on either\n"
          "  --replay FILE         play FILE back frame for frame and check its digests (exit 0\n"

@@ -34,6 +34,7 @@ struct Options {
   // Width and height of the window in pixels, for this run only.
   std::optional<std::pair<int, int>> windowSize;
   std::optional<std::uint64_t> monkeyEvents;
+  std::optional<int> soakLevels;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

@@ -1,0 +1,94 @@
+#include "bot/SoakRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <numeric>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevels = 10;
+
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+double averageMb(std::vector<long>::const_iterator from, std::vector<long>::const_iterator to) {
+  if (from == to) return 0;
+  return static_cast<double>(std::accumulate(from, to, 0L)) / static_cast<double>(to - from) /
+         1024.0;
+}
+
+}  // namespace
+
+SoakRunner& SoakRunner::install(blz::Engine& engine, Settings settings) {
+  return engine.addSystem(std::make_unique<SoakRunner>(engine, settings));
+}
+
+SoakRunner::SoakRunner(blz::Engine& engine, Settings settings)
+    : engine_(engine), settings_(settings) {}
+
+SoakRunner::~SoakRunner() = default;
+
+int SoakRunner::levelOfRound(int round) const {
+  return (settings_.firstLevel - 1 + round) % kLevels + 1;
+}
+
+void SoakRunner::prepareFirst() {
+  auto& prefs = engine_.service<blz::PreferenceStore>();
+  if (prefs.readInt("FirstPlay") == 0) prefs.writeInt("FirstPlay", 1);
+  prefs.writeInt("Level_Number", levelOfRound(0));
+  engine_.random().seed(settings_.seed);
+  bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
+}
+
+// The next level: chosen as the level-selection screen does, the level scene loaded afresh.
+void SoakRunner::startRound() {
+  engine_.service<blz::PreferenceStore>().writeInt("Level_Number", levelOfRound(round_));
+  engine_.random().seed(settings_.seed + static_cast<std::uint64_t>(round_));
+  engine_.loadScene("GamePlay");
+  bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
+}
+
+void SoakRunner::frameUpdate(blz::Engine& engine) {
+  if (!bot_) return;
+  bot_->frameUpdate(engine);
+  if (!bot_->finished()) return;
+  const AutoplayResult& result = bot_->result();
+  failed_ += result.completed ? 0 : 1;
+  residentKb_.push_back(residentKb());
+  blz::Log::info("soak: " + std::to_string(round_ + 1) + "/" + std::to_string(settings_.levels) +
+                 " " + result.line() + ", resident " + std::to_string(residentKb_.back() / 1024) +
+                 " MB");
+  if (++round_ >= settings_.levels) {
+    bot_.reset();
+    engine.requestQuit();
+    return;
+  }
+  startRound();
+}
+
+std::string SoakRunner::summary() const {
+  const auto tenth =
+      std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(residentKb_.size()) / 10);
+  const double first =
+      averageMb(residentKb_.begin(),
+                residentKb_.begin() + std::min<std::ptrdiff_t>(tenth, residentKb_.size()));
+  const double last = averageMb(
+      residentKb_.end() - std::min<std::ptrdiff_t>(tenth, residentKb_.size()), residentKb_.end());
+  char memory[96];
+  std::snprintf(memory, sizeof memory,
+                "resident memory %.1f MB over the first tenth and %.1f MB over the last", first,
+                last);
+  return "soak: " + std::to_string(played()) + " levels, " + std::to_string(failed_) + " failed, " +
+         memory;
+}
+
+}  // namespace game
