@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (build/fuzz) and runs each over a seed corpus made from
+# content/: the scene loader (scenes, templates, the build list), the preference database and the
+# input recording format. A crash stops with the input under build/fuzz/artifacts/; copy it into
+# the target's regression fixtures (tests/fuzz/<target>/), where the test build replays it.
+#
+#   tools/fuzz.sh            short form (CI): 20 s a target
+#   tools/fuzz.sh 600        long form: 10 minutes a target
+#   FUZZ_JOBS=4 tools/fuzz.sh 600   four processes a target
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+jobs=${FUZZ_JOBS:-1}
+build=build/fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-gline-tables-only \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
+  -DBLZ_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_scene_loader fuzz_preferences fuzz_recording blazeline
+
+corpus=$build/corpus
+mkdir -p "$corpus"/{fuzz_scene_loader,fuzz_preferences,fuzz_recording} "$build/artifacts"
+# Scene loader inputs start with the kind: 0 a scene, 1 a template, 2 the build list.
+for f in content/scenes/*.json; do
+  [ "$(basename "$f")" = build.json ] && kind='\x02' || kind='\x00'
+  { printf "$kind"; cat "$f"; } >"$corpus/fuzz_scene_loader/$(basename "$f")"
+done
+for f in content/templates/*.json; do
+  { printf '\x01'; cat "$f"; } >"$corpus/fuzz_scene_loader/template-$(basename "$f")"
+done
+python3 - "$corpus/fuzz_preferences/prefs.sqlite" <<'PY'
+import os, sqlite3, sys
+path = sys.argv[1]
+if os.path.exists(path): os.remove(path)
+db = sqlite3.connect(path)
+db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+db.executemany("INSERT INTO prefs VALUES (?, ?)", [("Cash", 525), ("Level_Number", 4),
+               ("levels_0_3", 1), ("G_Music", 0.5), ("BuyItem_2", 1)])
+db.commit()
+db.close()
+PY
+data=$(mktemp -d)
+"$build/blazeline" --headless --fast --monkey 400 --seed 3 --scene MainMenu --data-dir "$data" \
+  --record "$corpus/fuzz_recording/monkey.jsonl" >/dev/null 2>&1 || true
+rm -rf "$data"
+for fixtures in tests/fuzz/*/; do
+  target=$(basename "$fixtures")
+  cp "$fixtures"* "$corpus/$target/" 2>/dev/null || true
+done
+
+root=$(pwd)
+parallel=()
+[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
+for target in fuzz_scene_loader fuzz_preferences fuzz_recording; do
+  echo "fuzz: $target for $seconds s on $jobs process(es)"
+  mkdir -p "$build/logs/$target"
+  # Parallel jobs write their logs (fuzz-N.log) into the folder they run in.
+  (cd "$build/logs/$target" && "$root/$build/fuzz/$target" "$root/$corpus/$target" \
+    -max_total_time="$seconds" "${parallel[@]}" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$root/$build/artifacts/$target-" -print_final_stats=1 \
+    2>"$root/$build/$target.log") || {
+      tail -40 "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null
+      echo "fuzz: $target found a failing input in $build/artifacts/" >&2
+      exit 1
+    }
+  cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null |
+    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /"
+done

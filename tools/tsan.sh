@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# ThreadSanitizer build of the tests (build/tsan) for the code that runs off the main thread:
+# the navigation mesh's worker threads, the ad network's worker and the main-thread queue.
+#
+#   tools/tsan.sh                  short form (CI): the test programs of those modules
+#   tools/tsan.sh all              long form: the whole suite
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/tsan
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLZ_TSAN=ON \
+  -DBLZ_BENCHMARKS=OFF >/dev/null
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+if [ "${1:-}" = all ]; then
+  cmake --build "$build" -j "$(nproc)"
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+  exit
+fi
+# Test programs of the threaded modules that exist in this tree.
+targets=()
+for t in test_nav test_core test_ads test_monetisation; do
+  cmake --build "$build" --target help | grep -q "^$t:" && targets+=("$t")
+done
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
+  -R '^(Nav|Lifecycle|Routine|Scenes|Ad|Banner|Interstitial|Rewarded|Analytics)'
