@@ -93,6 +93,7 @@ TEST(RecordReplayTest, AnUnreadableRecordingEndsWithStatusTwoNamingTheLine) {
       {"frames-backwards",
        {header, R"({"f":5,"type":"quit"})", R"({"f":4,"type":"quit"})"},
        "line 3: frame 4 comes after frame 5"},
+      {"number-too-large", {"1111111111e1111111"}, "line 1: number overflow"},
       {"no-end",
        {header, R"({"f":2,"type":"wheel","y":1})"},
        "line 2: the recording stops without its end"},

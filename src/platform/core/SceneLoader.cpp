@@ -77,7 +77,7 @@ json SceneLoader::parseFile(const std::filesystem::path& file) {
   };
   try {
     return json::parse(text.str(), capDepth, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     std::string what = e.what();
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
     throw SceneLoadError(file.string() + ": " + what);

@@ -186,6 +186,8 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
        "A: Station.water: expected a number within the range of a float"},
       {"scale out of range", R"({"objects": [{"name": "A", "scale": -1e100}]})",
        "A: scale: expected a number within the range of a float"},
+      {"number too large to read", R"({"objects": [{"name": "A", "scale": 1e400}]})",
+       "number overflow parsing '1e400'"},
       {"settings not an object", R"({"settings": [1, 2], "objects": []})",
        "\"settings\" must be a JSON object"},
       {"template outside its folder",
