@@ -109,4 +109,13 @@ TEST(RecordReplayTest, AnUnreadableRecordingEndsWithStatusTwoNamingTheLine) {
   }
 }
 
+// Inputs the fuzzer found crashing the game once, kept as fixtures: each now ends with a status.
+TEST(RecordReplayTest, EveryRecordingTheFuzzerFoundEndsWithAStatus) {
+  const fs::path fixtures = fs::path(BLZ_SOURCE_DIR) / "tests/fuzz/fuzz_recording";
+  for (const auto& entry : fs::directory_iterator(fixtures)) {
+    const ProgramRun run = replay("fuzz-found", entry.path());
+    EXPECT_TRUE(run.status >= 0 && run.status <= 2) << entry.path() << ": " << run.err;
+  }
+}
+
 }  // namespace

@@ -32,7 +32,7 @@
 
 namespace blz {
 
-class Template;
+struct Template;
 
 struct EngineConfig {
   // Where scenes/, templates/, ui/, sounds/ and fonts/ live.

@@ -70,7 +70,9 @@ TEST(StoreFaultsTest, EveryFailingCallKeepsTheLastGoodProgressAndIsToldOnce) {
       const bool saved =
           cash == 525 && after.readInt("levels_0_2") == 1 && after.readInt("Level_Number") == 3;
       EXPECT_LE(unsavedReports(), 1);
-      if (!saved) EXPECT_EQ(unsavedReports(), 1);
+      if (!saved) {
+        EXPECT_EQ(unsavedReports(), 1);
+      }
       EXPECT_TRUE(hit || saved);
       if (!hit) break;
     }
