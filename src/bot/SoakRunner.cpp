@@ -4,6 +4,7 @@
 #include <iostream>
 #include <numeric>
 
+#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -43,15 +44,15 @@ int SoakRunner::levelOfRound(int round) const {
 
 void SoakRunner::prepareFirst() {
   auto& prefs = engine_.service<blz::PreferenceStore>();
-  if (prefs.readInt("FirstPlay") == 0) prefs.writeInt("FirstPlay", 1);
-  prefs.writeInt("Level_Number", levelOfRound(0));
+  if (prefs.readInt(keys::kFirstPlay) == 0) prefs.writeInt(keys::kFirstPlay, 1);
+  prefs.writeInt(keys::kLevelNumber, levelOfRound(0));
   engine_.random().seed(settings_.seed);
   bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
 }
 
 // The next level: chosen as the level-selection screen does, the level scene loaded afresh.
 void SoakRunner::startRound() {
-  engine_.service<blz::PreferenceStore>().writeInt("Level_Number", levelOfRound(round_));
+  engine_.service<blz::PreferenceStore>().writeInt(keys::kLevelNumber, levelOfRound(round_));
   engine_.random().seed(settings_.seed + static_cast<std::uint64_t>(round_));
   engine_.loadScene("GamePlay");
   bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
