@@ -15,7 +15,7 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-gline-tables-only \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
   -DBLZ_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_scene_loader fuzz_preferences fuzz_recording blazeline
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_scene_loader fuzz_preferences fuzz_recording blazeline
 
 corpus=$build/corpus
 mkdir -p "$corpus"/{fuzz_scene_loader,fuzz_preferences,fuzz_recording} "$build/artifacts"

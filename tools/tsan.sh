@@ -11,8 +11,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLZ_TSAN=ON 
   -DBLZ_BENCHMARKS=OFF >/dev/null
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 if [ "${1:-}" = all ]; then
-  cmake --build "$build" -j "$(nproc)"
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+  cmake --build "$build" -j "${JOBS:-$(nproc)}"
+  ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"
   exit
 fi
 # Test programs of the threaded modules that exist in this tree.
@@ -20,6 +20,6 @@ targets=()
 for t in test_nav test_core test_ads test_monetisation; do
   cmake --build "$build" --target help | grep -q "^$t:" && targets+=("$t")
 done
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}" \
   -R '^(Nav|Lifecycle|Routine|Scenes|Ad|Banner|Interstitial|Rewarded|Analytics)'
