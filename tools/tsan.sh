@@ -16,9 +16,10 @@ if [ "${1:-}" = all ]; then
   exit
 fi
 # Test programs of the threaded modules that exist in this tree.
+known=$(cmake --build "$build" --target help)
 targets=()
 for t in test_nav test_core test_ads test_monetisation; do
-  cmake --build "$build" --target help | grep -q "^$t:" && targets+=("$t")
+  grep -q "^$t:" <<<"$known" && targets+=("$t")
 done
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}" \
