@@ -77,6 +77,7 @@ Application::Application(Options options) : options_(std::move(options)) {
                                                             .adsMode = options_.adsMode},
                                      GameServices::Display{.simulatePhone = options_.simulatePhone,
                                                            .windowSize = options_.windowSize});
+  if (options_.sceneScale) engine_->system<RenderSystem>()->setSceneScale(*options_.sceneScale);
   if (options_.replay) {
     startReplay();
     return;

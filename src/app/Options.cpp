@@ -94,11 +94,16 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.soakLevels = number<int>(flag, value());
     else if (flag == "--monkey")
       o.monkeyEvents = number<std::uint64_t>(flag, value());
+    else if (flag == "--scene-scale")
+      o.sceneScale = number<float>(flag, value());
     else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
       throw std::invalid_argument("unknown option " + flag);
   }
+  if (o.sceneScale && !(*o.sceneScale >= kMinSceneScale && *o.sceneScale <= 1))
+    throw std::invalid_argument("--scene-scale must be from 0.25 to 1, got " +
+                                std::to_string(*o.sceneScale));
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
   if ((o.monkeyEvents ? 1 : 0) + (o.autoplay ? 1 : 0) + (o.soakLevels ? 1 : 0) > 1)
     throw std::invalid_argument("--monkey, --autoplay and --soak each drive the game; give one");
@@ -131,6 +136,9 @@ const char* Options::usage() {
          "  --screenshot FILE     write a PNG of the frame at --at SECONDS of game time, then "
          "exit\n"
          "  --at SECONDS          game time of the screenshot\n"
+         "  --scene-scale S       draw the 3D scene at S (0.25 to 1) of the window's resolution\n"
+         "                        (the UI stays sharp); the default is 0.5 on a software\n"
+         "                        renderer, 1 otherwise\n"
          "  --frame-stats FILE    at exit, write how long frames took (median, p90, p99, worst)\n"
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"

@@ -12,6 +12,7 @@ namespace blz {
 struct Options {
   static constexpr int kFirstLevel = 1;
   static constexpr int kLastLevel = 10;
+  static constexpr float kMinSceneScale = 0.25f;
 
   bool headless = false;
   bool fast = false;
@@ -35,6 +36,9 @@ struct Options {
   std::optional<std::pair<int, int>> windowSize;
   std::optional<std::uint64_t> monkeyEvents;
   std::optional<int> soakLevels;
+  // The fraction of the window's resolution the 3D scene is drawn at; none: chosen from the
+  // GL renderer.
+  std::optional<float> sceneScale;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

@@ -44,10 +44,14 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
                                                         {"--scene", ""},
                                                         {"--window", "1560"},
                                                         {"--window", "1560x"},
-                                                        {"--window", "100x100"}})
+                                                        {"--window", "100x100"},
+                                                        {"--scene-scale", "0.1"},
+                                                        {"--scene-scale", "1.5"},
+                                                        {"--scene-scale", "nan"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
+  EXPECT_FLOAT_EQ(*blz::Options::parse({"--scene-scale", "0.25"}).sceneScale, 0.25f);
 }
 
 // A copy of the game's content in which `scene` is damaged.

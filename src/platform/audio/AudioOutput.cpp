@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/SoundDeviceCheck.h"
 #include "platform/core/Log.h"
 
 namespace blz {
@@ -17,9 +18,13 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::openSdl() {
-  if (initAudio(nullptr) && openDevice()) return true;
-  Log::warning(std::string("Audio device could not be opened: ") + SDL_GetError());
-  quitAudio();
+  if (SoundDeviceCheck::anyMayExist(SoundDeviceCheck::fromEnvironment())) {
+    if (initAudio(nullptr) && openDevice()) return true;
+    Log::warning(std::string("Audio device could not be opened: ") + SDL_GetError());
+    quitAudio();
+  } else {
+    Log::info("No sound card or sound server here; sound plays silently");
+  }
   // No sound card: SDL's dummy driver still runs the mixing callback in real time.
   if (initAudio("dummy") && openDevice()) return true;
   quitAudio();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -24,6 +25,8 @@ struct CameraView {
   int layerMask = -1;
   // On-screen pixels covered by one world unit at a distance of one unit.
   float pixelsPerUnit = 1;
+  // Meshes wholly farther than this are not drawn: linear fog has covered them completely.
+  float drawDistance = std::numeric_limits<float>::infinity();
   std::array<glm::vec4, 6> planes{};  // inward-facing: dot(plane.xyz, p) + plane.w >= 0 inside
 
   static CameraView of(const Camera& camera, const Screen& screen);

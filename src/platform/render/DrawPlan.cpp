@@ -70,6 +70,9 @@ void DrawPlan::build(const RenderList& list, const CameraView& view, const Groun
            std::tuple(b.batch.shape, b.batch.detail, b.batch.texture, b.distance);
   });
   appendBatches(opaqueItems, opaque);
+  // Nearest batches first as well: what they hide then costs only its depth test.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
   addShadows(list, view, ground);
   std::stable_sort(transparentItems.begin(), transparentItems.end(),
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -84,11 +87,11 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
     const glm::mat4 model = object.worldMatrix();
     const glm::vec3 center(model[3]);
     const float radius = boundingRadius(renderer->mesh) * largestScale(model);
-    if (!view.seesSphere(center, radius)) {
+    const float distance = glm::length(center - view.position);
+    if (distance - radius > view.drawDistance || !view.seesSphere(center, radius)) {
       ++culled;
       continue;
     }
-    const float distance = glm::length(center - view.position);
     const int detail = PrimitiveMeshes::hasDetailLevels(renderer->mesh)
                            ? detailFor(radius * view.pixelsPerUnit / std::max(distance, 1e-3f))
                            : 0;
@@ -156,6 +159,7 @@ void DrawPlan::appendBatches(std::vector<Item>& items, std::vector<Batch>& batch
     } else {
       item.batch.first = instances.size();
       item.batch.count = 1;
+      item.batch.nearest = item.distance;
       batches.push_back(item.batch);
     }
     instances.push_back(item.instance);

@@ -19,9 +19,9 @@ struct Texture;
 class ParticleSystem;
 
 // What one camera draws this frame, in draw order, as instanced batches: opaque meshes grouped
-// by shape and texture, then the blob shadows, then transparent meshes and particle systems
-// from back to front, neighbours of the same kind merged. Plain CPU work (no GL), so the
-// batching can be checked without a window.
+// by shape and texture (batches and their members near to far), then the blob shadows, then
+// transparent meshes and particle systems from back to front, neighbours of the same kind merged.
+// Plain CPU work (no GL), so the batching can be checked without a window.
 class DrawPlan {
  public:
   struct Batch {
@@ -32,6 +32,7 @@ class DrawPlan {
     std::size_t first = 0;  // into instances
     int count = 0;
     const ParticleSystem* particles = nullptr;  // set: this batch is that system's billboards
+    float nearest = 0;  // distance from the camera to the batch's nearest member
   };
   // The height of the ground under a point, when something (physics) can tell.
   using GroundProbe = std::function<std::optional<float>(const glm::vec3&)>;

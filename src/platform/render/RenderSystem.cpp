@@ -1,6 +1,8 @@
 #include "platform/render/RenderSystem.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,7 @@
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiRenderer.h"
@@ -42,8 +45,11 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   DriverAllocations ignored;
   renderer_ = std::make_unique<Renderer>(window_->api());
   uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
+  sceneTarget_ = std::make_unique<SceneTarget>();
+  setSceneScale(SceneTarget::automaticScale(window_->rendererName()));
   // A window closed before the engine ends takes the GL objects with it, and drawing stops.
   closeHook_ = window_->addCloseHook([this] {
+    sceneTarget_.reset();
     uiRenderer_.reset();
     renderer_.reset();
     window_ = nullptr;
@@ -52,6 +58,14 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
 
 RenderSystem::~RenderSystem() {
   if (window_) window_->removeCloseHook(closeHook_);
+}
+
+void RenderSystem::setSceneScale(float scale) {
+  const float clamped = SceneTarget::clampScale(scale);
+  if (clamped == sceneScale_) return;
+  sceneScale_ = clamped;
+  Log::info("3D scene drawn at " + std::to_string(static_cast<int>(std::lround(clamped * 100))) +
+            "% of the window's resolution");
 }
 
 void RenderSystem::syncScreenSize(Engine& engine) {
@@ -94,14 +108,20 @@ void RenderSystem::render(Engine& engine) {
   lastFrame_ = start;
 
   const RenderList list = RenderList::collect(engine);
-  renderer_->beginFrame(screen);
+  const bool scaled = sceneScale_ < 1;
+  const Screen scene = scaled ? SceneTarget::scaled(screen, sceneScale_) : screen;
+  if (scaled)
+    sceneTarget_->begin(scene);  // stretched over the whole frame: no clear of the window
+  else
+    renderer_->beginFrame(screen);
   for (const Camera* camera : list.cameras)
-    renderer_->drawCamera(*camera, list, lighting_, screen, groundProbe_, stats);
+    renderer_->drawCamera(*camera, list, lighting_, scene, groundProbe_, stats);
   if (markers_.visible()) {
     markers_.paint(engine);
     if (const Camera* main = Camera::main(engine))
-      renderer_->drawMarkers(*main, markers_, screen, stats);
+      renderer_->drawMarkers(*main, markers_, scene, stats);
   }
+  if (scaled) sceneTarget_->present(screen);
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
   if (!captures_.empty()) {

@@ -18,6 +18,7 @@ namespace blz {
 
 class Engine;
 class Renderer;
+class SceneTarget;
 class UiRenderer;
 class Window;
 
@@ -58,6 +59,12 @@ class RenderSystem : public EngineSystem {
   // Writes the next drawn frame as a PNG file and logs where (or why not).
   void screenshotNextFrame(const std::filesystem::path& file);
 
+  // The fraction of the window's width and height the 3D scene is drawn at (the UI is always
+  // drawn at full resolution). Chosen from the GL renderer when the window opens: below 1 on a
+  // software rasteriser. Clamped to [SceneTarget::kMinScale, 1].
+  float sceneScale() const { return sceneScale_; }
+  void setSceneScale(float scale);
+
   // Where blob shadows find the ground (physics can answer with a ray cast).
   void setGroundProbe(DrawPlan::GroundProbe probe) { groundProbe_ = std::move(probe); }
 
@@ -68,6 +75,8 @@ class RenderSystem : public EngineSystem {
   Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<UiRenderer> uiRenderer_;
+  std::unique_ptr<SceneTarget> sceneTarget_;
+  float sceneScale_ = 1;
   SceneLighting lighting_;
   MarkerCanvas markers_;
   RenderStats stats_;

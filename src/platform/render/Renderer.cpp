@@ -106,7 +106,8 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   if (!useViewport(camera, screen)) return;
   ++stats.cameras;
 
-  const CameraView view = CameraView::of(camera, screen);
+  CameraView view = CameraView::of(camera, screen);
+  if (lighting.fog.mode == FogMode::Linear) view.drawDistance = lighting.fog.end;
   clearCamera(camera);
   plan_.build(list, view, ground);
   stats.meshesCulled += plan_.culled;

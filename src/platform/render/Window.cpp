@@ -46,9 +46,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   window->videoStarted_ = true;
   window->settings_ = options.settings.sanitized();
   if (!window->createContext(options.api)) return nullptr;
+  window->rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Log::info(std::string("OpenGL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
-            " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
-            SDL_GetCurrentVideoDriver() + ")");
+            " on " + window->rendererName_ + " (" + SDL_GetCurrentVideoDriver() + ")");
   window->enableVsync(options.vsync);
   if (!options.title.empty()) SDL_SetWindowTitle(window->window_, options.title.c_str());
   return window;

@@ -60,6 +60,9 @@ class Window {
   // The size in window coordinates, the unit of SDL's pointer positions.
   glm::ivec2 size() const;
   GlApi api() const { return api_; }
+  // The GL driver's name for the device that draws (GL_RENDERER), e.g. "llvmpipe (LLVM 15.0.6,
+  // 256 bits)" for Mesa's software rasteriser.
+  const std::string& rendererName() const { return rendererName_; }
   // Whether the swap waits for the display; when false the main loop caps the frame rate.
   bool vsync() const { return vsync_; }
   SDL_Window* sdlWindow() const { return window_; }
@@ -81,6 +84,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   GlApi api_ = GlApi::Core33;
+  std::string rendererName_;
   WindowSettings settings_;
   std::uint64_t settingsRevision_ = 0;
   bool vsync_ = false;

@@ -83,6 +83,19 @@ TEST_F(DrawPlanTest, FarRoundShapesUseFewerTrianglesAndBoxesNeverChange) {
             p.instances[p.opaque[0].first + 1].model[3].z);
 }
 
+TEST_F(DrawPlanTest, OpaqueBatchesGoNearestFirst) {
+  addMesh(PrimitiveShape::Box, {0, 0, -300});
+  addMesh(PrimitiveShape::Cylinder, {0, 0, -40});
+  addMesh(PrimitiveShape::Box, {0, 0, -100});
+  addMesh(PrimitiveShape::Capsule, {0, 0, 0});
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.opaque.size(), 3u);
+  EXPECT_EQ(p.opaque[0].shape, PrimitiveShape::Capsule);
+  EXPECT_EQ(p.opaque[1].shape, PrimitiveShape::Cylinder);
+  EXPECT_EQ(p.opaque[2].shape, PrimitiveShape::Box);
+  EXPECT_EQ(p.opaque[2].count, 2);
+}
+
 TEST_F(DrawPlanTest, TransparentThingsGoBackToFrontAndMergeOnlyNeighbours) {
   addMesh(PrimitiveShape::Quad, {0, 0, -5}, BlendMode::Alpha);
   addMesh(PrimitiveShape::Quad, {0, 0, -4}, BlendMode::Alpha);
@@ -111,6 +124,18 @@ TEST_F(DrawPlanTest, CullsWhatTheCameraCannotSee) {
   ASSERT_EQ(p.opaque.size(), 1u);
   EXPECT_EQ(p.opaque[0].count, 1);
   EXPECT_EQ(p.culled, 3);
+}
+
+TEST_F(DrawPlanTest, MeshesWhollyInsideTheFogAreNotDrawn) {
+  addMesh(PrimitiveShape::Box, {0, 0, -89});  // its corner still reaches the fog's end
+  addMesh(PrimitiveShape::Box, {0, 0, -92});  // wholly beyond it
+  blz::CameraView view = blz::CameraView::of(*camera, engine.screen());
+  view.drawDistance = 100;
+  DrawPlan p;
+  p.build(blz::RenderList::collect(engine), view);
+  ASSERT_EQ(p.opaque.size(), 1u);
+  EXPECT_EQ(p.opaque[0].count, 1);
+  EXPECT_EQ(p.culled, 1);
 }
 
 TEST_F(DrawPlanTest, BlobShadowLiesOnTheGroundAndFadesWithHeight) {

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
@@ -99,6 +100,41 @@ TEST_F(RenderTest, RedCubeAndUiTextShowInTheScreenshot) {
   EXPECT_GE(render->stats().uiDrawCalls, 1);
   EXPECT_GE(render->stats().drawCalls, 1);
   EXPECT_EQ(render->stats().meshesDrawn, 1);  // the ball is behind the camera
+}
+
+// The scene drawn below the window's resolution is stretched over the whole frame; the UI on
+// top stays pixel for pixel what it is at full resolution.
+TEST_F(RenderTest, ALowerSceneScaleKeepsThePictureAndTheUiSharp) {
+  engine->loadSceneNow(kTwoCameras);
+  render->setSceneScale(1);
+  const RgbaImage full = drawFrame();
+  const int fullTitle = whitePixels(full, 5, 5, 155, 55);
+  for (float scale : {0.5f, 0.25f}) {
+    render->setSceneScale(scale);
+    const RgbaImage low = drawFrame();
+    ASSERT_EQ(low.width, full.width);
+    EXPECT_TRUE(isRed(centre(low))) << scale;
+    EXPECT_NEAR(low.pixel(low.width - 3, low.height - 3).g, 0.1f, 0.01f) << scale;
+    EXPECT_EQ(whitePixels(low, 5, 5, 155, 55), fullTitle) << scale;
+  }
+  render->setSceneScale(0.01f);
+  EXPECT_FLOAT_EQ(render->sceneScale(), blz::SceneTarget::kMinScale);
+}
+
+TEST(SceneTargetTest, SoftwareRenderersDrawTheSceneAtHalfResolution) {
+  struct Case {
+    const char* renderer;
+    float scale;
+  };
+  for (const Case& c :
+       {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 0.5f}, Case{"softpipe", 0.5f},
+        Case{"Google SwiftShader", 0.5f}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 1.0f},
+        Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 1.0f}})
+    EXPECT_FLOAT_EQ(blz::SceneTarget::automaticScale(c.renderer), c.scale) << c.renderer;
+  const blz::Screen half = blz::SceneTarget::scaled({1280, 720}, 0.5f);
+  EXPECT_EQ(half.width, 640);
+  EXPECT_EQ(half.height, 360);
+  EXPECT_EQ(blz::SceneTarget::scaled({3, 1}, 0.25f).height, 1);  // never an empty target
 }
 
 TEST_F(RenderTest, SwitchingCamerasChangesThePicture) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Screen.h"
+
+namespace blz {
+
+// Where the 3D scene is drawn when it is drawn below the window's resolution: a colour and
+// depth target of the smaller size, stretched over the whole frame before the UI goes on top
+// at full resolution. A software rasteriser pays for every pixel, so a frame of half the width
+// and height costs about a quarter.
+class SceneTarget {
+ public:
+  // The fraction of the window's width and height the scene is drawn at.
+  static constexpr float kMinScale = 0.25f;
+  static constexpr float kSoftwareScale = 0.5f;
+  static float clampScale(float scale);
+  // The scale to use on a GL renderer of this name (GL_RENDERER) when the player chose none:
+  // lower on software rasterisers, full on graphics hardware.
+  static float automaticScale(std::string_view glRenderer);
+  // The size of the scene's frame for a window of `screen` drawn at `scale`.
+  static Screen scaled(const Screen& screen, float scale);
+
+  SceneTarget() = default;
+  ~SceneTarget();
+  SceneTarget(const SceneTarget&) = delete;
+  SceneTarget& operator=(const SceneTarget&) = delete;
+
+  // Makes the target `size` (reallocated only when that changes), binds it and clears it black.
+  void begin(const Screen& size);
+  // Stretches the target over the window's frame and binds the window's frame again.
+  void present(const Screen& window);
+
+ private:
+  void release();
+
+  Screen size_{0, 0};
+  GLuint framebuffer_ = 0;
+  GLuint color_ = 0;
+  GLuint depth_ = 0;
+};
+
+}  // namespace blz
