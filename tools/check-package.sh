@@ -18,7 +18,7 @@ if [ ! -x "$base/usr/bin/apt" ]; then
 fi
 root=$(mktemp -d "${base}.check.XXXXXX")
 cleanup() {
-  for mount in proc dev; do umount "$root/$mount" 2>/dev/null || true; done
+  for mount in proc dev/pts dev; do umount "$root/$mount" 2>/dev/null || true; done
   rm -rf "$root"
 }
 trap cleanup EXIT
@@ -26,6 +26,7 @@ cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount --bind /proc "$root/proc"
 mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
 cp "$deb" "$root/tmp/"
 name=$(basename "$deb")
 
