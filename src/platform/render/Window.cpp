@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <string_view>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -49,6 +51,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   window->rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Log::info(std::string("OpenGL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
             " on " + window->rendererName_ + " (" + SDL_GetCurrentVideoDriver() + ")");
+  // The offscreen driver's swap hands nothing to a display, so nothing waits for the frame:
+  // queued frames would pile up in the driver (hundreds of megabytes, then long stalls).
+  window->finishOnSwap_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
   window->enableVsync(options.vsync);
   if (!options.title.empty()) SDL_SetWindowTitle(window->window_, options.title.c_str());
   return window;
@@ -158,6 +163,7 @@ glm::ivec2 Window::size() const {
 
 void Window::swapBuffers() {
   SDL_GL_SwapWindow(window_);
+  if (finishOnSwap_) glFinish();
 }
 
 int Window::addCloseHook(std::function<void()> release) {

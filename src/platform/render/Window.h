@@ -88,6 +88,7 @@ class Window {
   WindowSettings settings_;
   std::uint64_t settingsRevision_ = 0;
   bool vsync_ = false;
+  bool finishOnSwap_ = false;
   bool closeRequested_ = false;
   bool videoStarted_ = false;
   std::vector<std::pair<int, std::function<void()>>> closeHooks_;
