@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/PreferenceKeys.h"
 #include "enemies/DamageManager.h"
@@ -13,6 +16,8 @@
 #include "platform/core/Math.h"
 #include "platform/joystick/TouchRotation.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/ui/UiSystem.h"
 #include "support/GameRun.h"
 
 // Plays the "GamePlay" scene the way a player does, step by step, through its real buttons;
@@ -132,6 +137,31 @@ class GamePlayFlow : public ::testing::Test {
     }
     EXPECT_TRUE(incident.CompletionStarted) << "the fires were never all out";
     return run.engine().time().gameClock() - startedAt;
+  }
+
+  // Draws a frame into `frame` (the run stays headless between looks), saves it as
+  // `folder`/`name`.png and checks that each element shows its colour at `across` of its width,
+  // half way down: it is drawn, and nothing covers it.
+  void shootAndCheck(const std::string& folder, const std::string& name,
+                     const std::vector<std::pair<std::string, blz::Color>>& elements, float across,
+                     blz::RgbaImage& frame) {
+    run.engine().setHeadless(false);
+    frame = run.capture();
+    run.engine().setHeadless(true);
+    ASSERT_EQ(frame.width, 1280) << name;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(dir);
+    frame.writePng(dir / (name + ".png"));
+    auto& ui = run.engine().service<blz::UiSystem>();
+    for (const auto& [path, colour] : elements) {
+      const auto rect = ui.screenRect(run.object(path));
+      ASSERT_TRUE(rect) << name << ": " << path << " is not on screen";
+      const blz::Color seen = frame.pixel(static_cast<int>(rect->x + rect->width * across),
+                                          static_cast<int>(rect->y + rect->height / 2));
+      EXPECT_NEAR(seen.r, colour.r, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.g, colour.g, 0.12f) << name << ": " << path;
+      EXPECT_NEAR(seen.b, colour.b, 0.12f) << name << ": " << path;
+    }
   }
 
   scenario::GameRun run;

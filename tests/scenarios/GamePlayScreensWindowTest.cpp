@@ -26,27 +26,9 @@ class GamePlayScreens : public GamePlayFlow {
     run.engine().setHeadless(true);
   }
 
-  // Draws a frame, saves it as `name`.png and checks that each element's middle shows its
-  // colour (within a tolerance): it is drawn, and nothing covers it.
   void shoot(const std::string& name,
              const std::vector<std::pair<std::string, blz::Color>>& elements) {
-    run.engine().setHeadless(false);
-    frame = run.capture();
-    run.engine().setHeadless(true);
-    ASSERT_EQ(frame.width, 1280) << name;
-    const fs::path folder = fs::temp_directory_path() / "blazeline-gameplay-screens";
-    fs::create_directories(folder);
-    frame.writePng(folder / (name + ".png"));
-    auto& ui = run.engine().service<blz::UiSystem>();
-    for (const auto& [path, colour] : elements) {
-      const auto rect = ui.screenRect(run.object(path));
-      ASSERT_TRUE(rect) << name << ": " << path << " is not on screen";
-      const blz::Color seen = frame.pixel(static_cast<int>(rect->x + rect->width * 0.1f),
-                                          static_cast<int>(rect->y + rect->height / 2));
-      EXPECT_NEAR(seen.r, colour.r, 0.12f) << name << ": " << path;
-      EXPECT_NEAR(seen.g, colour.g, 0.12f) << name << ": " << path;
-      EXPECT_NEAR(seen.b, colour.b, 0.12f) << name << ": " << path;
-    }
+    shootAndCheck("blazeline-gameplay-screens", name, elements, 0.1f, frame);
   }
   // Pixels of flame colour: bright, red above green above blue.
   int flamePixels() const {
