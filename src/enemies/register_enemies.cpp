@@ -2,7 +2,6 @@
 #include "enemies/AILookUpdated.h"
 #include "enemies/AI_Controller.h"
 #include "enemies/DamageManager.h"
-#include "enemies/DefeatRemovesEnemy.h"
 #include "enemies/DroneAI.h"
 #include "enemies/EnemiesTypes.h"
 #include "enemies/EnemyCloth.h"
@@ -41,9 +40,6 @@ void registerHitPoints(blz::TypeRegistry& r) {
       .op("ApplyDamage", &DamageManager::ApplyDamage)
       .op("Dead", &DamageManager::Dead)
       .op("OnParticleStop", &DamageManager::OnParticleStop);
-  r.component<DefeatRemovesEnemy>("DefeatRemovesEnemy")
-      .field("Enemy", &DefeatRemovesEnemy::Enemy)
-      .op("OnDead", &DefeatRemovesEnemy::OnDead);
 }
 
 void registerWaves(blz::TypeRegistry& r) {
