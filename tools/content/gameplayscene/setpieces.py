@@ -20,11 +20,12 @@ DRONE_LAYER = 13
 DRONE_TAG = "Drone"
 FACE_TAG = "Face"
 
-# The sight of the cross-hair: from the cannon's camera, 20 degrees above its own look (2 below
+# The sight of the cross-hair: from the cannon's camera, 18 degrees above its own look (4 below
 # the horizon), where the drones fly. The cross-hair sits where that line meets the screen:
-# tan(20) / tan(27.5) of the way from the middle to the top, for the camera's 55 degree view.
-SIGHT_PITCH = 20
-CROSSHAIR_FROM_TOP = 108  # reference pixels (the canvas keeps 720 high)
+# tan(18) / tan(27.5) of the way from the middle to the top, for the camera's 55 degree view,
+# which leaves it clear below the clock.
+SIGHT_PITCH = 18
+CROSSHAIR_FROM_TOP = 135  # reference pixels (the canvas keeps 720 high)
 SIGHT_RANGE = 80
 
 
@@ -146,7 +147,7 @@ def drone_box(site):
     x0, x1 = sorted((a[0], b[0]))
     z0, z1 = sorted((a[2], b[2]))
     return {"minPositionX": r3([x0 - 2])[0], "maxPostionX": r3([max(x0 - 2, x1 - 4)])[0],
-            "minPositionY": 4.3, "maxPostionY": 4.7,
+            "minPositionY": 3.8, "maxPostionY": 4.2,
             "minPositionZ": r3([z0 - 2])[0], "maxPositionZ": r3([max(z0 - 2, z1 - 4)])[0]}
 
 
