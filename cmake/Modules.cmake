@@ -30,7 +30,9 @@ function(blz_module)
       target_include_directories(test_${M_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
       target_link_libraries(test_${M_NAME} PRIVATE blz_${M_NAME} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
       # Tests read their fixtures from the source tree; the game itself never does.
-      target_compile_definitions(test_${M_NAME} PRIVATE BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      # Window tests keep the frames they draw in the build folder, for a look after the run.
+      target_compile_definitions(test_${M_NAME} PRIVATE BLZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        BLZ_TEST_SCREENSHOTS="${CMAKE_BINARY_DIR}/test-screenshots")
       set(test_properties TIMEOUT 300)
       if(M_TEST_ENVIRONMENT)
         list(APPEND test_properties ENVIRONMENT "${M_TEST_ENVIRONMENT}")

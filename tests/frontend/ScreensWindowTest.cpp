@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +16,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
-
-namespace fs = std::filesystem;
+#include "support/TestScreenshots.h"
 
 namespace {
 
 // The front end's screens drawn at 1280x720 through a real GL context (SDL's offscreen driver,
-// or x11 under xvfb-run). Each screenshot is written to the temporary folder
-// blazeline-screens/ and checked for the texts its screen must show. Skips without a context.
+// or x11 under xvfb-run). Each screenshot is kept in the build folder's
+// test-screenshots/frontend/ and checked for the texts its screen must show.
 class ScreensWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -55,9 +53,7 @@ class ScreensWindowTest : public ::testing::Test {
     render->captureNextFrame([&](const blz::RgbaImage& image) { frame = image; });
     run->engine.runFrame();
     ASSERT_EQ(frame.width, 1280);
-    const fs::path folder = fs::temp_directory_path() / "blazeline-screens";
-    fs::create_directories(folder);
-    frame.writePng(folder / (name + ".png"));
+    frame.writePng(blz::test::screenshotFolder("frontend") / (name + ".png"));
     auto& ui = run->engine.service<blz::UiSystem>();
     for (const std::string& wanted : texts) {
       blz::Text* found = findText(wanted);

@@ -1,10 +1,9 @@
 // The local ad network's house ads drawn over the "GamePlay" scene at 1280x720 through a real
 // GL context (SDL's offscreen driver): the banner over the pause panel, an interstitial and a
-// rewarded video. Each frame is written to the temporary folder blazeline-ad-screens/ and
-// checked for the ad's badge and close button standing on top. Skips without a context.
+// rewarded video. Each frame is kept in the build folder's test-screenshots/ads/ and checked
+// for the ad's badge and close button standing on top.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "GamePlayFlow.h"
@@ -14,8 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,7 +32,7 @@ class AdScreens : public GamePlayFlow {
   void shoot(const std::string& name,
              const std::vector<std::pair<std::string, blz::Color>>& elements) {
     blz::RgbaImage frame;
-    shootAndCheck("blazeline-ad-screens", name, elements, 0.2f, frame);
+    shootAndCheck("ads", name, elements, 0.2f, frame);
   }
 };
 

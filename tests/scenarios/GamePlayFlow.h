@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRun.h"
+#include "support/TestScreenshots.h"
 
 // Plays the "GamePlay" scene the way a player does, step by step, through its real buttons;
 // driving is left out: the truck is put down in the parking zone.
@@ -139,9 +139,9 @@ class GamePlayFlow : public ::testing::Test {
     return run.engine().time().gameClock() - startedAt;
   }
 
-  // Draws a frame into `frame` (the run stays headless between looks), saves it as
-  // `folder`/`name`.png and checks that each element shows its colour at `across` of its width,
-  // half way down: it is drawn, and nothing covers it.
+  // Draws a frame into `frame` (the run stays headless between looks), saves it as `name`.png
+  // in the build folder's test-screenshots/`folder` and checks that each element shows its colour
+  // at `across` of its width, half way down: it is drawn, and nothing covers it.
   void shootAndCheck(const std::string& folder, const std::string& name,
                      const std::vector<std::pair<std::string, blz::Color>>& elements, float across,
                      blz::RgbaImage& frame) {
@@ -149,9 +149,7 @@ class GamePlayFlow : public ::testing::Test {
     frame = run.capture();
     run.engine().setHeadless(true);
     ASSERT_EQ(frame.width, 1280) << name;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(dir);
-    frame.writePng(dir / (name + ".png"));
+    frame.writePng(blz::test::screenshotFolder(folder) / (name + ".png"));
     auto& ui = run.engine().service<blz::UiSystem>();
     for (const auto& [path, colour] : elements) {
       const auto rect = ui.screenRect(run.object(path));

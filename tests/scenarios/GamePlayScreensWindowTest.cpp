@@ -1,10 +1,9 @@
 // The "GamePlay" scene's screens drawn at 1280x720 through a real GL context (SDL's offscreen
 // driver): a level from its countdown to its completion panel, the settings, pause and failure
-// panels. Each frame is written to the temporary folder blazeline-gameplay-screens/ and checked
-// for its buttons standing on top in their own colours. Skips without a context.
+// panels. Each frame is kept in the build folder's test-screenshots/gameplay/ and checked for
+// its buttons standing on top in their own colours.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "GamePlayFlow.h"
@@ -12,8 +11,6 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,7 +25,7 @@ class GamePlayScreens : public GamePlayFlow {
 
   void shoot(const std::string& name,
              const std::vector<std::pair<std::string, blz::Color>>& elements) {
-    shootAndCheck("blazeline-gameplay-screens", name, elements, 0.1f, frame);
+    shootAndCheck("gameplay", name, elements, 0.1f, frame);
   }
   // Pixels of flame colour: bright, red above green above blue.
   int flamePixels() const {
