@@ -1,0 +1,125 @@
+// The set pieces on the real "GamePlay" scene: level 6 ends at the city dump's gate through its
+// cut scene; level 8's high-rise flares up in three waves, counted on the HUD.
+#include <gtest/gtest.h>
+
+#include "GamePlayFlow.h"
+#include "enemies/WaveController.h"
+#include "enemies/WaveSpawner.h"
+#include "missions/DumpyardAnimationControl.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using blz::SceneObject;
+
+class SetPiecesScenario : public GamePlayFlow {
+ protected:
+  // The fires to put out now: the incident's listed ones that burn already (a later wave's
+  // wait unseen) and the flare-ups of a wave.
+  std::vector<game::DamageManager*> targets() {
+    std::vector<game::DamageManager*> out;
+    for (game::DamageManager* fire : burningFires())
+      if (fire->object().activeInScene()) out.push_back(fire);
+    for (SceneObject* marker : run.engine().findAllWithTag(game::WaveSpawner::kEnemyTag))
+      if (auto* hp = marker->findInAncestors<game::DamageManager>(); hp && hp->HP > 0)
+        out.push_back(hp);
+    return out;
+  }
+  // Sprays whatever burns until `done` holds, at most `seconds`.
+  bool sprayUntil(const std::function<bool()>& done, double seconds) {
+    const double limit = run.engine().time().gameClock() + seconds;
+    while (!done() && run.engine().time().gameClock() < limit) {
+      auto burning = targets();
+      if (burning.empty()) {
+        run.frames(1);
+        continue;
+      }
+      const blz::Ref<game::DamageManager> fire(burning.front());
+      aimAt(fire->object().position() + glm::vec3(0, 1, 0));
+      run.until([&] { return done() || !fire || fire->HP <= 0; }, 15);
+    }
+    return done();
+  }
+  std::string wavesLabel() { return run.object(ui("Waves/Count")).component<blz::Text>()->text(); }
+};
+
+TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
+  start(6);
+  answerTheCall();
+  const int cashBefore = run.prefs().readInt("Cash");
+  SceneObject& gate = run.object(level() + "/Incident/Gate");
+  SceneObject& lorry = run.object(level() + "/Incident/Gate/Lorry");
+  SceneObject& cutScene = run.object(level() + "/Incident/Gate/AnimatedTruck");
+  SceneObject& bag = run.object(level() + "/Incident/Crane/Trolley/SlidingRail/Magnet/Bag");
+  ASSERT_FALSE(cutScene.activeFlag());
+
+  // Driven at the gate from the road, as the arrow leads (the truck brakes when let go).
+  glm::vec3 inwards = run.object(level() + "/Zone").position() - gate.position();
+  inwards.y = 0;
+  inwards = glm::normalize(inwards);
+  truck().setPose(gate.position() - inwards * 8.0f + glm::vec3(0, 0.3f, 0),
+                  glm::quatLookAt(inwards, blz::kWorldUp));
+  run.holdKey(SDL_SCANCODE_W);
+  const bool reached = run.until([&] { return cutScene.activeFlag(); }, 8);
+  run.releaseKey(SDL_SCANCODE_W);
+  ASSERT_TRUE(reached) << "the truck never reached the gate";
+  const double touchedAt = run.engine().time().gameClock();
+
+  EXPECT_FALSE(truck().activeFlag());
+  EXPECT_TRUE(lorry.activeFlag());
+  EXPECT_TRUE(run.object(ui("DumpYardFade")).activeFlag());
+  EXPECT_FALSE(gm().hud->activeFlag());
+  EXPECT_FALSE(run.object("DriveCamera").activeFlag());
+  EXPECT_EQ(run.object(level() + "/Incident/Gate/StopSign").localScale(), glm::vec3(0));
+  EXPECT_FALSE(run.object(level() + "/Incident/Gate/Beacon").activeFlag());
+
+  run.seconds(4.5);
+  EXPECT_TRUE(bag.activeInScene()) << "the crane drops its bag in the cut scene";
+  EXPECT_EQ(bag.parent(), nullptr);
+  EXPECT_EQ(gm().gameStatus, game::GameStatus::GamePlaying);
+
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == game::GameStatus::LevelComplete; }, 10));
+  EXPECT_NEAR(run.engine().time().gameClock() - touchedAt,
+              game::DumpyardAnimationControl::kCompleteAfterSeconds, 0.1);
+  EXPECT_EQ(run.prefs().readInt("Cash"), cashBefore + 100);
+  ASSERT_TRUE(run.until([&] { return run.onScreen("Dialogs/LevelComplete"); }, 5));
+}
+
+TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
+  start(8);
+  answerTheCall();
+  park();
+  ASSERT_TRUE(game::WaveController::instance);
+  game::WaveController& waves = *game::WaveController::instance.get();
+  EXPECT_EQ(gm().WaveRemaining, 3);
+  run.frames(2);
+  EXPECT_EQ(wavesLabel(), "WAVES LEFT: 3");
+  EXPECT_TRUE(run.onScreen(ui("Waves")));
+
+  // Wave 1: the lobby.
+  ASSERT_TRUE(sprayUntil([&] { return waves.CurrentWave == 1; }, 60)) << "the lobby fires stayed";
+  EXPECT_EQ(gm().WaveRemaining, 2);
+  run.frames(1);
+  EXPECT_EQ(wavesLabel(), "WAVES LEFT: 2");
+  EXPECT_TRUE(gm().NextWaveIndication->activeFlag());
+
+  // Wave 2: flare-ups come one by one round the tower's foot.
+  ASSERT_TRUE(run.until([&] { return !run.engine().findAllWithTag("Enemy").empty(); }, 8));
+  int most = 0;
+  ASSERT_TRUE(sprayUntil(
+      [&] {
+        most = std::max(most, static_cast<int>(run.engine().findAllWithTag("Enemy").size()));
+        return waves.CurrentWave == 2;
+      },
+      90))
+      << "the flare-ups never ended";
+  EXPECT_GE(most, 1);
+  EXPECT_EQ(gm().WaveRemaining, 1);
+
+  // Wave 3, and the level.
+  ASSERT_TRUE(sprayUntil([&] { return game::LevelComplete::instance->CompletionStarted; }, 60));
+  ASSERT_TRUE(run.until([&] { return gm().gameStatus == game::GameStatus::LevelComplete; }, 4));
+  EXPECT_GT(gm().gameTime, 0) << "in time";
+}
+
+}  // namespace
