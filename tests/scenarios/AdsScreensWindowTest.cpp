@@ -26,7 +26,16 @@ class AdScreens : public GamePlayFlow {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     run.engine().setHeadless(true);
     start(1);
-    run.frames(100);  // the ads have loaded
+    ASSERT_TRUE(run.until(
+        [] {
+          return scenario::GameRun::logged("HandleInterstitialLoaded event received") &&
+                 scenario::GameRun::logged("RewardedAdLoaded event received");
+        },
+        5))
+        << "the ads never loaded";
+  }
+  blz::Button& closeButton() {
+    return *run.engine().find("Ads/FullScreen/Close")->component<blz::Button>();
   }
 
   void shoot(const std::string& name,
@@ -47,15 +56,16 @@ TEST_F(AdScreens, AnInterstitialCoversTheScreenWithItsCountdownThenItsClose) {
   game::AdsManager::instance->showAd(game::adLocation::LevelComplete);
   run.frames(2);
   shoot("ad_interstitial", {{"Ads/FullScreen/Card/AdBadge", kBadge}});
-  EXPECT_FALSE(run.engine().find("Ads/FullScreen/Close")->component<blz::Button>()->interactable);
-  run.frames(300);
+  EXPECT_FALSE(closeButton().interactable);
+  ASSERT_TRUE(run.until([&] { return closeButton().interactable; }, 6)) << "the countdown stuck";
   shoot("ad_interstitial_close", {{"Ads/FullScreen/Close", kClose}});
 }
 
 TEST_F(AdScreens, ARewardedVideoShowsItsCountdownAndProgress) {
   gm().WatchVideo();
   tap("Dialogs/WatchVideo/Card/Yes");
-  run.frames(360);
+  ASSERT_TRUE(run.until([&] { return run.exists("Ads/FullScreen/Progress/Done"); }, 2));
+  run.frames(300);  // 5 s of the video
   shoot("ad_rewarded", {{"Ads/FullScreen/Card/AdBadge", kBadge}});
   EXPECT_TRUE(run.onScreen("Ads/FullScreen/Progress/Done"));
 }
