@@ -1,5 +1,9 @@
 #include "frontend/levelManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
 #include "platform/anim/Animator.h"
@@ -7,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -45,6 +51,40 @@ void levelManager::levelSetting(int levelNum) {
     NextBtn->interactable = true;
     startNextButtonAnimation();
   }
+}
+
+void levelManager::lockedLevelTapped(int levelNum) {
+  if (MainMenuController::instance.get()) MainMenuController::instance->buttonClick();
+  const bool known = levelNum >= 1 && static_cast<std::size_t>(levelNum) <= levelButton.size();
+  if (known && levelButton[levelNum - 1]) {
+    stopRoutine(shaking_);
+    shaking_ = startRoutine(Shake(levelButton[levelNum - 1]));
+  }
+  if (!LockedNotice) return;
+  LockedNotice->setText("Complete level " + std::to_string(std::max(1, levelNum - 1)) + " first");
+  LockedNotice->object().setActive(true);
+  stopRoutine(noticeTimer_);
+  noticeTimer_ = startRoutine(HideNoticeLater());
+}
+
+// A short side-to-side shake that dies away and leaves the button where it stood.
+blz::Routine levelManager::Shake(blz::Ref<blz::Button> button) {
+  auto* rect = button->object().component<blz::RectLayout>();
+  if (!rect) co_return;
+  const glm::vec2 home = rect->anchoredPosition;
+  const double start = engine().time().realClock();
+  for (double t = 0; t < kShakeSeconds; t = engine().time().realClock() - start) {
+    const double fade = 1 - t / kShakeSeconds;
+    rect->anchoredPosition = home + glm::vec2(static_cast<float>(12 * fade * std::sin(t * 60)), 0);
+    co_await blz::nextFrame();
+    if (!button) co_return;
+  }
+  rect->anchoredPosition = home;
+}
+
+blz::Routine levelManager::HideNoticeLater() {
+  co_await blz::waitSeconds(kNoticeSeconds);
+  if (LockedNotice) LockedNotice->object().setActive(false);
 }
 
 void levelManager::showChild(blz::Button& button, std::size_t child, bool shown) {

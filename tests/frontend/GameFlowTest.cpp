@@ -119,8 +119,9 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
     EXPECT_EQ(prefs().readInt(key), 1) << key;
   EXPECT_TRUE(music().isPlaying());
 
-  click("MenuCanvas/ConsentPanel/Card/Agree");
+  // One question at a time: the privacy policy first, then personalised ads.
   click("MenuCanvas/PrivacyPanel/Card/Accept");
+  click("MenuCanvas/ConsentPanel/Card/Agree");
   click("MenuCanvas/MainScreen/Play");
   EXPECT_EQ(prefs().readInt(game::keys::unlockKey(0, 0)), 1);
   EXPECT_FALSE(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,15 +21,18 @@
 
 namespace {
 
-// The front end's screens drawn at 1280x720 through a real GL context (SDL's offscreen driver,
-// or x11 under xvfb-run). Each screenshot is kept in the build folder's
-// test-screenshots/frontend/ and checked for the texts its screen must show.
+// The front end's screens drawn at 1280x720 (or at BLZ_SCREENS_SIZE, say "960x720", to look at
+// another shape) through a real GL context (SDL's offscreen driver, or x11 under xvfb-run). Each
+// screenshot is kept in the build folder's test-screenshots/frontend/ and checked for the texts
+// its screen must show.
 class ScreensWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     blz::Log::setEcho(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    window = blz::Window::open({"front end", {1280, 720, false}, false});
+    if (const char* size = std::getenv("BLZ_SCREENS_SIZE"))
+      std::sscanf(size, "%dx%d", &width, &height);
+    window = blz::Window::open({"front end", {width, height, false}, false});
   }
   static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
@@ -41,6 +45,7 @@ class ScreensWindowTest : public ::testing::Test {
     game::registerGarageTypes();
     game::registerGameAudioTypes();
     run->engine.setHeadless(false);
+    run->engine.screen() = {width, height};
     blz::UiSystem::install(run->engine);
     render = &blz::RenderSystem::install(run->engine, window.get());
   }
@@ -52,7 +57,7 @@ class ScreensWindowTest : public ::testing::Test {
     blz::RgbaImage frame;
     render->captureNextFrame([&](const blz::RgbaImage& image) { frame = image; });
     run->engine.runFrame();
-    ASSERT_EQ(frame.width, 1280);
+    ASSERT_EQ(frame.width, width);
     frame.writePng(blz::test::screenshotFolder("frontend") / (name + ".png"));
     auto& ui = run->engine.service<blz::UiSystem>();
     for (const std::string& wanted : texts) {
@@ -64,11 +69,17 @@ class ScreensWindowTest : public ::testing::Test {
           << name << ": \"" << wanted << "\" is not drawn";
     }
   }
-  // The last drawn (topmost) active text that reads `wanted`.
+  // The last drawn (topmost) active text that reads `wanted`, on screen if one is.
   blz::Text* findText(const std::string& wanted) const {
+    auto& ui = run->engine.service<blz::UiSystem>();
     blz::Text* found = nullptr;
-    for (auto* text : run->engine.findComponents<blz::Text>())
-      if (text->text() == wanted && text->object().activeInScene()) found = text;
+    bool shown = false;
+    for (auto* text : run->engine.findComponents<blz::Text>()) {
+      if (text->text() != wanted || !text->object().activeInScene()) continue;
+      const bool onScreen = ui.screenRect(text->object()).has_value();
+      if (onScreen || !shown) found = text;
+      shown = shown || onScreen;
+    }
     return found;
   }
   static int pixelsOfColour(const blz::RgbaImage& image, const blz::UiPixelRect& r,
@@ -94,6 +105,7 @@ class ScreensWindowTest : public ::testing::Test {
   }
 
   static inline std::unique_ptr<blz::Window> window;
+  static inline int width = 1280, height = 720;
   std::shared_ptr<blz::PreferenceStore> prefs = std::make_shared<blz::PreferenceStore>();
   std::unique_ptr<FrontendHarness> run;
   blz::RenderSystem* render = nullptr;
@@ -110,7 +122,10 @@ TEST_F(ScreensWindowTest, MainMenu) {
   shoot("main-menu", {"BLAZELINE", "PLAY", "GARAGE", "STORE", "SETTINGS", "PRIVACY", "RATE US",
                       "MORE GAMES", "EXIT"});
   click("MenuCanvas/MainScreen/Settings");
-  shoot("settings", {"SETTINGS", "MUSIC", "SOUND", "VIBRATION", "OK"});
+  shoot("settings", {"SETTINGS", "MUSIC", "SOUND", "VIBRATION", "CONTROLS", "OK"});
+  click("MenuCanvas/SettingsPanel/Card/Controls");
+  shoot("controls", {"CONTROLS", "ACCELERATE", "W", "UP", "PAD A", "CANNON RIGHT", "PAD RB",
+                     "DEFAULTS", "DONE"});
 }
 
 TEST_F(ScreensWindowTest, SoundLevels) {
@@ -123,9 +138,9 @@ TEST_F(ScreensWindowTest, FirstRunPanels) {
   prefs->writeInt(game::keys::kConsent, 0);
   prefs->writeInt(game::keys::kPrivacy, 0);
   toMenu();
-  shoot("consent", {"HELP MAKE BLAZELINE BETTER", "AGREE", "NO THANKS", "LEARN HOW"});
-  click("MenuCanvas/ConsentPanel/Card/Agree");
   shoot("privacy", {"YOUR PRIVACY", "ACCEPT", "READ POLICY", "DECLINE"});
+  click("MenuCanvas/PrivacyPanel/Card/Decline");
+  shoot("consent", {"ADS PICKED FOR YOU?", "AGREE", "LEARN MORE", "DECLINE"});
 }
 
 TEST_F(ScreensWindowTest, LevelSelection) {
@@ -134,6 +149,8 @@ TEST_F(ScreensWindowTest, LevelSelection) {
   click("MenuCanvas/MainScreen/Play");
   click("MenuCanvas/LevelScreen/Levels/Level2");
   shoot("level-selection", {"SELECT LEVEL", "1", "2", "10", "NEXT", "BACK"});
+  click("MenuCanvas/LevelScreen/Levels/Level4/Lock");
+  shoot("level-locked", {"Complete level 3 first"});
   click("MenuCanvas/LevelScreen/Next");
   shoot("loading", {"LOADING..."});
 }

@@ -44,6 +44,9 @@ TRUCKS = [
     ("BLAZE RUNNER", BLUE, (95, 90, 80), 1500),
 ]
 TRUCK_SPACING = 16.0
+# The store's model stands at three quarters of the screen's width (its camera keeps the sides of
+# 16:9 on narrower screens), clear of the item's card on the left and the buttons on the right.
+STORE_MODEL_X = 2.66
 
 ITEMS = [
     # name, blurb, colour, three property values (0 to 100), price
@@ -119,7 +122,7 @@ def fill_label(value, **style):
 BACK_OPERATIONS = {("ExitNo", None), ("Settongs_ok", None), ("PolicyDecline", None), ("Not_Agree", None),
                    ("No", None), ("OKButton", None), ("WatchVideo_No", None), ("Ok_CheckInternet", None),
                    ("LevelsToMainBack", None), ("YNButton", "No"), ("BtnController", "Back"),
-                   ("SettingsPanelOk", None)}
+                   ("SettingsPanelOk", None), ("Done", None)}
 BACK_SWITCHES = {"GarageToMenu", "RewardSeen"}
 
 
@@ -208,8 +211,9 @@ def truck_model(name, pos, color):
 
 
 def item_model(index, color):
-    """The item store's models: each a small prop standing right of centre in the camera's view."""
-    pos = [1.9, -0.2, -6]
+    """The item store's models: each a small prop standing right of centre in the camera's view,
+    between the store's arrows on every screen shape."""
+    pos = [STORE_MODEL_X, 0.2, -6]
     shapes = [
         [part("Barrel", (0, 0, 0), (0.5, 1.6, 0.5), color, "Cylinder", rotation=[0, 0, 90]),
          part("Tip", (1.0, 0, 0), (0.4, 0.4, 0.4), "#c9ccd3", "Sphere")],
@@ -223,7 +227,7 @@ def item_model(index, color):
          part("Grip", (-0.3, -0.8, 0), (0.35, 0.9, 0.5), "#2a2d33")],
     ][index]
     return obj(f"Item{index}", None, shapes, active=False, position=pos, rotation=[15, -30, 0],
-               scale=0.75)
+               scale=0.65)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -278,17 +282,18 @@ def sound_manager():
 
 
 def splash_scene():
-    logo = obj("Logo", [rect((0, -120), (220, 150))], [
+    logo = obj("Logo", [rect((0, -165), (220, 150))], [
         obj("Flame", [rect((0, -10), (120, 120)), image(ORANGE, "Heart")]),
         obj("Core", [rect((0, 10), (60, 60)), image(AMBER, "Heart")]),
     ])
     ui = canvas("SplashCanvas", [
         background(),
-        obj("Glow", [rect((0, -40), (900, 420)), image([0.84, 0.15, 0.24, 0.18])]),
+        # The card leaves a margin on every shape down to 4:3 and holds the typed text.
+        obj("Glow", [rect((0, -20), (760, 500)), image([0.84, 0.15, 0.24, 0.18])]),
         logo,
-        label("Title", "BLAZELINE", (0, 20), (900, 110), size=96, bold=True, color=TEXT),
-        label("Tagline", "FIRE RESCUE", (0, 95), (900, 50), size=34, color=AMBER),
-        obj("Typed", [rect((0, -70), (600, 130), anchor=(0.5, 1)),
+        label("Title", "BLAZELINE", (0, -30), (700, 110), size=96, bold=True, color=TEXT),
+        label("Tagline", "FIRE RESCUE", (0, 40), (700, 50), size=34, color=AMBER),
+        obj("Typed", [rect((0, 135), (600, 110)),
                       text("", size=30, bold=True, color=MUTED, valign="Top")]),
     ])
     return {
@@ -332,10 +337,10 @@ def main_screen():
                       font=font)
 
     return obj("MainScreen", [rect(**FULL)], [
-        obj("Shade", [rect((0, 0), (600, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
-                      image([0.08, 0.1, 0.15, 0.9], "Rectangle")]),
-        label("Title", "BLAZELINE", (90, 60), (520, 90), anchor=col, pivot=col, size=80, bold=True,
-              align="Left"),
+        obj("Shade", [rect((0, 0), (560, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
+                      image([0.08, 0.1, 0.15, 1], "Rectangle")]),
+        label("Title", "BLAZELINE", (90, 50), (460, 100), anchor=col, pivot=col, size=80, bold=True,
+              align="Left", wrap=False, bestFit=True, minFontSize=56),
         label("Tagline", "FIRE RESCUE", (94, 150), (500, 40), anchor=col, pivot=col, size=30,
               color=AMBER, align="Left"),
         menu_button("Play", "PLAY", 90, 230, 420, 96, binding(MENU, "MainToLevelsNext"), RED, 44),
@@ -349,20 +354,31 @@ def main_screen():
     ])
 
 
-def level_button(level):
-    """Level `level` (from 1): lock mark first, selection mark second, then its number."""
-    row, col = divmod(level - 1, 5)
-    pos = (-380 + col * 190, -70 + row * 190)
-    lock = obj("Lock", [rect(**FULL), image([0.05, 0.06, 0.1, 0.72])], [
-        obj("Shackle", [rect((0, 30), (30, 30)), image(MUTED, "Circle")],
-            [obj("Hole", [rect((0, 0), (16, 16)), image([0.12, 0.13, 0.18, 1], "Circle")])]),
-        obj("Body", [rect((0, 50), (42, 30)), image(MUTED)]),
+def padlock():
+    """A padlock drawn from shapes: a rounded shackle over a body with a keyhole."""
+    metal, hole = "#c9ccd3", [0.1, 0.11, 0.16, 1]
+    return obj("Padlock", [rect((0, 34), (52, 60))], [
+        obj("Shackle", [rect((0, -14), (34, 40)), image(metal)]),
+        obj("Gap", [rect((0, -10), (20, 32)), image(hole)]),
+        obj("Body", [rect((0, 12), (52, 36)), image(AMBER)]),
+        obj("Keyhole", [rect((0, 8), (12, 12)), image(hole, "Circle")]),
+        obj("Slot", [rect((0, 16), (5, 12)), image(hole, "Rectangle")]),
     ])
+
+
+def level_button(level):
+    """Level `level` (from 1): lock mark first, selection mark second, then its number. The lock
+    mark takes the taps a locked level gets, to shake it and say which level opens it."""
+    row, col = divmod(level - 1, 5)
+    pos = (-360 + col * 180, -65 + row * 180)
+    lock = obj("Lock", [rect(**FULL), image([0.05, 0.06, 0.1, 0.55]),
+                        {"type": "Button", "onClick": binding(LEVELS, "lockedLevelTapped", level)}],
+               [padlock()])
     mark = obj("Mark", [rect((-8, 8), (46, 46), anchor=(1, 0), pivot=(0.5, 0.5)),
                         image(GREEN, "Circle")],
                [obj("Tick", [rect(**FULL), text("\u2713", size=30, bold=True)])], active=False)
-    number = obj("Number", [rect((0, -18), (150, 90)), text(str(level), size=60, bold=True)])
-    return obj(f"Level{level}", [rect(pos, (150, 150)), image(ORANGE),
+    number = obj("Number", [rect((0, -26), (140, 70)), text(str(level), size=56, bold=True)])
+    return obj(f"Level{level}", [rect(pos, (140, 140)), image(ORANGE),
                                  {"type": "Button", "onClick": binding(LEVELS, "levelSetting", level),
                                   "disabledColor": [0.55, 0.55, 0.6, 1]}],
                [lock, mark, number])
@@ -384,11 +400,13 @@ def level_screen():
     return obj("LevelScreen", [rect(**FULL)], [
         background(),
         label("Title", "SELECT LEVEL", (0, 70), (800, 80), anchor=(0.5, 0), size=58, bold=True),
-        label("Subtitle", "Finish a level to unlock the next one", (0, 140), (800, 40),
+        label("Subtitle", "Finish a level to unlock the next one", (0, 152), (800, 36),
               anchor=(0.5, 0), size=24, color=MUTED),
-        obj("Levels", [rect((0, 40), (1000, 360))], [level_button(i) for i in range(1, 11)]),
-        label("Hint", "Tap a level to choose it", (0, -70), (700, 50), anchor=(0.5, 1), size=28,
+        obj("Levels", [rect((0, 40), (860, 320))], [level_button(i) for i in range(1, 11)]),
+        label("Hint", "Tap a level to choose it", (0, -70), (400, 50), anchor=(0.5, 1), size=28,
               color=AMBER, active=False),
+        label("LockedNotice", "", (0, 200), (700, 44), anchor=(0.5, 0), size=28, bold=True,
+              color=ORANGE, active=False),
         button("Back", "BACK", (60, -40), (180, 64), binding(MENU, "LevelsToMainBack"), PANEL_EDGE,
                anchor=(0, 1), pivot=(0, 1)),
         next_button(),
@@ -408,31 +426,78 @@ def toggle_row(name, caption, y, op):
 
 def settings_panel():
     return modal("SettingsPanel", "SETTINGS", None,
-                 dialog_buttons([("Ok", "OK", binding(MENU, "Settongs_ok"), GREEN)]),
+                 dialog_buttons([("Controls", "CONTROLS", binding("/Switches/ToControls:PanelSwitch", "Switch"),
+                                  BLUE),
+                                 ("Ok", "OK", binding(MENU, "Settongs_ok"), GREEN)]),
                  size=(600, 480),
                  extra=[toggle_row("Music", "MUSIC", -90, "MusicController"),
                         toggle_row("Sound", "SOUND", -10, "SoundController"),
                         toggle_row("Vibration", "VIBRATION", 70, "VibrationController")])
 
 
+# The controls page lists the actions in the order of the input layer's actions.
+CONTROL_ACTIONS = ["ACCELERATE", "BRAKE / REVERSE", "STEER LEFT", "STEER RIGHT", "HANDBRAKE",
+                   "CANNON LEFT", "CANNON RIGHT", "PAUSE"]
+CONTROLS = "/MenuCanvas/ControlsPanel:ControlsPage"
+
+
+def controls_panel():
+    # Narrow enough to leave the sound button's corner free at 4:3.
+    size = (820, 660)
+    columns = [("Key1", "KEY", 300, 160), ("Key2", "OTHER KEY", 465, 160), ("Pad", "GAMEPAD", 630, 170)]
+    top_left = {"anchor": (0, 0), "pivot": (0, 0)}
+    header = obj("Header", [rect((0, 100), (size[0], 30), **top_left)], [
+        label("Action", "ACTION", (30, 0), (260, 30), **top_left, size=20, bold=True, color=MUTED,
+              align="Left")] + [
+        label(name, caption, (x, 0), (w - 10, 30), **top_left, size=20, bold=True, color=MUTED)
+        for name, caption, x, w in columns])
+    rows, cells = [], []
+    for i, title in enumerate(CONTROL_ACTIONS):
+        row = f"Row{i}"
+        kids = [label("Action", title, (30, 0), (260, 40), **top_left, size=24, bold=True, align="Left")]
+        for c, (name, _, x, w) in enumerate(columns):
+            kids.append(button(name, "-", (x, 0), (w - 10, 40), binding(CONTROLS, "Listen", i * 3 + c),
+                               PANEL_EDGE, font=20, **top_left))
+            cells.append(f"MenuCanvas/ControlsPanel/Card/{row}/{name}/Label:Text")
+        rows.append(obj(row, [rect((0, 136 + i * 46), (size[0], 40), **top_left)], kids))
+    sticks = label("Sticks", "Gamepad sticks and triggers always drive, brake and turn the cannon.",
+                   (0, 508), (size[0] - 80, 30), anchor=(0.5, 0), size=20, color=MUTED)
+    message = label("Message", "", (0, 538), (size[0] - 60, 34), anchor=(0.5, 0), size=24,
+                    bold=True, color=AMBER)
+    buttons = dialog_buttons([("Defaults", "DEFAULTS", binding(CONTROLS, "RestoreDefaults"), PANEL_EDGE),
+                              ("Done", "DONE", binding(CONTROLS, "Done"), GREEN)], y=-16)
+    panel = modal("ControlsPanel", "CONTROLS", None, buttons, size=size,
+                  extra=[header] + rows + [sticks, message])
+    panel["components"].append({"type": "ControlsPage", "cells": cells,
+                                "message": "MenuCanvas/ControlsPanel/Card/Message:Text",
+                                "doneButton": "MenuCanvas/ControlsPanel/Card/Done:Button"})
+    return panel
+
+
+# The two first-start questions share one card size and one button order (the way on, the page
+# to read, then decline on the right), and come one at a time (DialogQueue): first the privacy
+# policy, then personalised ads.
+FIRST_START_CARD = (760, 400)
+
+
 def privacy_panel():
-    body = ("Blazeline keeps your progress and settings on this device and sends anonymous "
-            "game events to help us improve the game. Please read and accept our privacy "
-            "policy.")
+    body = ("Blazeline keeps your progress and settings on this device and records anonymous "
+            "game events (levels played, ads seen) to help us improve the game. Please read "
+            "and accept our privacy policy.")
     return modal("PrivacyPanel", "YOUR PRIVACY", body, dialog_buttons([
         ("Accept", "ACCEPT", binding(MENU, "PolicyAccept"), GREEN),
         ("Read", "READ POLICY", binding(MENU, "OpenPrivacyUrl"), BLUE),
-        ("Decline", "DECLINE", binding(MENU, "PolicyDecline"), PANEL_EDGE)]), size=(760, 400))
+        ("Decline", "DECLINE", binding(MENU, "PolicyDecline"), PANEL_EDGE)]), size=FIRST_START_CARD)
 
 
 def consent_panel():
     xp = "/Consent:Experience"
-    body = ("May we show you ads picked for you (personalised ads)? Say no and you still get "
-            "ads, just not personalised ones.")
-    return modal("ConsentPanel", "HELP MAKE BLAZELINE BETTER", body, dialog_buttons([
+    body = ("Blazeline is free and shows ads. May we pick them from what you like "
+            "(personalised ads)? Say no and you still see ads, just not personalised ones.")
+    return modal("ConsentPanel", "ADS PICKED FOR YOU?", body, dialog_buttons([
         ("Agree", "AGREE", binding(xp, "I_Agree"), GREEN),
-        ("Decline", "NO THANKS", binding(xp, "Not_Agree"), PANEL_EDGE),
-        ("Learn", "LEARN HOW", binding(xp, "LearnHow"), BLUE)]), size=(760, 360))
+        ("Learn", "LEARN MORE", binding(xp, "LearnHow"), BLUE),
+        ("Decline", "DECLINE", binding(xp, "Not_Agree"), PANEL_EDGE)]), size=FIRST_START_CARD)
 
 
 def exit_panel():
@@ -552,21 +617,23 @@ def store_panel():
         cards.append(obj(f"Card{i}", [rect((60, 190), (420, 230), anchor=(0, 0), pivot=(0, 0)),
                                       image(PANEL)], [
             obj("Swatch", [rect((24, 24), (72, 72), anchor=(0, 0), pivot=(0, 0)), image(color, "Circle")]),
-            label("Name", name, (116, 24), (290, 40), anchor=(0, 0), pivot=(0, 0), size=28, bold=True,
-                  align="Left"),
-            label("Blurb", blurb, (116, 66), (290, 60), anchor=(0, 0), pivot=(0, 0), size=20,
+            label("Name", name, (112, 26), (290, 40), anchor=(0, 0), pivot=(0, 0), size=26, bold=True,
+                  align="Left", wrap=False, bestFit=True, minFontSize=18),
+            label("Blurb", blurb, (112, 68), (290, 60), anchor=(0, 0), pivot=(0, 0), size=20,
                   color=MUTED, align="Left", valign="Top"),
-            obj("Badge", [rect((24, -24), (140, 52), anchor=(0, 1), pivot=(0, 1)), image(AMBER)],
-                [obj("Sign", [rect((-40, 0), (40, 52)), text("$", size=30, bold=True, color=NIGHT)])]),
-            obj("Price", [rect((84, -24), (160, 52), anchor=(0, 1), pivot=(0, 1)),
+            # The sign and the digits sit side by side in the pill, which holds four digits.
+            obj("Badge", [rect((24, -24), (150, 52), anchor=(0, 1), pivot=(0, 1)), image(AMBER)],
+                [obj("Sign", [rect((14, 0), (30, 52), anchor=(0, 0.5), pivot=(0, 0.5)),
+                              text("$", size=30, bold=True, color=NIGHT, align="Right")])]),
+            obj("Price", [rect((74, -24), (96, 52), anchor=(0, 1), pivot=(0, 1)),
                           text(str(price), size=30, bold=True, color=NIGHT, align="Left")]),
         ], active=False))
 
     def property_row(name, caption, y):
-        return obj(name, [rect((60, y), (420, 40), anchor=(0, 0), pivot=(0, 0))], [
-            label("Caption", caption, (0, 0), (130, 40), anchor=(0, 0.5), pivot=(0, 0.5), size=22,
+        return obj(name, [rect((24, y), (372, 40), anchor=(0, 0), pivot=(0, 0))], [
+            label("Caption", caption, (0, 0), (120, 40), anchor=(0, 0.5), pivot=(0, 0.5), size=22,
                   color=MUTED, align="Left"),
-            obj("Slider", [rect((0, 0), (270, 18), anchor=(1, 0.5), pivot=(1, 0.5)), image(PANEL_EDGE),
+            obj("Slider", [rect((0, 0), (240, 18), anchor=(1, 0.5), pivot=(1, 0.5)), image(PANEL_EDGE),
                            {"type": "Slider", "minValue": 0, "maxValue": 100, "interactable": False,
                             "fillRect": f"MenuCanvas/StorePanel/Properties/{name}/Slider/Fill"}],
                 [obj("Fill", [rect(**FULL), image(ORANGE)])]),
@@ -598,16 +665,16 @@ def store_panel():
         "VideoButton": "MenuCanvas/StorePanel/Buttons/Video",
     }
     buttons = obj("Buttons", [rect(**FULL)], [
-        button("Previous", "\u25c0", (580, 0), (84, 84), press("Previous"), PANEL_EDGE,
-               anchor=(0, 0.5), pivot=(0, 0.5), font=36),
-        button("Next", "\u25b6", (-40, 0), (84, 84), press("Next"), PANEL_EDGE, anchor=(1, 0.5),
-               pivot=(1, 0.5), font=36),
+        button("Previous", "\u25c0", (556, 0), (64, 64), press("Previous"), PANEL_EDGE,
+               anchor=(0, 0.5), pivot=(0, 0.5), font=30),
+        button("Next", "\u25b6", (-24, 0), (64, 64), press("Next"), PANEL_EDGE, anchor=(1, 0.5),
+               pivot=(1, 0.5), font=30),
         button("Buy", "BUY", (-40, -130), (240, 76), press("Buy"), GREEN, anchor=(1, 1),
                pivot=(1, 1), font=34, active=False),
         button("Equipe", "EQUIP", (-40, -130), (240, 76), press("Equipe"), BLUE, anchor=(1, 1),
                pivot=(1, 1), font=34, active=False),
         obj("Equipped", [rect((-40, -130), (240, 76), anchor=(1, 1), pivot=(1, 1)),
-                         image([0.12, 0.65, 0.48, 0.35])],
+                         image([0.09, 0.3, 0.24, 1])],
             [fill_label("\u2713 EQUIPPED", size=30, bold=True, color=GREEN)], active=False),
         button("Back", "BACK", (90, 120), (160, 56), press("Back"), PANEL_EDGE, anchor=(0, 0),
                pivot=(0, 0), font=24),
@@ -629,9 +696,9 @@ def store_panel():
                       image([0.08, 0.1, 0.15, 0.8], "Rectangle")]),
         top,
         obj("Cards", [rect(**FULL)], cards),
-        obj("Properties", [rect(**FULL)], [property_row("Power", "POWER", 460),
-                                           property_row("Range", "RANGE", 520),
-                                           property_row("Reload", "RELOAD", 580)]),
+        obj("Properties", [rect((60, 440), (420, 190), anchor=(0, 0), pivot=(0, 0)), image(PANEL)],
+            [property_row("Power", "POWER", 20), property_row("Range", "RANGE", 75),
+             property_row("Reload", "RELOAD", 130)]),
         buttons,
         obj("Click", [sound("button_click")]),
         modal("NotEnoughCash", "NOT ENOUGH CASH", "Complete more levels to earn cash.",
@@ -693,6 +760,7 @@ def main_menu_scene():
         "levelButton": [f"MenuCanvas/LevelScreen/Levels/Level{i}:Button" for i in range(1, 11)],
         "NextBtn": "MenuCanvas/LevelScreen/Next:Button",
         "Interactable": "MenuCanvas/LevelScreen/Hint",
+        "LockedNotice": "MenuCanvas/LevelScreen/LockedNotice:Text",
     }
     main = "MenuCanvas/MainScreen"
     switches = obj("Switches", None, [
@@ -702,22 +770,23 @@ def main_menu_scene():
         switch("SelectTruck", [], ["MenuCanvas/GaragePanel/Hud/Play"], binding(GARAGE, "Select")),
         switch("GarageToLevels", ["MenuCanvas/GaragePanel"], [], binding(MENU, "MainToLevelsNext")),
         switch("RewardSeen", ["MenuCanvas/GaragePanel/Rewarded"], []),
+        switch("ToControls", [], ["MenuCanvas/ControlsPanel"]),
     ])
-    camera = obj("StoreCamera", [{"type": "Camera", "fieldOfView": 55, "clearMode": "Sky",
+    camera = obj("StoreCamera", [{"type": "Camera", "fieldOfView": 55, "narrowestAspect": 1.778, "clearMode": "Sky",
                                   "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
                  [obj("StoreModels", None, [
                      # A stage of its own in front of the camera hides the garage bay.
                      part("Backdrop", (2.6, 2, -10), (30, 14, 0.1), "#1b2230"),
-                     part("Stage", (2.6, -1.55, -6), (30, 0.1, 8), "#252d3d"),
-                     part("Pedestal", (1.9, -1.3, -6), (2.2, 0.4, 2.2), "#3a4357", "Cylinder"),
-                     part("Rim", (1.9, -1.42, -6), (2.3, 0.08, 2.3), AMBER, "Cylinder"),
+                     part("Stage", (2.6, -1.05, -5.2), (30, 0.1, 9.6), "#252d3d"),
+                     part("Pedestal", (STORE_MODEL_X, -0.8, -6), (1.9, 0.4, 1.9), "#3a4357", "Cylinder"),
+                     part("Rim", (STORE_MODEL_X, -0.92, -6), (2.0, 0.08, 2.0), AMBER, "Cylinder"),
                  ] + [item_model(i, it[2]) for i, it in enumerate(ITEMS)], active=False)],
                  tag="MainCamera", position=[-7.0, 4.12, 14.67], rotation=[-12, 0, 0])
     ui = canvas("MenuCanvas", [
         main_screen(), level_screen(), garage_panel(), store_panel(), settings_panel(),
-        privacy_panel(), consent_panel(), exit_panel(), loading_panel(),
+        controls_panel(), privacy_panel(), consent_panel(), exit_panel(), loading_panel(),
     ])
-    # The consent panel is drawn over the privacy panel; its Experience sits on its own object.
+    # The consent panel waits behind the privacy panel; its Experience sits on its own object.
     return {
         "settings": {
             "links": LINKS,
@@ -727,7 +796,9 @@ def main_menu_scene():
         "objects": [
             *adsgen.ad_services(),
             obj("Menu", [controller, levels]),
-            obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"}]),
+            obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"},
+                            {"type": "DialogQueue",
+                             "dialogs": ["MenuCanvas/PrivacyPanel", "MenuCanvas/ConsentPanel"]}]),
             sources, switches, camera, garage_bay(), ui,
         ],
     }

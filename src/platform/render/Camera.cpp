@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -16,6 +18,12 @@ Camera* Camera::main(Engine& engine) {
   return first;
 }
 
+float Camera::verticalFieldOfView(float aspect) const {
+  if (narrowestAspect <= 0 || aspect <= 0 || aspect >= narrowestAspect) return fieldOfView;
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
+  return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
 glm::mat4 Camera::viewMatrix() const {
   const glm::mat4 pose =
       glm::translate(glm::mat4(1), object().position()) * glm::mat4_cast(object().rotation());
@@ -25,7 +33,7 @@ glm::mat4 Camera::viewMatrix() const {
 glm::mat4 Camera::projectionMatrix(const Screen& screen) const {
   const glm::vec4 rect = pixelRect(screen);
   const float aspect = rect.w > 0 ? rect.z / rect.w : 1.0f;
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+  return glm::perspective(glm::radians(verticalFieldOfView(aspect)), aspect, nearPlane, farPlane);
 }
 
 glm::vec4 Camera::pixelRect(const Screen& screen) const {
@@ -38,8 +46,8 @@ glm::vec3 Camera::viewDirectionThrough(glm::vec2 pixel) const {
   const glm::vec4 rect = pixelRect(engine().screen());
   const float ndcX = rect.z > 0 ? 2.0f * (pixel.x - rect.x) / rect.z - 1.0f : 0.0f;
   const float ndcY = rect.w > 0 ? 1.0f - 2.0f * (pixel.y - rect.y) / rect.w : 0.0f;
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float aspect = rect.w > 0 ? rect.z / rect.w : 1.0f;
+  const float tanHalf = std::tan(glm::radians(verticalFieldOfView(aspect)) * 0.5f);
   return {ndcX * tanHalf * aspect, ndcY * tanHalf, -1.0f};
 }
 
@@ -54,8 +62,8 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
   const glm::vec3 local = glm::inverse(object().rotation()) * (world - object().position());
   const float distance = -local.z;
   const glm::vec4 rect = pixelRect(engine().screen());
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float aspect = rect.w > 0 ? rect.z / rect.w : 1.0f;
+  const float tanHalf = std::tan(glm::radians(verticalFieldOfView(aspect)) * 0.5f);
   const float divisor = std::abs(distance) > 1e-6f ? distance : 1e-6f;
   const float ndcX = local.x / (divisor * tanHalf * aspect);
   const float ndcY = local.y / (divisor * tanHalf);

@@ -24,6 +24,10 @@ enum class ClearMode { Color, Sky, DepthOnly, Nothing };
 class Camera : public Behaviour {
  public:
   float fieldOfView = 60;  // vertical, degrees
+  // On a screen narrower than this shape (width / height), the vertical view widens so that the
+  // sides show what they show at this shape (a menu's models stay whole at 4:3); 0: the vertical
+  // view stays `fieldOfView` on every shape.
+  float narrowestAspect = 0;
   float nearPlane = 0.3f;
   float farPlane = 1000;
   ClearMode clearMode = ClearMode::Sky;
@@ -40,6 +44,8 @@ class Camera : public Behaviour {
   // The active camera tagged "MainCamera", else the first active one; null when none is.
   static Camera* main(Engine& engine);
 
+  // The vertical field of view, in degrees, at a viewport of this shape (width / height).
+  float verticalFieldOfView(float aspect) const;
   glm::mat4 viewMatrix() const;
   glm::mat4 projectionMatrix(const Screen& screen) const;
   // The camera's viewport in pixels: x, y from the top-left corner, width, height.

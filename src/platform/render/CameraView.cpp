@@ -21,7 +21,9 @@ CameraView CameraView::of(const Camera& camera, const Screen& screen) {
   v.up = camera.object().up();
   v.layerMask = camera.layerMask;
   const glm::vec4 rect = camera.pixelRect(screen);
-  v.pixelsPerUnit = rect.w * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float aspect = rect.w > 0 ? rect.z / rect.w : 1.0f;
+  v.pixelsPerUnit =
+      rect.w * 0.5f / std::tan(glm::radians(camera.verticalFieldOfView(aspect)) * 0.5f);
   // Gribb and Hartmann: the planes are sums and differences of the matrix's rows.
   const glm::mat4& m = v.viewProjection;
   const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);

@@ -89,6 +89,7 @@ void registerComponents(TypeRegistry& r) {
       .field("material", &MeshRenderer::material);
   r.component<Camera>("Camera")
       .field("fieldOfView", &Camera::fieldOfView)
+      .field("narrowestAspect", &Camera::narrowestAspect)
       .field("nearPlane", &Camera::nearPlane)
       .field("farPlane", &Camera::farPlane)
       .field("clearMode", &Camera::clearMode)

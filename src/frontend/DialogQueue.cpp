@@ -1,0 +1,15 @@
+#include "frontend/DialogQueue.h"
+
+namespace game {
+
+void DialogQueue::onLateFrame() {
+  bool oneShown = false;
+  for (auto& dialog : dialogs) {
+    if (!dialog) continue;
+    const bool open = dialog->activeFlag();
+    dialog->setLocalScale(glm::vec3(open && oneShown ? 0.0f : 1.0f));
+    oneShown = oneShown || open;
+  }
+}
+
+}  // namespace game
