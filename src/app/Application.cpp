@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ControlsPersistence.h"
 #include "app/GameDigest.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
@@ -128,6 +129,7 @@ void Application::startReplay() {
     else
       prefs.writeFloat(key, std::get<float>(value));
   }
+  if (auto* controls = engine_->system<ControlsPersistence>()) controls->loadIntoInput();
   engine_->service<Device>().setReachability(header_.reachability);
   engine_->screen() = Screen{header_.screenWidth, header_.screenHeight};
   replayer_ = &InputReplayer::install(*engine_, *options_.replay,

@@ -1,5 +1,6 @@
 #include "app/GameServices.h"
 
+#include "app/ControlsPersistence.h"
 #include "app/DebugView.h"
 #include "app/EngineOverlay.h"
 #include "app/PhoneFrame.h"
@@ -93,6 +94,8 @@ GameServices::GameServices(Engine& engine, const Settings& settings, const Displ
   // Systems are stepped in the order they are added: input first, so that the UI and the
   // world see this frame's pointer.
   InputSystem::install(engine, settings.headless);
+  engine.addSystem(std::make_unique<ControlsPersistence>(*prefs_, engine.service<Input>()))
+      .loadIntoInput();
   Device::install(
       engine, {.headless = settings.headless,
                .reachability = settings.offline ? Reachability::None : Reachability::LocalNetwork});

@@ -58,8 +58,24 @@ void BotControls::drive(const DriveCommand& command) {
   setAxis(SDL_CONTROLLER_AXIS_LEFTX, std::clamp(command.steer, -1.0f, 1.0f));
   if (command.handbrake != handbrake_) {
     handbrake_ = command.handbrake;
-    input_.injectGamepadButton(SDL_CONTROLLER_BUTTON_B, handbrake_);
+    pressHandbrake(handbrake_);
   }
+}
+
+// On whatever the player has bound the handbrake to: its pad button, else its first key. The
+// release goes to what the press went to.
+void BotControls::pressHandbrake(bool down) {
+  if (down) {
+    const blz::ControlBindings& bindings = input_.bindings();
+    handbrakePad_ = bindings.padButton(blz::ControlAction::Handbrake);
+    handbrakeKey_ = handbrakePad_ == SDL_CONTROLLER_BUTTON_INVALID
+                        ? bindings.key(blz::ControlAction::Handbrake, 0)
+                        : SDL_SCANCODE_UNKNOWN;
+  }
+  if (handbrakePad_ != SDL_CONTROLLER_BUTTON_INVALID)
+    input_.injectGamepadButton(handbrakePad_, down);
+  else if (handbrakeKey_ != SDL_SCANCODE_UNKNOWN)
+    holdKey(handbrakeKey_, down);
 }
 
 void BotControls::turnCannon(float control) {

@@ -46,12 +46,15 @@ class BotControls {
  private:
   void connectPad();
   void setAxis(SDL_GameControllerAxis axis, float value);
+  void pressHandbrake(bool down);
 
   blz::Input& input_;
   blz::UiSystem& ui_;
   bool padConnected_ = false;
   std::array<float, SDL_CONTROLLER_AXIS_MAX> axes_{};
   bool handbrake_ = false;
+  SDL_GameControllerButton handbrakePad_ = SDL_CONTROLLER_BUTTON_INVALID;
+  SDL_Scancode handbrakeKey_ = SDL_SCANCODE_UNKNOWN;
   std::array<bool, SDL_NUM_SCANCODES> keys_{};
   std::string refusal_;
 };

@@ -1,3 +1,5 @@
+#include "frontend/ControlsPage.h"
+#include "frontend/DialogQueue.h"
 #include "frontend/DontDestroy.h"
 #include "frontend/Experience.h"
 #include "frontend/FrontendTypes.h"
@@ -34,6 +36,14 @@ void registerFrontendTypes() {
       .op("Not_Agree", &Experience::Not_Agree)
       .op("LearnHow", &Experience::LearnHow);
   registry.component<DontDestroy>("DontDestroy");
+  registry.component<ControlsPage>("ControlsPage")
+      .field("cells", &ControlsPage::cells)
+      .field("message", &ControlsPage::message)
+      .field("doneButton", &ControlsPage::doneButton)
+      .op("Listen", &ControlsPage::Listen)
+      .op("RestoreDefaults", &ControlsPage::RestoreDefaults)
+      .op("Done", &ControlsPage::Done);
+  registry.component<DialogQueue>("DialogQueue").field("dialogs", &DialogQueue::dialogs);
 
   using M = MainMenuController;
   registry.component<M>("MainMenuController")
@@ -84,9 +94,11 @@ void registerFrontendTypes() {
       .field("levelButton", &levelManager::levelButton)
       .field("NextBtn", &levelManager::NextBtn)
       .field("Interactable", &levelManager::Interactable)
+      .field("LockedNotice", &levelManager::LockedNotice)
       .op("OnLevelSelection", &levelManager::OnLevelSelection)
       .op("LevelsUnlocking", &levelManager::LevelsUnlocking)
-      .op("levelSetting", &levelManager::levelSetting);
+      .op("levelSetting", &levelManager::levelSetting)
+      .op("lockedLevelTapped", &levelManager::lockedLevelTapped);
   registry.component<LevelSelector>("LevelSelector").field("Levels", &LevelSelector::Levels);
   registry.component<LevelSelectionEntry>("LevelSelectionEntry");
   registry.component<PanelSwitch>("PanelSwitch")

@@ -208,7 +208,8 @@ void gameManager::onFrame() {
 // and so does the window losing the focus or being minimised.
 bool gameManager::pauseKeyPressed() const {
   const auto* input = engine().findService<blz::Input>();
-  return input && (input->backPressed() || input->keyPressed(SDL_SCANCODE_P) || input->focusLost());
+  return input && (input->backPressed() || input->actionPressed(blz::ControlAction::Pause) ||
+                   input->focusLost());
 }
 
 const LevelsData* gameManager::levelEntry() const {

@@ -42,6 +42,12 @@ bool Gamepads::buttonPressed(SDL_GameControllerButton button) const {
   return validButton(button) && pressed_[button];
 }
 
+SDL_GameControllerButton Gamepads::firstButtonPressed() const {
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    if (pressed_[b]) return static_cast<SDL_GameControllerButton>(b);
+  return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
 bool Gamepads::buttonReleased(SDL_GameControllerButton button) const {
   return validButton(button) && released_[button];
 }

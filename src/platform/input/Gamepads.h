@@ -28,6 +28,8 @@ class Gamepads {
   bool buttonHeld(SDL_GameControllerButton button) const;
   bool buttonPressed(SDL_GameControllerButton button) const;
   bool buttonReleased(SDL_GameControllerButton button) const;
+  // A button that went down this frame, the lowest-numbered if several did; INVALID if none.
+  SDL_GameControllerButton firstButtonPressed() const;
   // Sticks -1..1 (left and up are negative, as SDL reports them), triggers 0..1; dead zone
   // applied and the rest rescaled to the full range.
   float axis(SDL_GameControllerAxis axis) const;

@@ -28,6 +28,31 @@ SDL_Event mouseMotionEvent(glm::vec2 position) {
 
 }  // namespace
 
+bool Input::actionHeld(ControlAction action) const {
+  for (int slot = 0; slot < ControlBindings::kKeySlots; ++slot) {
+    const SDL_Scancode key = bindings_.key(action, slot);
+    if (key != SDL_SCANCODE_UNKNOWN && keyHeld(key)) return true;
+  }
+  const SDL_GameControllerButton pad = bindings_.padButton(action);
+  return pad != SDL_CONTROLLER_BUTTON_INVALID && gamepads_.buttonHeld(pad);
+}
+
+bool Input::actionPressed(ControlAction action) const {
+  for (int slot = 0; slot < ControlBindings::kKeySlots; ++slot) {
+    const SDL_Scancode key = bindings_.key(action, slot);
+    if (key != SDL_SCANCODE_UNKNOWN && keyPressed(key)) return true;
+  }
+  const SDL_GameControllerButton pad = bindings_.padButton(action);
+  return pad != SDL_CONTROLLER_BUTTON_INVALID && gamepads_.buttonPressed(pad);
+}
+
+std::vector<SDL_Scancode> Input::keysPressedThisFrame() const {
+  std::vector<SDL_Scancode> keys;
+  if (keysConsumed_) return keys;
+  for (int key : pressedKeys_) keys.push_back(static_cast<SDL_Scancode>(key));
+  return keys;
+}
+
 void Input::injectPointer(glm::vec2 position, bool down) {
   injectEvent(mouseMotionEvent(position));
   if (down != pointerDownQueued_) injectEvent(mouseButtonEvent(position, down));

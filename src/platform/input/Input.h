@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Screen.h"
+#include "platform/input/ControlBindings.h"
 #include "platform/input/Gamepads.h"
 
 namespace blz {
@@ -66,6 +67,15 @@ class Input {
   // Set when something over the whole screen (a full-screen ad) took the keyboard for this
   // frame: every key then reads as up to whoever asks later in the frame.
   void consumeKeys() { keysConsumed_ = true; }
+
+  // The player's keys and pad buttons for each action; a change acts from the next question.
+  ControlBindings& bindings() { return bindings_; }
+  const ControlBindings& bindings() const { return bindings_; }
+  // An action's keys or pad button held, or pressed this frame.
+  bool actionHeld(ControlAction action) const;
+  bool actionPressed(ControlAction action) const;
+  // The keys that went down this frame (unordered), whether or not anything uses them.
+  std::vector<SDL_Scancode> keysPressedThisFrame() const;
 
   // Gamepads (merged: the game has one player), hot-plugged through SDL's game controllers.
   Gamepads& gamepads() { return gamepads_; }
@@ -126,6 +136,7 @@ class Input {
   bool backConsumed_ = false;
   bool keysConsumed_ = false;
   Gamepads gamepads_;
+  ControlBindings bindings_ = ControlBindings::defaults();
 
   std::deque<SDL_Event> injected_;
   bool pointerDownQueued_ = false;

@@ -36,8 +36,8 @@ float TouchRotation::readAxis(float seconds) {
   const Input* input = engine().findService<Input>();
   if (!input) return drag;
   float axis = drag;
-  if (input->keyHeld(SDL_SCANCODE_Q)) axis += 1;
-  if (input->keyHeld(SDL_SCANCODE_E)) axis -= 1;
+  if (input->actionHeld(blz::ControlAction::CannonLeft)) axis += 1;
+  if (input->actionHeld(blz::ControlAction::CannonRight)) axis -= 1;
   axis -= input->gamepads().axis(SDL_CONTROLLER_AXIS_RIGHTX);
   return std::clamp(axis, -1.0f, 1.0f);
 }

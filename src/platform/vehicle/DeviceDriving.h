@@ -6,8 +6,9 @@ namespace blz {
 
 class Input;
 
-// The desktop controls, which always drive: arrows or WASD, Space for the brakes, and a
-// gamepad (right trigger throttle, left trigger brake, left stick steers, B brakes hard).
+// The desktop controls, which always drive: the player's keys and pad buttons (by default WASD
+// or the arrows, Space for the handbrake, pad A, X and B) and a gamepad's triggers and left
+// stick (right trigger throttle, left trigger brake).
 class DeviceDriving {
  public:
   static VehicleInput read(const Input& input);
