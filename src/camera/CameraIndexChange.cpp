@@ -17,7 +17,7 @@ void CameraIndexChange::onFirstFrame() {
 
 void CameraIndexChange::onFrame() {
   const auto* input = engine().findService<blz::Input>();
-  if (input && input->keyPressed(SDL_SCANCODE_C)) changeCamera();
+  if (input && input->actionPressed(blz::ControlAction::ChangeView)) changeCamera();
 }
 
 void CameraIndexChange::changeCamera() {

@@ -12,11 +12,13 @@ namespace game {
 glm::vec2 CharacterControl::keyboardMove() const {
   const auto* input = engine().findService<blz::Input>();
   if (!input) return {0, 0};
-  const auto held = [input](SDL_Scancode a, SDL_Scancode b) {
-    return input->keyHeld(a) || input->keyHeld(b) ? 1.0f : 0.0f;
+  // The driving keys, as the player has bound them, walk.
+  const auto held = [input](blz::ControlAction action) {
+    return input->actionHeld(action) ? 1.0f : 0.0f;
   };
-  return {held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
-          held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
+  using blz::ControlAction;
+  return {held(ControlAction::SteerRight) - held(ControlAction::SteerLeft),
+          held(ControlAction::Accelerate) - held(ControlAction::BrakeReverse)};
 }
 
 glm::vec2 CharacterControl::mouseLook() const {

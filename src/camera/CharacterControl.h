@@ -11,8 +11,8 @@ class SceneObject;
 
 namespace game {
 
-// First-person walking on a character mover: W A S D or the arrow keys walk, a mouse drag off
-// the UI looks about (the object turns, `head` tilts), and gravity keeps the walker on the
+// First-person walking on a character mover: the driving keys (W A S D or the arrows) walk, a mouse
+// drag off the UI looks about (the object turns, `head` tilts), and gravity keeps the walker on the
 // ground. On phones MobileControl feeds `moveInput` and `lookInput` instead.
 class CharacterControl : public blz::Behaviour {
  public:

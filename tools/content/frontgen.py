@@ -437,7 +437,7 @@ def settings_panel():
 
 # The controls page lists the actions in the order of the input layer's actions.
 CONTROL_ACTIONS = ["ACCELERATE", "BRAKE / REVERSE", "STEER LEFT", "STEER RIGHT", "HANDBRAKE",
-                   "CANNON LEFT", "CANNON RIGHT", "PAUSE"]
+                   "CANNON LEFT", "CANNON RIGHT", "PAUSE", "CHANGE VIEW"]
 CONTROLS = "/MenuCanvas/ControlsPanel:ControlsPage"
 
 
@@ -446,7 +446,7 @@ def controls_panel():
     size = (820, 660)
     columns = [("Key1", "KEY", 300, 160), ("Key2", "OTHER KEY", 465, 160), ("Pad", "GAMEPAD", 630, 170)]
     top_left = {"anchor": (0, 0), "pivot": (0, 0)}
-    header = obj("Header", [rect((0, 100), (size[0], 30), **top_left)], [
+    header = obj("Header", [rect((0, 94), (size[0], 30), **top_left)], [
         label("Action", "ACTION", (30, 0), (260, 30), **top_left, size=20, bold=True, color=MUTED,
               align="Left")] + [
         label(name, caption, (x, 0), (w - 10, 30), **top_left, size=20, bold=True, color=MUTED)
@@ -454,15 +454,15 @@ def controls_panel():
     rows, cells = [], []
     for i, title in enumerate(CONTROL_ACTIONS):
         row = f"Row{i}"
-        kids = [label("Action", title, (30, 0), (260, 40), **top_left, size=24, bold=True, align="Left")]
+        kids = [label("Action", title, (30, 0), (260, 38), **top_left, size=24, bold=True, align="Left")]
         for c, (name, _, x, w) in enumerate(columns):
-            kids.append(button(name, "-", (x, 0), (w - 10, 40), binding(CONTROLS, "Listen", i * 3 + c),
+            kids.append(button(name, "-", (x, 0), (w - 10, 38), binding(CONTROLS, "Listen", i * 3 + c),
                                PANEL_EDGE, font=20, **top_left))
             cells.append(f"MenuCanvas/ControlsPanel/Card/{row}/{name}/Label:Text")
-        rows.append(obj(row, [rect((0, 136 + i * 46), (size[0], 40), **top_left)], kids))
+        rows.append(obj(row, [rect((0, 128 + i * 42), (size[0], 38), **top_left)], kids))
     sticks = label("Sticks", "Gamepad sticks and triggers always drive, brake and turn the cannon.",
-                   (0, 508), (size[0] - 80, 30), anchor=(0.5, 0), size=20, color=MUTED)
-    message = label("Message", "", (0, 538), (size[0] - 60, 34), anchor=(0.5, 0), size=24,
+                   (0, 510), (size[0] - 60, 30), anchor=(0.5, 0), size=20, color=MUTED)
+    message = label("Message", "", (0, 542), (size[0] - 60, 34), anchor=(0.5, 0), size=24,
                     bold=True, color=AMBER)
     buttons = dialog_buttons([("Defaults", "DEFAULTS", binding(CONTROLS, "RestoreDefaults"), PANEL_EDGE),
                               ("Done", "DONE", binding(CONTROLS, "Done"), GREEN)], y=-16)

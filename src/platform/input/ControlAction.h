@@ -17,12 +17,14 @@ enum class ControlAction {
   CannonLeft,
   CannonRight,
   Pause,
+  ChangeView,
 };
 
-inline constexpr int kControlActionCount = 8;
+inline constexpr int kControlActionCount = 9;
 
 // Each action's name in the preference keys ("engine.controls.<name>.key").
 inline constexpr std::array<std::string_view, kControlActionCount> kControlActionNames = {
-    "accelerate", "brake", "left", "right", "handbrake", "cannonLeft", "cannonRight", "pause"};
+    "accelerate", "brake",       "left",  "right", "handbrake",
+    "cannonLeft", "cannonRight", "pause", "view"};
 
 }  // namespace blz

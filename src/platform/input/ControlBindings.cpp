@@ -7,8 +7,8 @@ namespace blz {
 namespace {
 
 constexpr std::array<const char*, kControlActionCount> kTitles = {
-    "ACCELERATE", "BRAKE / REVERSE", "STEER LEFT",   "STEER RIGHT",
-    "HANDBRAKE",  "CANNON LEFT",     "CANNON RIGHT", "PAUSE"};
+    "ACCELERATE",  "BRAKE / REVERSE", "STEER LEFT", "STEER RIGHT", "HANDBRAKE",
+    "CANNON LEFT", "CANNON RIGHT",    "PAUSE",      "CHANGE VIEW"};
 
 bool validPadButton(SDL_GameControllerButton button) {
   return button > SDL_CONTROLLER_BUTTON_INVALID && button < SDL_CONTROLLER_BUTTON_MAX;
@@ -29,12 +29,14 @@ ControlBindings ControlBindings::defaults() {
   keys(ControlAction::CannonLeft, SDL_SCANCODE_Q, SDL_SCANCODE_UNKNOWN);
   keys(ControlAction::CannonRight, SDL_SCANCODE_E, SDL_SCANCODE_UNKNOWN);
   keys(ControlAction::Pause, SDL_SCANCODE_P, SDL_SCANCODE_UNKNOWN);
+  keys(ControlAction::ChangeView, SDL_SCANCODE_C, SDL_SCANCODE_UNKNOWN);
   b.pads_[index(ControlAction::Accelerate)] = SDL_CONTROLLER_BUTTON_A;
   b.pads_[index(ControlAction::BrakeReverse)] = SDL_CONTROLLER_BUTTON_X;
   b.pads_[index(ControlAction::Handbrake)] = SDL_CONTROLLER_BUTTON_B;
   b.pads_[index(ControlAction::CannonLeft)] = SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
   b.pads_[index(ControlAction::CannonRight)] = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
   b.pads_[index(ControlAction::Pause)] = SDL_CONTROLLER_BUTTON_START;
+  b.pads_[index(ControlAction::ChangeView)] = SDL_CONTROLLER_BUTTON_Y;
   return b;
 }
 
@@ -147,6 +149,8 @@ std::optional<std::string> ControlBindings::reservedReason(SDL_Scancode key) {
       return "Escape is kept for going back";
     case SDL_SCANCODE_F3:
       return "F3 is kept for the frame times";
+    case SDL_SCANCODE_F4:
+      return "F4 is kept for the debug view";
     case SDL_SCANCODE_F9:
       return "F9 is kept for the internet switch";
     case SDL_SCANCODE_F11:

@@ -14,7 +14,7 @@ namespace blz {
 // Which keys and gamepad button do each action. Every action has two key slots and one pad
 // slot; a slot may be empty. No key or button does two actions: rebinding one that another
 // slot holds swaps the two. The keys the program keeps for itself (Escape and the back key,
-// F3, F9, F11) are refused. Main thread only.
+// F3, F4, F9, F11) are refused. Main thread only.
 class ControlBindings {
  public:
   static constexpr int kKeySlots = 2;
