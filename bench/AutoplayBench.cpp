@@ -39,6 +39,7 @@ Played playLevel(int level) {
   auto engine = std::make_unique<blz::Engine>();
   auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
   services->prefs().writeInt(game::keys::kFirstPlay, 1);
+  services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
   services->prefs().writeInt(game::keys::kLevelNumber, level);
   game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
   Played played;

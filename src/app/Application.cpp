@@ -151,10 +151,12 @@ void Application::startRecording() {
 }
 
 // As the level-selection screen does. The first load of the level scene after installation
-// plays level 1 unless the game has been played before, so the choice also counts as that.
+// plays level 1 unless the game has been played before, so the choice also counts as that. A
+// level asked for by number is a returning player's: the first-run demo counts as seen.
 void Application::storeLevelChoice(int level) {
   PreferenceStore& prefs = engine_->service<PreferenceStore>();
   if (prefs.readInt(game::keys::kFirstPlay) == 0) prefs.writeInt(game::keys::kFirstPlay, 1);
+  if (prefs.readInt(game::keys::kDemo) != 1) prefs.writeInt(game::keys::kDemo, 1);
   prefs.writeInt(game::keys::kLevelNumber, level);
 }
 

@@ -13,6 +13,8 @@ namespace game {
 void ArrowFocus::onFirstFrame() {
   instance = this;
   engine().events().answer(std::string(events::kDestinationMarked), *this, "SetTarget");
+  // The first-run demo has no level: its arrow keeps the target its scene gave it.
+  if (!gameManager::instance) return;
   // A level without its own entry gets its first target from the task chain instead.
   const int level = gameManager::instance->LevelNumber;
   if (level >= 0 && level < static_cast<int>(Incident.size())) target = Incident[level];

@@ -7,7 +7,7 @@
 namespace game {
 
 // A stored value that is neither 0 nor 1 starts neither.
-void StartOfTheGame::onFirstFrame() {
+void StartOfTheGame::onCreate() {
   const int demo = engine().service<blz::PreferenceStore>().readInt(keys::kDemo);
   if (demo == 1)
     blz::setActive(ActualGame, true);

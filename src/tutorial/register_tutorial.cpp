@@ -2,9 +2,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "tutorial/ArrowFocus.h"
+#include "tutorial/CameraSwipeLesson.h"
 #include "tutorial/CarTutorial.h"
 #include "tutorial/Demo.h"
 #include "tutorial/DemoController.h"
+#include "tutorial/DemoDrive.h"
 #include "tutorial/MiniMap.h"
 #include "tutorial/RobotTutorial.h"
 #include "tutorial/StartOfTheGame.h"
@@ -41,6 +43,24 @@ void registerTutorialTypes() {
       .field("DemoList", &Demo::DemoList)
       .field("DemoNum", &Demo::DemoNum)
       .op("OnDemo", &Demo::OnDemo);
+  r.component<DemoDrive>("DemoDrive")
+      .field("Truck", &DemoDrive::Truck)
+      .field("TapBtn", &DemoDrive::TapBtn)
+      .field("Controls", &DemoDrive::Controls)
+      .field("HereYouGo", &DemoDrive::HereYouGo)
+      .field("CameraSwipePanel", &DemoDrive::CameraSwipePanel)
+      .field("Objective", &DemoDrive::Objective)
+      .op("TapToDrive", &DemoDrive::TapToDrive);
+  using L = CameraSwipeLesson;
+  r.component<L>("CameraSwipeLesson")
+      .field("Camera", &L::Camera)
+      .field("Target", &L::Target)
+      .field("Progress", &L::Progress)
+      .field("swipeNeeded", &L::swipeNeeded)
+      .field("degreesPerPixel", &L::degreesPerPixel)
+      .field("keyPixelsPerSecond", &L::keyPixelsPerSecond)
+      .field("distance", &L::distance)
+      .field("height", &L::height);
   r.component<RobotTutorial>("RobotTutorial")
       .field<ObjectRef>("Tutorial", &RobotTutorial::Tutorial);
 

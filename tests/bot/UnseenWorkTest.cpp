@@ -64,6 +64,7 @@ RunRecord playLevel(int level, bool skipUnseenWork) {
   auto engine = std::make_unique<blz::Engine>(config);
   auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
   services->prefs().writeInt(game::keys::kFirstPlay, 1);
+  services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
   services->prefs().writeInt(game::keys::kLevelNumber, level);
   game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
   engine->loadSceneNow("GamePlay");

@@ -63,6 +63,8 @@ class GameFlowTest : public ::testing::Test {
   }
   void start() {
     run = std::make_unique<Run>(dataDir);
+    // The first-run demo counts as seen: the bot's whole flow plays it (tests/bot).
+    run->services.prefs().writeInt(game::keys::kDemo, 1);
     blz::Log::clear();
     run->engine->loadSceneNow(run->engine->buildList().front());
   }

@@ -29,19 +29,20 @@ TEST_F(AdsScenario, TheRewardedVideoRefillsTheHeartsOncePerLevel) {
   startWithAdsLoaded(1);
   game::CheckTriggers::instance->HealthCounter = 1;
   gm().WatchVideo();
-  EXPECT_TRUE(run.active("Dialogs/WatchVideo")) << "a video is ready: the question alone";
-  EXPECT_FALSE(run.active("Dialogs/NoVideo"));
+  EXPECT_TRUE(run.active("ActualGame/Dialogs/WatchVideo"))
+      << "a video is ready: the question alone";
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/NoVideo"));
   EXPECT_EQ(timeScale(), 0);
-  tap("Dialogs/WatchVideo/Card/Yes");
+  tap("ActualGame/Dialogs/WatchVideo/Card/Yes");
   ASSERT_TRUE(ads().fullScreenShowing());
   EXPECT_TRUE(run.onScreen("Ads/FullScreen/Close"));
   ASSERT_TRUE(run.closeAd());
   run.frames(2);
   EXPECT_EQ(game::CheckTriggers::instance->HealthCounter, 3);
-  EXPECT_TRUE(run.active("Dialogs/Rewarded"));
-  EXPECT_FALSE(run.active("Dialogs/WatchVideo"));
+  EXPECT_TRUE(run.active("ActualGame/Dialogs/Rewarded"));
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/WatchVideo"));
   EXPECT_EQ(timeScale(), 0) << "held until the reward panel's OK";
-  tap("Dialogs/Rewarded/Card/OK");
+  tap("ActualGame/Dialogs/Rewarded/Card/OK");
   EXPECT_EQ(timeScale(), 1);
   EXPECT_FALSE(gm().WatchVideoBtn->activeFlag()) << "once per level";
   EXPECT_TRUE(run.logged("RewardedAdClosed event received"));
@@ -51,14 +52,14 @@ TEST_F(AdsScenario, AVideoClosedEarlyGrantsNothingAndLeavesTheQuestionOpen) {
   startWithAdsLoaded(1);
   game::CheckTriggers::instance->HealthCounter = 1;
   gm().WatchVideo();
-  tap("Dialogs/WatchVideo/Card/Yes");
+  tap("ActualGame/Dialogs/WatchVideo/Card/Yes");
   run.frames(60);
   ASSERT_TRUE(run.click("Ads/FullScreen/Close"));
   run.frames(3);
   EXPECT_FALSE(ads().fullScreenShowing());
   EXPECT_EQ(game::CheckTriggers::instance->HealthCounter, 1);
-  EXPECT_TRUE(run.active("Dialogs/WatchVideo"));
-  tap("Dialogs/WatchVideo/Card/No");
+  EXPECT_TRUE(run.active("ActualGame/Dialogs/WatchVideo"));
+  tap("ActualGame/Dialogs/WatchVideo/Card/No");
   EXPECT_EQ(timeScale(), 1);
   EXPECT_TRUE(gm().WatchVideoBtn->activeFlag());
 }
@@ -77,10 +78,10 @@ TEST_F(AdsScenario, CompletionShowsTheBannerAndAnInterstitialThatHoldsTheGameUnt
                     "GamePlay/LevelCompleted/=1", "GamePlay/Interstitial/Level Complete"}));
   ASSERT_TRUE(run.closeAd());
   EXPECT_EQ(timeScale(), 1);
-  EXPECT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
+  EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"));
   // The first-play tips of a level ended this early are still up over the card.
-  run.object("Dialogs/Tips/Prompt").setActive(false);
-  tap("Dialogs/LevelComplete/Card/Next");
+  run.object("ActualGame/Dialogs/Tips/Prompt").setActive(false);
+  tap("ActualGame/Dialogs/LevelComplete/Card/Next");
   run.seconds(2.1);
   EXPECT_TRUE(ads().fullScreenShowing()) << "the loading placement";
   EXPECT_EQ(run.events().back(), "GamePlay/Interstitial/Loading");

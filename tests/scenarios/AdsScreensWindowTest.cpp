@@ -63,7 +63,7 @@ TEST_F(AdScreens, AnInterstitialCoversTheScreenWithItsCountdownThenItsClose) {
 
 TEST_F(AdScreens, ARewardedVideoShowsItsCountdownAndProgress) {
   gm().WatchVideo();
-  tap("Dialogs/WatchVideo/Card/Yes");
+  tap("ActualGame/Dialogs/WatchVideo/Card/Yes");
   ASSERT_TRUE(run.until([&] { return run.exists("Ads/FullScreen/Progress/Done"); }, 2));
   run.frames(300);  // 5 s of the video
   shoot("ad_rewarded", {{"Ads/FullScreen/Card/AdBadge", kBadge}});

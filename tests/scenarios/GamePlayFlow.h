@@ -40,7 +40,7 @@ class GamePlayFlow : public ::testing::Test {
   }
 
   game::gameManager& gm() { return *game::gameManager::instance.get(); }
-  std::string level() { return "Levels/Level" + std::to_string(gm().LevelNumber + 1); }
+  std::string level() { return "ActualGame/Levels/Level" + std::to_string(gm().LevelNumber + 1); }
   std::string ui(const std::string& path) { return level() + "/UI/" + path; }
   blz::SceneObject& truck() { return *gm().Player; }
 

@@ -24,7 +24,7 @@ class GamePlayScenario : public GamePlayFlow {
  protected:
   std::string text(const std::string& path) { return run.component<blz::Text>(path).text(); }
   std::string failureTitle() {
-    return run.component<blz::Image>("Dialogs/LevelFailed/Card/Title").sprite.name;
+    return run.component<blz::Image>("ActualGame/Dialogs/LevelFailed/Card/Title").sprite.name;
   }
 
   // Lets the truck roll at `speed` m/s from `metres` before `target`, straight at it.
@@ -49,17 +49,19 @@ class GamePlayScenario : public GamePlayFlow {
 TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   start(1);
   EXPECT_EQ(gm().LevelNumber, 0);
-  EXPECT_EQ(gm().Player.get(), &run.object("Yellow_Truck"));
-  EXPECT_TRUE(run.active("Yellow_Truck"));
-  EXPECT_FALSE(run.active("Green_Truck"));
-  EXPECT_LT(glm::distance(truck().position(), run.object("SpawnPoints/Spawn1").position()), 0.5f);
+  EXPECT_EQ(gm().Player.get(), &run.object("ActualGame/Yellow_Truck"));
+  EXPECT_TRUE(run.active("ActualGame/Yellow_Truck"));
+  EXPECT_FALSE(run.active("ActualGame/Green_Truck"));
+  EXPECT_LT(
+      glm::distance(truck().position(), run.object("ActualGame/SpawnPoints/Spawn1").position()),
+      0.5f);
   EXPECT_EQ(run.events(),
             (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 1"}));
 
   // The level's content starts a frame later and holds the level for the countdown.
   run.frames(1);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
-  EXPECT_FALSE(run.active("HUD"));
+  EXPECT_FALSE(run.active("ActualGame/HUD"));
   EXPECT_EQ(text(ui("Countdown/Text")), "After 9 Seconds Mission Will Assign ");
 
   ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
@@ -67,20 +69,20 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   tap(ui("CallingPanel/Card/AnswerButton"));
   EXPECT_FALSE(run.onScreen(ui("CallingPanel")));
   EXPECT_TRUE(run.active(level() + "/IncidentCamera"));
-  EXPECT_FALSE(run.active("DriveCamera"));
+  EXPECT_FALSE(run.active("ActualGame/DriveCamera"));
   EXPECT_TRUE(run.active(level() + "/Incident"));
   acknowledge();
-  EXPECT_TRUE(run.active("DriveCamera"));
-  EXPECT_TRUE(run.active("HUD"));
+  EXPECT_TRUE(run.active("ActualGame/DriveCamera"));
+  EXPECT_TRUE(run.active("ActualGame/HUD"));
   EXPECT_TRUE(run.active(level() + "/Zone"));
   run.frames(1);
-  EXPECT_TRUE(run.active("HUD/Clock/Background"));
-  EXPECT_EQ(text("HUD/Clock/Background/TimeBox/Time").substr(0, 4), "01:5");
+  EXPECT_TRUE(run.active("ActualGame/HUD/Clock/Background"));
+  EXPECT_EQ(text("ActualGame/HUD/Clock/Background/TimeBox/Time").substr(0, 4), "01:5");
 
   park();
   EXPECT_GE(truck().component<blz::RigidBody>()->drag, 100.0f);
   EXPECT_FALSE(truck().component<blz::VehicleController>()->engineOn);
-  EXPECT_TRUE(run.active("Aiming/AimPad"));
+  EXPECT_TRUE(run.active("ActualGame/Aiming/AimPad"));
   EXPECT_FALSE(run.active(ui("LadderUp"))) << "level index 0 has no ladder";
   sprayTheFires();
 
@@ -95,12 +97,13 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   run.seconds(0.6);
   EXPECT_EQ(run.pref(game::keys::unlockKey(0, 1)), 1);
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 2);
-  ASSERT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
-  EXPECT_EQ(text("Dialogs/LevelComplete/Card/Cash/Amount"), "100");
-  EXPECT_FALSE(run.active("Dialogs/RateUs/Popup")) << "the popup waits for the third completion";
+  ASSERT_TRUE(run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"));
+  EXPECT_EQ(text("ActualGame/Dialogs/LevelComplete/Card/Cash/Amount"), "100");
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/RateUs/Popup"))
+      << "the popup waits for the third completion";
 
-  tap("Dialogs/LevelComplete/Card/Next");
-  EXPECT_TRUE(run.active("Loading/Panel"));
+  tap("ActualGame/Dialogs/LevelComplete/Card/Next");
+  EXPECT_TRUE(run.active("ActualGame/Loading/Panel"));
   finishLoading();
   EXPECT_EQ(gm().LevelNumber, 1);
   EXPECT_EQ(run.events().back(), "GamePlay/GamePlayStartWithLevel/Level = 2");
@@ -111,17 +114,17 @@ TEST_F(GamePlayScenario, TheClockRunsOutAndRetryReplaysTheLevel) {
   start(1);
   answerTheCall();
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::GameOver; }, 121));
-  EXPECT_EQ(text("HUD/Clock/Background/TimeBox/Time"), "0:0:0");
+  EXPECT_EQ(text("ActualGame/HUD/Clock/Background/TimeBox/Time"), "0:0:0");
   const Events events = run.events();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(Events(events.end() - 2, events.end()),
             (Events{"GamePlay/LevelFailed/=1", "GamePlay/TimeOver/None"}));
-  EXPECT_FALSE(run.active("Dialogs/LevelFailed"));
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/LevelFailed"));
 
   run.frames(1);
-  ASSERT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
+  ASSERT_TRUE(run.onScreen("ActualGame/Dialogs/LevelFailed/Card/Retry"));
   EXPECT_EQ(failureTitle(), "gameplay/title_time_over");
-  tap("Dialogs/LevelFailed/Card/Retry");
+  tap("ActualGame/Dialogs/LevelFailed/Card/Retry");
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
   EXPECT_EQ(run.events().back(), "GamePlay/LevelRestarted/=1");
   finishLoading();
@@ -140,27 +143,27 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
   // Every heart lost is felt: a red flash that fades, a thud, a rumble ("Vibration" is on).
-  EXPECT_TRUE(run.active("CrashFeedback/Flash"));
-  EXPECT_TRUE(run.component<blz::SoundSource>("CrashFeedback").isPlaying());
+  EXPECT_TRUE(run.active("ActualGame/CrashFeedback/Flash"));
+  EXPECT_TRUE(run.component<blz::SoundSource>("ActualGame/CrashFeedback").isPlaying());
   EXPECT_TRUE(run.logged("Vibrate (no gamepad to rumble)"));
   run.seconds(0.7);
-  EXPECT_FALSE(run.active("CrashFeedback/Flash"));
-  EXPECT_FALSE(run.active("HUD/Hearts/Heart3"));
-  EXPECT_TRUE(run.active("HUD/Hearts/Heart2"));
+  EXPECT_FALSE(run.active("ActualGame/CrashFeedback/Flash"));
+  EXPECT_FALSE(run.active("ActualGame/HUD/Hearts/Heart3"));
+  EXPECT_TRUE(run.active("ActualGame/HUD/Hearts/Heart2"));
   run.seconds(3.2);
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 1; }, 2));
-  EXPECT_FALSE(run.active("HUD/Hearts/Heart2"));
-  EXPECT_TRUE(run.active("HUD/Hearts/LastHeart"));
+  EXPECT_FALSE(run.active("ActualGame/HUD/Hearts/Heart2"));
+  EXPECT_TRUE(run.active("ActualGame/HUD/Hearts/LastHeart"));
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
 
   run.seconds(3.2);
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::GameOver; }, 2));
-  EXPECT_FALSE(run.active("HUD/Hearts/LastHeart"));
+  EXPECT_FALSE(run.active("ActualGame/HUD/Hearts/LastHeart"));
   EXPECT_EQ(run.events().back(), "GamePlay/LevelFailed/=1");
   run.frames(2);
-  EXPECT_TRUE(run.onScreen("Dialogs/LevelFailed/Card/Retry"));
+  EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/LevelFailed/Card/Retry"));
   EXPECT_EQ(failureTitle(), "gameplay/title_level_failed") << "a crash keeps the scene's own title";
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
 }
@@ -169,10 +172,11 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
 // completion stops them; and with two fires burning, putting out one does not end the incident.
 TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
   start(4);
-  ASSERT_EQ(&truck(), &run.object("Green_Truck"));
-  EXPECT_EQ(gm().CannonGun.get(), &run.object("Green_Truck/Cannon"));
-  EXPECT_EQ(gm().WaterSound.get(), &run.object("Green_Truck/Cannon/WaterJet/WaterSound"));
-  EXPECT_EQ(gm().ArrowIndicator.get(), &run.object("Green_Truck/Arrow"));
+  ASSERT_EQ(&truck(), &run.object("ActualGame/Green_Truck"));
+  EXPECT_EQ(gm().CannonGun.get(), &run.object("ActualGame/Green_Truck/Cannon"));
+  EXPECT_EQ(gm().WaterSound.get(),
+            &run.object("ActualGame/Green_Truck/Cannon/WaterJet/WaterSound"));
+  EXPECT_EQ(gm().ArrowIndicator.get(), &run.object("ActualGame/Green_Truck/Arrow"));
   answerTheCall();
   park();
 
@@ -188,8 +192,9 @@ TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
 
   sprayTheFires();
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
-  EXPECT_FALSE(run.object("Green_Truck/Cannon").component<blz::TouchRotation>()->enabled());
-  EXPECT_FALSE(run.active("Green_Truck/Cannon/WaterJet/WaterSound"));
+  EXPECT_FALSE(
+      run.object("ActualGame/Green_Truck/Cannon").component<blz::TouchRotation>()->enabled());
+  EXPECT_FALSE(run.active("ActualGame/Green_Truck/Cannon/WaterJet/WaterSound"));
 }
 
 // A tap of Escape shorter than a frame pauses the level; the next closes the pause panel through
@@ -205,10 +210,10 @@ TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesThe
   };
   tapKey(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
-  EXPECT_TRUE(run.onScreen("Dialogs/Pause/Card/Resume"));
+  EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/Pause/Card/Resume"));
   tapKey(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
-  EXPECT_FALSE(run.active("Dialogs/Pause"));
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/Pause"));
   run.frames(1);
   tapKey(SDL_SCANCODE_P);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
@@ -228,9 +233,9 @@ TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesThe
 
   gm().Setting();
   run.frames(1);
-  ASSERT_TRUE(run.active("Dialogs/Settings"));
+  ASSERT_TRUE(run.active("ActualGame/Dialogs/Settings"));
   tapKey(SDL_SCANCODE_ESCAPE);
-  EXPECT_FALSE(run.active("Dialogs/Settings"));
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/Settings"));
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying) << "closing the dialog is all the key did";
 }
 
@@ -253,7 +258,7 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
     if (task > 0) {
       const auto& step = steps[task - 1];
       EXPECT_EQ(gm().gameStatus, GameStatus::Pause) << "between tasks";
-      EXPECT_FALSE(run.active("HUD"));
+      EXPECT_FALSE(run.active("ActualGame/HUD"));
       EXPECT_TRUE(
           run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task + 1))).activeFlag());
       EXPECT_FALSE(
@@ -283,7 +288,7 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
   run.seconds(0.6);
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 10);
   EXPECT_EQ(run.pref(game::keys::unlockKey(0, 9)), 1);
-  EXPECT_TRUE(run.onScreen("Dialogs/LevelComplete/Card/Next"));
+  EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class GamePlayScreens : public GamePlayFlow {
 TEST_F(GamePlayScreens, ALevelFromItsCountdownToTheCompletionPanel) {
   start(1);
   run.seconds(2);
-  shoot("countdown", {{ui("Countdown"), hex(0x141b29)}, {"Dialogs/Tips/Prompt", hex(0x141b29)}});
+  shoot("countdown",
+        {{ui("Countdown"), hex(0x141b29)}, {"ActualGame/Dialogs/Tips/Prompt", hex(0x141b29)}});
   ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
   shoot("call", {{ui("CallingPanel/Card/AnswerButton"), hex(0x2fb35a)}});
   tap(ui("CallingPanel/Card/AnswerButton"));
@@ -58,9 +59,9 @@ TEST_F(GamePlayScreens, ALevelFromItsCountdownToTheCompletionPanel) {
   shoot("briefing", {{ui("Briefing/Card/GoButton"), hex(0xff7a12)}});
   tap(ui("Briefing/Card/GoButton"));
   run.seconds(1);
-  shoot("driving", {{"HUD/Clock/Background", hex(0x141b29)},
-                    {"HUD/PauseButton", hex(0x4b5568)},
-                    {"DriveCanvas/Controls/Accelerate", hex(0x2fb35a)}});
+  shoot("driving", {{"ActualGame/HUD/Clock/Background", hex(0x141b29)},
+                    {"ActualGame/HUD/PauseButton", hex(0x4b5568)},
+                    {"ActualGame/DriveCanvas/Controls/Accelerate", hex(0x2fb35a)}});
   placeInZone();
   run.seconds(1);
   shoot("parking", {{ui("Parking/Progress/Bar/Fill"), hex(0x2fb35a)}});
@@ -69,28 +70,29 @@ TEST_F(GamePlayScreens, ALevelFromItsCountdownToTheCompletionPanel) {
   shoot("parked", {});
   EXPECT_GT(flamePixels(), 200) << "the cannon's camera looks at the fires";
   sprayTheFires();
-  ASSERT_TRUE(run.until([&] { return run.onScreen("Dialogs/LevelComplete/Card/Next"); }, 4));
-  shoot("complete", {{"Dialogs/LevelComplete/Card/Retry", hex(0xff7a12)},
-                     {"Dialogs/LevelComplete/Card/Menu", hex(0x4b5568)}});
+  ASSERT_TRUE(
+      run.until([&] { return run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"); }, 4));
+  shoot("complete", {{"ActualGame/Dialogs/LevelComplete/Card/Retry", hex(0xff7a12)},
+                     {"ActualGame/Dialogs/LevelComplete/Card/Menu", hex(0x4b5568)}});
 }
 
 TEST_F(GamePlayScreens, SettingsPauseAndFailure) {
   start(2);
   answerTheCall();
-  tap("HUD/SettingsButton");
-  shoot("settings", {{"Dialogs/Settings/Card/Done", hex(0x2fb35a)},
-                     {"Dialogs/Settings/Card/Music/Switch/On", hex(0x2fb35a)}});
-  tap("Dialogs/Settings/Card/Done");
-  tap("HUD/PauseButton");
-  shoot("pause",
-        {{"Dialogs/Pause/Card/Retry", hex(0xff7a12)}, {"Dialogs/Pause/Card/Menu", hex(0x4b5568)}});
-  tap("Dialogs/Pause/Card/Resume");
+  tap("ActualGame/HUD/SettingsButton");
+  shoot("settings", {{"ActualGame/Dialogs/Settings/Card/Done", hex(0x2fb35a)},
+                     {"ActualGame/Dialogs/Settings/Card/Music/Switch/On", hex(0x2fb35a)}});
+  tap("ActualGame/Dialogs/Settings/Card/Done");
+  tap("ActualGame/HUD/PauseButton");
+  shoot("pause", {{"ActualGame/Dialogs/Pause/Card/Retry", hex(0xff7a12)},
+                  {"ActualGame/Dialogs/Pause/Card/Menu", hex(0x4b5568)}});
+  tap("ActualGame/Dialogs/Pause/Card/Resume");
   gm().OnLevelFail();
   run.seconds(0.5);
-  shoot("failed", {{"Dialogs/LevelFailed/Card/Retry", hex(0xff7a12)}});
-  tap("Dialogs/LevelFailed/Card/Menu");
+  shoot("failed", {{"ActualGame/Dialogs/LevelFailed/Card/Retry", hex(0xff7a12)}});
+  tap("ActualGame/Dialogs/LevelFailed/Card/Menu");
   run.seconds(0.5);
-  shoot("loading", {{"Loading/Panel/Stripe", hex(0xff7a12)}});
+  shoot("loading", {{"ActualGame/Loading/Panel/Stripe", hex(0xff7a12)}});
 }
 
 }  // namespace

@@ -25,33 +25,34 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
   start(1);
   answerTheCall();
   gm().gameTime = 9;  // the warning of the last ten seconds
-  for (const char* shown :
-       {"HUD/Hearts/LastHeart", "HUD/ResetButton", "HUD/NextWave", "HUD/AmmoReward"})
+  for (const char* shown : {"ActualGame/HUD/Hearts/LastHeart", "ActualGame/HUD/ResetButton",
+                            "ActualGame/HUD/NextWave", "ActualGame/HUD/AmmoReward"})
     run.object(shown).setActive(true);
   run.object(ui("Parking")).setActive(true);
   run.object(ui("LadderUp")).setActive(true);
   run.object(ui("LadderDown")).setActive(true);
-  const std::vector<std::string> elements = {"HUD/Hearts/Heart1",
-                                             "HUD/Hearts/Heart2",
-                                             "HUD/Hearts/Heart3",
-                                             "HUD/Hearts/LastHeart",
-                                             "HUD/Hearts/WatchVideo",
-                                             "HUD/Clock",
-                                             "HUD/TimeAlarm",
-                                             "HUD/Coins",
-                                             "HUD/PauseButton",
-                                             "HUD/SettingsButton",
-                                             "HUD/ResetButton",
-                                             "HUD/NextWave",
-                                             "HUD/AmmoReward",
-                                             "DriveCanvas/Controls/Accelerate",
-                                             "DriveCanvas/Controls/Brake",
-                                             "DriveCanvas/Controls/WheelControls/SteeringWheel",
-                                             "SoundsManager/Canvas/SoundButton",
-                                             ui("Map"),
-                                             ui("Parking"),
-                                             ui("LadderUp"),
-                                             ui("LadderDown")};
+  const std::vector<std::string> elements = {
+      "ActualGame/HUD/Hearts/Heart1",
+      "ActualGame/HUD/Hearts/Heart2",
+      "ActualGame/HUD/Hearts/Heart3",
+      "ActualGame/HUD/Hearts/LastHeart",
+      "ActualGame/HUD/Hearts/WatchVideo",
+      "ActualGame/HUD/Clock",
+      "ActualGame/HUD/TimeAlarm",
+      "ActualGame/HUD/Coins",
+      "ActualGame/HUD/PauseButton",
+      "ActualGame/HUD/SettingsButton",
+      "ActualGame/HUD/ResetButton",
+      "ActualGame/HUD/NextWave",
+      "ActualGame/HUD/AmmoReward",
+      "ActualGame/DriveCanvas/Controls/Accelerate",
+      "ActualGame/DriveCanvas/Controls/Brake",
+      "ActualGame/DriveCanvas/Controls/WheelControls/SteeringWheel",
+      "SoundsManager/Canvas/SoundButton",
+      ui("Map"),
+      ui("Parking"),
+      ui("LadderUp"),
+      ui("LadderDown")};
   auto& layout = run.engine().service<blz::UiSystem>();
   for (const auto& [width, shape] :
        std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {

@@ -69,7 +69,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   EXPECT_TRUE(lorry.activeFlag());
   EXPECT_TRUE(run.object(ui("DumpYardFade")).activeFlag());
   EXPECT_FALSE(gm().hud->activeFlag());
-  EXPECT_FALSE(run.object("DriveCamera").activeFlag());
+  EXPECT_FALSE(run.object("ActualGame/DriveCamera").activeFlag());
   EXPECT_EQ(run.object(level() + "/Incident/Gate/StopSign").localScale(), glm::vec3(0));
   EXPECT_FALSE(run.object(level() + "/Incident/Gate/Beacon").activeFlag());
 
@@ -82,7 +82,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   EXPECT_NEAR(run.engine().time().gameClock() - touchedAt,
               game::DumpyardAnimationControl::kCompleteAfterSeconds, 0.1);
   EXPECT_EQ(run.prefs().readInt("Cash"), cashBefore + 100);
-  ASSERT_TRUE(run.until([&] { return run.onScreen("Dialogs/LevelComplete"); }, 5));
+  ASSERT_TRUE(run.until([&] { return run.onScreen("ActualGame/Dialogs/LevelComplete"); }, 5));
 }
 
 TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {

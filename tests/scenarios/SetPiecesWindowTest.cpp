@@ -51,7 +51,7 @@ class SetPiecesScreens : public GamePlayFlow {
   }
   blz::Color crossHairColour() { return run.object(kCrossHair).component<blz::Image>()->color; }
 
-  static constexpr const char* kCrossHair = "Aiming/AimPad/CrossHair";
+  static constexpr const char* kCrossHair = "ActualGame/Aiming/AimPad/CrossHair";
 };
 
 TEST_F(SetPiecesScreens, TheCrossHairTurnsRedOnADroneInTheCannonView) {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "app/GameServices.h"
+#include "common/PreferenceKeys.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
@@ -44,6 +45,9 @@ class GameRun {
         *engine_,
         blz::GameServices::Settings{
             .headless = !window, .offline = false, .dataDir = std::nullopt, .adsMode = adsMode});
+    // A returning player, who has been through the first-run demo: "GamePlay" starts the game.
+    // A test of the demo stores 0.
+    prefs().writeInt(game::keys::kDemo, 1);
   }
   ~GameRun() {
     // The engine's objects may still use the services while they are destroyed.

@@ -1,0 +1,144 @@
+// The first-run demo in the real "GamePlay" scene, played through its own buttons and a swipe,
+// headless, on a run set up like the program's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/PreferenceKeys.h"
+#include "gameplay/gameManager.h"
+#include "monetisation/MobAdsNetwork.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Text.h"
+#include "support/GameRun.h"
+#include "tutorial/CameraSwipeLesson.h"
+#include "tutorial/DemoDrive.h"
+
+namespace {
+
+const std::string kHud = "DemoGame/Hud/Screen";
+const std::string kPopup = "DemoGame/Popup/Panel";
+
+class DemoScenario : public ::testing::Test {
+ protected:
+  DemoScenario() : run(false, "fill") {}
+
+  void SetUp() override {
+    run.prefs().writeInt(game::keys::kDemo, 0);  // a fresh install
+    run.prefs().writeInt(game::keys::kLevelNumber, 1);
+    run.load("GamePlay");
+  }
+  void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
+
+  void tap(const std::string& path) {
+    ASSERT_TRUE(run.click(path)) << path << " cannot be tapped";
+    run.frames(1);
+  }
+  blz::SceneObject& truck() { return run.object("DemoGame/DemoTruck"); }
+  float drag() { return truck().component<blz::RigidBody>()->drag; }
+
+  // The tap button 3 s in, then the truck put down rolling into the ring.
+  void driveIntoTheRing() {
+    ASSERT_TRUE(run.until([&] { return run.onScreen(kHud + "/TapBtn"); }, 3.5));
+    tap(kHud + "/TapBtn");
+    const glm::vec3 ring = run.object("DemoGame/Goal").position();
+    truck().setPose(ring + glm::vec3(0, 0.4f, 6), truck().localRotation());
+    truck().component<blz::RigidBody>()->setVelocity({0, 0, -6});
+    ASSERT_TRUE(
+        run.until([&] { return run.component<game::DemoDrive>("DemoGame/Goal").reached(); }, 3));
+  }
+  // A finger dragged to and fro across the middle of the screen until `done`.
+  bool swipeUntil(const std::function<bool()>& done) {
+    auto& input = run.engine().service<blz::Input>();
+    const glm::vec2 middle(640, 360);
+    input.injectPointer(middle, true);
+    float x = 0;
+    float step = 30;
+    const bool finished = run.until(
+        [&] {
+          x += step;
+          if (x > 300 || x < -300) step = -step;
+          input.injectPointer(middle + glm::vec2(x, 0), true);
+          return done();
+        },
+        6);
+    input.injectPointer(middle + glm::vec2(x, 0), false);
+    run.frames(1);
+    return finished;
+  }
+
+  scenario::GameRun run;
+};
+
+TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
+  EXPECT_TRUE(run.active("DemoGame"));
+  EXPECT_FALSE(run.active("ActualGame"));
+  EXPECT_FALSE(game::gameManager::instance);
+  EXPECT_TRUE(run.active(kHud));
+  EXPECT_FALSE(run.active(kHud + "/TapBtn"));
+  ASSERT_TRUE(game::MobAdsNetwork::instance);
+  EXPECT_EQ(game::MobAdsNetwork::instance->statusOfBanner, game::BannerStatus::Hide)
+      << "no banner over the demo";
+  EXPECT_GE(drag(), 10) << "the truck waits for the tap";
+
+  // The pages, one a tap.
+  run.seconds(1.1);
+  for (int page = 1; page <= 3; ++page) {
+    const std::string path = kHud + "/Pages/Page" + std::to_string(page);
+    ASSERT_TRUE(run.onScreen(path)) << page;
+    tap(path + "/Next");
+  }
+  EXPECT_FALSE(run.active(kHud + "/Pages"));
+  EXPECT_EQ(run.pref(game::keys::kDemo), 1) << "the pages read count as the demo seen";
+
+  driveIntoTheRing();
+  EXPECT_GE(drag(), 100) << "held in the ring";
+  EXPECT_TRUE(run.onScreen(kHud + "/HereYouGo"));
+  ASSERT_TRUE(run.onScreen(kHud + "/CameraSwipe/Card"));
+  const glm::vec3 before = run.object("DemoGame/Camera").position();
+  ASSERT_TRUE(swipeUntil([&] { return run.active(kPopup); })) << "the swipe never ended the lesson";
+  EXPECT_GT(glm::distance(before, run.object("DemoGame/Camera").position()), 3) << "the view swung";
+  EXPECT_FALSE(run.active(kHud));
+
+  tap(kPopup + "/Card/Next");
+  run.frames(2);
+  EXPECT_EQ(run.pref(game::keys::kDemo), 1);
+  EXPECT_TRUE(run.active("ActualGame"));
+  EXPECT_FALSE(run.active("DemoGame"));
+  ASSERT_TRUE(game::gameManager::instance);
+  EXPECT_EQ(game::gameManager::instance->LevelNumber, 0) << "level 1";
+  run.load("GamePlay");
+  EXPECT_TRUE(run.active("ActualGame")) << "every later start goes straight to the game";
+}
+
+TEST_F(DemoScenario, SkippingTheSwipeStillEndsItAndRetryPlaysTheDemoAgain) {
+  driveIntoTheRing();
+  tap(kHud + "/CameraSwipe/Card/Skip");
+  run.seconds(1.1);
+  ASSERT_TRUE(run.onScreen(kPopup + "/Card/Retry"));
+  tap(kPopup + "/Card/Retry");
+  run.frames(2);
+  EXPECT_EQ(run.pref(game::keys::kDemo), 0);
+  EXPECT_TRUE(run.active("DemoGame"));
+  EXPECT_FALSE(run.active(kPopup));
+  EXPECT_GE(drag(), 10) << "a new drive, waiting for the tap";
+}
+
+TEST_F(DemoScenario, ThePopupsTrailerPlaysARewardedHouseAdThatPaysNothing) {
+  const int cash = run.pref(game::keys::kCash);
+  driveIntoTheRing();
+  tap(kHud + "/CameraSwipe/Card/Skip");
+  ASSERT_TRUE(run.until([&] { return run.onScreen(kPopup + "/Card/Trailer"); }, 2));
+  tap(kPopup + "/Card/Trailer");
+  EXPECT_TRUE(run.engine().service<blz::AdNetwork>().fullScreenShowing());
+  ASSERT_TRUE(run.closeAd(20));
+  EXPECT_TRUE(run.until([] { return scenario::GameRun::logged("onSuccess: GP"); }, 1))
+      << "watched to the end";
+  EXPECT_EQ(run.pref(game::keys::kCash), cash);
+  EXPECT_TRUE(run.onScreen(kPopup + "/Card/Next"));
+}
+
+}  // namespace
