@@ -29,7 +29,7 @@
 namespace blz {
 namespace {
 
-// The scene that holds the levels, which --level and --autoplay start in.
+// The scene that holds the levels, which --level starts in.
 constexpr const char* kLevelScene = "GamePlay";
 // In a window the bot's outcome panel stays up this long before the program ends.
 constexpr double kShowOutcomeSeconds = 3;
@@ -86,7 +86,8 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (options_.level) storeLevelChoice(*options_.level);
   if (options_.autoplay)
     bot_ = &game::AutoplayBot::install(
-        *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds});
+        *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds,
+                   .wholeFlow = !options_.level});
   if (options_.monkeyEvents) startMonkey();
   if (options_.soakLevels) {
     soak_ = &game::SoakRunner::install(*engine_, {.levels = *options_.soakLevels,
@@ -184,9 +185,8 @@ Application::~Application() {
 
 std::string Application::firstSceneName() const {
   if (options_.scene) return *options_.scene;
-  if ((options_.level || options_.autoplay || options_.soakLevels) &&
-      engine_->hasScene(kLevelScene))
-    return kLevelScene;
+  // Without a level the bot plays the whole way from the splash, as a new player would.
+  if ((options_.level || options_.soakLevels) && engine_->hasScene(kLevelScene)) return kLevelScene;
   if (!engine_->buildList().empty()) return engine_->buildList().front();
   return {};
 }

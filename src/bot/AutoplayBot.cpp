@@ -5,6 +5,7 @@
 #include "bot/BotControls.h"
 #include "bot/CannonAim.h"
 #include "bot/DrivingTask.h"
+#include "bot/FlowPlayer.h"
 #include "bot/LevelView.h"
 #include "bot/RoadNetwork.h"
 #include "common/PreferenceKeys.h"
@@ -69,6 +70,7 @@ void AutoplayBot::begin() {
   begun_ = true;
   view_ = std::make_unique<LevelView>(engine_);
   controls_ = std::make_unique<BotControls>(engine_);
+  if (settings_.wholeFlow) flow_ = std::make_unique<FlowPlayer>(engine_, *controls_);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
     pending_.cashBefore = prefs->readInt(game::keys::kCash);
@@ -98,9 +100,18 @@ void AutoplayBot::frameUpdate(blz::Engine&) {
     return;
   }
   gameManager* manager = view_->game();
+  if (!manager && flow_) {
+    flow_->step(now());
+    if (now() - startedAt_ > settings_.giveUpSeconds) finish(false, "bot gave up before the level");
+    return;
+  }
   if (!manager) {
     if (now() - startedAt_ > kNoLevelSeconds) finish(false, "no level in the scene");
     return;
+  }
+  if (flow_) {
+    flow_.reset();  // its hands are let go: the level starts from nothing held
+    controls_->releaseAll();
   }
   if (!levelSeen_) {
     levelSeen_ = true;

@@ -18,10 +18,12 @@ namespace game {
 
 class BotControls;
 class DrivingTask;
+class FlowPlayer;
 class LevelView;
 class RoadNetwork;
 
-// Plays the level of the "GamePlay" scene the way a person would, through the same input:
+// Plays the level of the "GamePlay" scene the way a person would, through the same input
+// (and, for the whole flow, the way there from the splash: FlowPlayer):
 // it waits out the countdown, taps the answer button, watches the incident view, taps the
 // acknowledge button, drives the truck along the roads to the parking zone, stands in it until
 // parked, raises the ladder where the level has ladder buttons, turns the cannon onto the
@@ -39,6 +41,9 @@ class AutoplayBot : public blz::EngineSystem {
     // Game seconds to stay on the outcome before asking to quit (a window shows the panel).
     double lingerSeconds = 0;
     bool quitWhenDone = true;
+    // From a fresh install: the screens before the first level (menu, level selection, the
+    // first-run demo) are played too, instead of starting in the level.
+    bool wholeFlow = false;
   };
   // A person takes a moment to see a panel before tapping it.
   static constexpr double kReactionSeconds = 0.5;
@@ -80,6 +85,7 @@ class AutoplayBot : public blz::EngineSystem {
   std::unique_ptr<LevelView> view_;
   std::unique_ptr<BotControls> controls_;
   std::unique_ptr<DrivingTask> driving_;
+  std::unique_ptr<FlowPlayer> flow_;
   blz::Ref<blz::SceneObject> zoneDrivenTo_;
   blz::Ref<RoadNetwork> roads_;
 

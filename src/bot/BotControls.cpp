@@ -13,21 +13,35 @@ BotControls::BotControls(blz::Engine& engine)
     : input_(engine.service<blz::Input>()), ui_(engine.service<blz::UiSystem>()) {}
 
 bool BotControls::tap(blz::SceneObject& element) {
+  const std::optional<glm::vec2> centre = centreIfReachable(element);
+  if (!centre) return false;
+  input_.injectTap(*centre);
+  return true;
+}
+
+bool BotControls::reachable(blz::SceneObject& element) {
+  return centreIfReachable(element).has_value();
+}
+
+std::optional<glm::vec2> BotControls::centreIfReachable(blz::SceneObject& element) {
   const auto rect = ui_.screenRect(element);
   if (!rect) {
     refusal_ = element.path() + " is not on screen";
-    return false;
+    return std::nullopt;
   }
   const glm::vec2 centre(rect->x + rect->width / 2, rect->y + rect->height / 2);
   blz::SceneObject* hit = ui_.elementAt(centre);
   if (!hit || !(hit == &element || hit->isDescendantOf(element))) {
     refusal_ =
         element.path() + " is covered by " + (hit ? hit->path() : "nothing that takes a tap");
-    return false;
+    return std::nullopt;
   }
-  input_.injectTap(centre);
   refusal_.clear();
-  return true;
+  return centre;
+}
+
+void BotControls::point(glm::vec2 at, bool down) {
+  input_.injectPointer(at, down);
 }
 
 float BotControls::rawAxis(float value) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
+#include <glm/vec2.hpp>
 
 #include "bot/DriveCommand.h"
 
@@ -29,6 +31,10 @@ class BotControls {
   // not on screen or something else lies on top of it there.
   bool tap(blz::SceneObject& element);
   const std::string& refusal() const { return refusal_; }
+  // Whether a tap on the element would reach it now (on screen, nothing on top).
+  bool reachable(blz::SceneObject& element);
+  // A finger (the mouse) put down, moved or lifted at a screen pixel: a drag is a sequence.
+  void point(glm::vec2 at, bool down);
 
   // Pedals and wheel, held until the next call.
   void drive(const DriveCommand& command);
@@ -56,6 +62,8 @@ class BotControls {
   SDL_GameControllerButton handbrakePad_ = SDL_CONTROLLER_BUTTON_INVALID;
   SDL_Scancode handbrakeKey_ = SDL_SCANCODE_UNKNOWN;
   std::array<bool, SDL_NUM_SCANCODES> keys_{};
+  std::optional<glm::vec2> centreIfReachable(blz::SceneObject& element);
+
   std::string refusal_;
 };
 

@@ -156,16 +156,19 @@ blz::SceneObject* LevelView::truck() const {
 }
 
 TruckState LevelView::truckState() const {
-  TruckState state;
   blz::SceneObject* body = truck();
-  if (!body) return state;
-  state.position = body->position();
-  glm::vec3 forward = body->forward();
+  return body ? stateOf(*body) : TruckState{};
+}
+
+TruckState LevelView::stateOf(const blz::SceneObject& body) {
+  TruckState state;
+  state.position = body.position();
+  glm::vec3 forward = body.forward();
   forward.y = 0;
   if (glm::length(forward) > 1e-4f) state.forward = glm::normalize(forward);
-  if (const auto* rigid = body->component<blz::RigidBody>())
+  if (const auto* rigid = body.component<blz::RigidBody>())
     state.speed = glm::dot(rigid->velocity(), state.forward);
-  state.upright = body->up().y > kUprightCosine;
+  state.upright = body.up().y > kUprightCosine;
   return state;
 }
 

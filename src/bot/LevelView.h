@@ -49,6 +49,8 @@ class LevelView {
 
   blz::SceneObject* truck() const;
   TruckState truckState() const;
+  // What a truck shows of itself: where it is, which way it faces, how fast it goes.
+  static TruckState stateOf(const blz::SceneObject& body);
 
   // Someone on foot in the truck's way: within this far ahead and this far to either side of
   // its middle line (metres).

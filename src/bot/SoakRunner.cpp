@@ -45,6 +45,7 @@ int SoakRunner::levelOfRound(int round) const {
 void SoakRunner::prepareFirst() {
   auto& prefs = engine_.service<blz::PreferenceStore>();
   if (prefs.readInt(keys::kFirstPlay) == 0) prefs.writeInt(keys::kFirstPlay, 1);
+  if (prefs.readInt(keys::kDemo) != 1) prefs.writeInt(keys::kDemo, 1);  // a returning player
   prefs.writeInt(keys::kLevelNumber, levelOfRound(0));
   engine_.random().seed(settings_.seed);
   bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});

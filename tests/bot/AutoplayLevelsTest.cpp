@@ -12,6 +12,7 @@
 #include "common/PreferenceKeys.h"
 #include "gameplay/gameManager.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -41,6 +42,7 @@ class AutoplayScenario : public ::testing::Test {
   template <class EachFrame>
   AutoplayResult play(int level, EachFrame eachFrame) {
     services->prefs().writeInt(game::keys::kFirstPlay, 1);
+    services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
     services->prefs().writeInt(game::keys::kLevelNumber, level);
     AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
     try {
@@ -104,6 +106,37 @@ TEST_P(AutoplayLevelsTest, BotCompletesTheLevelWithinItsClock) {
   if (level == 3) {
     EXPECT_GE(count(lines, "tapped ladder raise"), 1) << log;
   }
+}
+
+// A fresh install, from the splash: the consent and privacy questions, the menu and level
+// selection, the first-run demo the level's scene starts with, then level 1 to its end, every
+// full-screen ad closed on the way; the placements are reported in the order they are met.
+TEST_F(AutoplayScenario, FromAFreshInstallThroughTheMenuAndTheDemoToTheEndOfLevelOne) {
+  AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false, .wholeFlow = true});
+  engine->loadSceneNow(engine->buildList().front());
+  while (!bot.finished()) engine->runFrame();
+  const AutoplayResult& r = bot.result();
+  const auto lines = botLines();
+  std::string log;
+  for (const auto& l : lines) log += "\n  " + l;
+  ASSERT_TRUE(r.completed) << r.line() << log;
+  EXPECT_EQ(r.level, 1);
+  EXPECT_EQ(services->prefs().readInt(game::keys::kDemo), 1);
+  for (const char* step :
+       {"tapped I_Agree", "tapped PolicyAccept", "tapped levelsToGamePlay", "tapped TapToDrive",
+        "swiping the view", "tapped NextBtn", "closed an ad", "tapped answer"})
+    EXPECT_GE(count(lines, step), 1) << step << log;
+
+  std::vector<std::string> events;
+  for (const auto& event : services->analytics().recorded())
+    for (const auto& [key, value] : event.parameters)
+      events.push_back(event.name + "/" + key + "/" + value);
+  EXPECT_EQ(
+      events,
+      (std::vector<std::string>{
+          "MainMenu/PlayButtonClicked/None", "LevelsSelection/LevelsSelected/Selected Level = 1",
+          "GamePlay/Interstitial/Loading", "GamePlay/Banner/Hide Banner",
+          "GamePlay/GamePlayStartWithLevel/Level = 1", "GamePlay/LevelCompleted/=1"}));
 }
 
 // The clock running out on the way fails the level, and the bot says so.

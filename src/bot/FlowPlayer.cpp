@@ -1,0 +1,131 @@
+#include "bot/FlowPlayer.h"
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "bot/BotControls.h"
+#include "bot/DrivingTask.h"
+#include "bot/LevelView.h"
+#include "bot/RoadNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "tutorial/CameraSwipeLesson.h"
+#include "tutorial/DemoDrive.h"
+
+namespace game {
+namespace {
+
+// A person takes a moment between two taps.
+constexpr double kTapPauseSeconds = 1;
+// The swipe: a finger dragged across the middle of the screen, this far each frame, turning
+// back at the ends.
+constexpr float kSwipePixelsPerFrame = 24;
+constexpr float kSwipeReach = 300;
+
+// The operations of the buttons on the way, the first on screen wins: the menu's questions
+// first (they stand over the menu), the demo's, then the way to level 1.
+struct Wanted {
+  std::string_view operation;
+  int level = 0;  // for the level buttons: which one
+};
+constexpr std::array<Wanted, 8> kWanted{{{"I_Agree"},
+                                         {"PolicyAccept"},
+                                         {"NextBtn"},
+                                         {"OnDemo"},
+                                         {"TapToDrive"},
+                                         {"levelsToGamePlay"},
+                                         {"levelSetting", 1},
+                                         {"MainToLevelsNext"}}};
+
+bool matches(const blz::Button& button, const Wanted& wanted) {
+  if (button.onClick.operation != wanted.operation) return false;
+  if (!wanted.level) return true;
+  const int* level = std::get_if<int>(&button.onClick.argument);
+  return level && *level == wanted.level;
+}
+
+}  // namespace
+
+FlowPlayer::FlowPlayer(blz::Engine& engine, BotControls& controls)
+    : engine_(engine), controls_(controls) {}
+
+FlowPlayer::~FlowPlayer() = default;
+
+void FlowPlayer::step(double now) {
+  if (auto* lesson = engine_.findComponent<CameraSwipeLesson>();
+      lesson && lesson->activeAndEnabled()) {
+    swipeTheView();
+    return;
+  }
+  if (pointerDown_) stopHands();
+  if (auto* drive = engine_.findComponent<DemoDrive>(); drive && drive->driving()) {
+    driveTheDemo();
+    return;
+  }
+  if (driving_) stopHands();
+  tapNextButton(now);
+}
+
+bool FlowPlayer::tapNextButton(double now) {
+  if (now - lastTapAt_ < kTapPauseSeconds) return false;
+  blz::Button* button = wantedButton();
+  if (!button) return false;
+  lastTapAt_ = now;
+  if (!controls_.tap(button->object())) return false;
+  blz::Log::info("autoplay: tapped " + button->onClick.operation + " (" + button->object().path() +
+                 ")");
+  return true;
+}
+
+blz::Button* FlowPlayer::wantedButton() {
+  const auto buttons = engine_.findComponents<blz::Button>();
+  for (const Wanted& wanted : kWanted)
+    for (blz::Button* button : buttons)
+      if (button->activeAndEnabled() && button->interactable && matches(*button, wanted) &&
+          controls_.reachable(button->object()))
+        return button;
+  return nullptr;
+}
+
+// Down the station's road into the ring ahead.
+void FlowPlayer::driveTheDemo() {
+  DemoDrive* drive = engine_.findComponent<DemoDrive>();
+  if (!drive->Truck) return;
+  const TruckState truck = LevelView::stateOf(*drive->Truck);
+  if (!driving_) {
+    driving_ = true;
+    if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
+    demoDrive_ = std::make_unique<DrivingTask>(roads_.get());
+    demoDrive_->start(truck, drive->object().position());
+    blz::Log::info("autoplay: driving the demo to " + drive->object().path());
+  }
+  controls_.drive(demoDrive_->step(truck, engine_.time().delta()));
+}
+
+void FlowPlayer::swipeTheView() {
+  const glm::vec2 middle(engine_.screen().width / 2.0f, engine_.screen().height / 2.0f);
+  if (!pointerDown_) {
+    pointerDown_ = true;
+    swipeX_ = 0;
+    controls_.point(middle, true);
+    blz::Log::info("autoplay: swiping the view");
+    return;
+  }
+  swipeX_ += swipeDirection_ * kSwipePixelsPerFrame;
+  if (swipeX_ > kSwipeReach || swipeX_ < -kSwipeReach) swipeDirection_ = -swipeDirection_;
+  controls_.point(middle + glm::vec2(swipeX_, 0), true);
+}
+
+void FlowPlayer::stopHands() {
+  if (pointerDown_) {
+    const glm::vec2 middle(engine_.screen().width / 2.0f, engine_.screen().height / 2.0f);
+    controls_.point(middle + glm::vec2(swipeX_, 0), false);
+  }
+  pointerDown_ = false;
+  driving_ = false;
+  controls_.releaseAll();
+}
+
+}  // namespace game
