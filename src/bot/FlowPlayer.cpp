@@ -17,8 +17,11 @@
 namespace game {
 namespace {
 
-// A person takes a moment between two taps.
+// A person takes a moment to see a button before tapping it, and between two taps; the
+// screen is looked over this often.
+constexpr double kReactionSeconds = 0.5;
 constexpr double kTapPauseSeconds = 1;
+constexpr double kLookSeconds = 0.25;
 // The swipe: a finger dragged across the middle of the screen, this far each frame, turning
 // back at the ends.
 constexpr float kSwipePixelsPerFrame = 24;
@@ -69,9 +72,18 @@ void FlowPlayer::step(double now) {
 }
 
 bool FlowPlayer::tapNextButton(double now) {
-  if (now - lastTapAt_ < kTapPauseSeconds) return false;
+  if (now - lastTapAt_ < kTapPauseSeconds || now - lookedAt_ < kLookSeconds) return false;
+  lookedAt_ = now;
   blz::Button* button = wantedButton();
-  if (!button) return false;
+  if (!button) {
+    seen_ = nullptr;
+    return false;
+  }
+  if (seen_.get() != button) {
+    seen_ = button;
+    seenAt_ = now;
+  }
+  if (now - seenAt_ < kReactionSeconds) return false;
   lastTapAt_ = now;
   if (!controls_.tap(button->object())) return false;
   blz::Log::info("autoplay: tapped " + button->onClick.operation + " (" + button->object().path() +

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace blz {
-class Button;
 class Engine;
 class SceneObject;
 }  // namespace blz
@@ -41,6 +41,9 @@ class FlowPlayer {
   BotControls& controls_;
   std::unique_ptr<DrivingTask> demoDrive_;
   blz::Ref<RoadNetwork> roads_;
+  blz::Ref<blz::Button> seen_;  // the button to tap next, and since when it has been up
+  double seenAt_ = 0;
+  double lookedAt_ = -1e9;
   double lastTapAt_ = -1e9;
   bool driving_ = false;
   bool pointerDown_ = false;
