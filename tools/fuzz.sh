@@ -15,7 +15,12 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-gline-tables-only \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
   -DBLZ_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzz_scene_loader fuzz_preferences fuzz_recording blazeline
+# The recording seed is made by the game itself: the release build's copy when there is one (CI
+# has just built it), otherwise a clang build of the whole game here.
+program=build/release/blazeline
+targets=(fuzz_scene_loader fuzz_preferences fuzz_recording)
+[ -x "$program" ] || { program=$build/blazeline; targets+=(blazeline); }
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 corpus=$build/corpus
 mkdir -p "$corpus"/{fuzz_scene_loader,fuzz_preferences,fuzz_recording} "$build/artifacts"
@@ -39,7 +44,7 @@ db.commit()
 db.close()
 PY
 data=$(mktemp -d)
-"$build/blazeline" --headless --fast --monkey 400 --seed 3 --scene MainMenu --data-dir "$data" \
+"$program" --headless --fast --monkey 400 --seed 3 --scene MainMenu --data-dir "$data" \
   --record "$corpus/fuzz_recording/monkey.jsonl" >/dev/null 2>&1 || true
 rm -rf "$data"
 for fixtures in tests/fuzz/*/; do
@@ -62,6 +67,7 @@ for target in fuzz_scene_loader fuzz_preferences fuzz_recording; do
       echo "fuzz: $target found a failing input in $build/artifacts/" >&2
       exit 1
     }
-  cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null |
+  # One process writes no per-job logs, so the glob may match nothing.
+  { cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null || true; } |
     grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /"
 done

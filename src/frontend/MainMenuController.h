@@ -13,7 +13,7 @@
 namespace blz {
 class Image;
 class SoundSource;
-class Sprite;
+struct Sprite;
 class Toggle;
 }  // namespace blz
 
