@@ -1,7 +1,6 @@
 // The program with --autoplay: it plays the chosen level on a fresh data folder, prints one
 // line on standard output and says by its exit status whether the level was completed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "common/PreferenceKeys.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ struct ProgramRun {
 };
 
 ProgramRun blazeline(const std::string& arguments) {
-  const std::filesystem::path dir =
-      // One folder per process: ctest runs these tests side by side.
-      std::filesystem::path(::testing::TempDir()) /
-      ("blazeline-autoplay-" + std::to_string(getpid()));
+  const std::filesystem::path dir = blz::test::ScratchFolder::forProgram() / "autoplay";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +

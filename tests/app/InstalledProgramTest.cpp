@@ -2,13 +2,14 @@
 // (prefix/bin/blazeline reads prefix/share/blazeline) and keeps nothing of the folders it was
 // built in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ ProgramRun run(const fs::path& program, const fs::path& scratch) {
 
 // A prefix of its own with the program in bin/ and, when asked, the content in share/blazeline.
 fs::path prefix(const std::string& name, bool withContent) {
-  const fs::path root =
-      fs::path(::testing::TempDir()) / ("blazeline-" + name + "-" + std::to_string(getpid()));
+  const fs::path root = blz::test::ScratchFolder::forProgram() / name;
   fs::remove_all(root);
   fs::create_directories(root / "bin");
   fs::copy_file(fs::path(BLZ_BINARY_DIR) / "blazeline", root / "bin" / "blazeline");

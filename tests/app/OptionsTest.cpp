@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
 // A copy of the game's content in which `scene` is damaged.
 std::string contentWithDamaged(const std::string& label, const std::string& file,
                                const std::string& text) {
-  const std::string content = ::testing::TempDir() + "blz-content-" + label;
+  const std::string content =
+      (blz::test::ScratchFolder::forProgram() / ("content-" + label)).string();
   std::filesystem::remove_all(content);
   std::filesystem::copy(std::string(BLZ_SOURCE_DIR) + "/content", content,
                         std::filesystem::copy_options::recursive);
@@ -91,7 +93,7 @@ TEST(ProgramTest, DamagedContentEndsWithStatusTwoAndAMessage) {
 }
 
 TEST(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
-  const std::string data = ::testing::TempDir() + "blz-program-shared-data";
+  const std::string data = (blz::test::ScratchFolder::forProgram() / "shared-data").string();
   std::filesystem::create_directories(data);
   blz::DataFolderLock firstCopy(data);
   ASSERT_TRUE(firstCopy.held());
@@ -103,7 +105,8 @@ TEST(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
 
 // The program itself: a scene that cannot be loaded ends it with status 2 and the message.
 TEST(ProgramTest, BrokenStartSceneExitsWithStatusTwo) {
-  const std::string dir = ::testing::TempDir();
+  const blz::test::ScratchFolder scratch("broken-start");
+  const std::string dir = scratch.path().string() + "/";
   const std::string scene = dir + "broken-start.json";
   std::ofstream(scene)
       << R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})";

@@ -1,9 +1,8 @@
 #pragma once
 
-// Runs the blazeline program built beside the tests, headless, in a folder of its own (ctest
-// runs test programs side by side), and keeps its exit status and output.
+// Runs the blazeline program built beside the tests, headless, in a folder of its own inside
+// the test program's scratch folder, and keeps its exit status and output.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScratchFolder.h"
+
 struct ProgramRun {
   int status = -1;  // the exit status, or -1 when the program was killed
   std::string out;
@@ -21,8 +22,7 @@ struct ProgramRun {
 };
 
 inline std::filesystem::path programFolder(const std::string& label) {
-  return std::filesystem::path(::testing::TempDir()) /
-         ("blz-program-" + label + "-" + std::to_string(getpid()));
+  return blz::test::ScratchFolder::forProgram() / ("program-" + label);
 }
 
 // `arguments` follow "--headless --data-dir FOLDER/data" unless `dataDir` names another.

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -203,7 +204,8 @@ TEST_F(AdNetworkTest, TheBannerIsDrawnOnlyWhileLoadedAndWanted) {
 TEST(AdSettingsTest, AFileSetsWhatItHasAndABadFieldIsNamedWithItsFile) {
   Log::setEcho(false);
   Log::clear();
-  const auto file = std::filesystem::temp_directory_path() / "blazeline-ads-settings.json";
+  const blz::test::ScratchFolder scratch("ads");
+  const auto file = scratch / "blazeline-ads-settings.json";
   std::ofstream(file) << R"({"latencySeconds": 2.5, "fillRate": 7, "noFillMessage": "Empty"})";
   const AdSettings s = AdSettings::fromFile(file);
   EXPECT_EQ(s.latencySeconds, 2.5);
@@ -221,7 +223,8 @@ TEST(AdSettingsTest, AFileSetsWhatItHasAndABadFieldIsNamedWithItsFile) {
 TEST(AdCreativesTest, ABadHouseAdIsNamedAndLeftOutAndTheGameAlwaysHasOne) {
   Log::setEcho(false);
   Log::clear();
-  const auto folder = std::filesystem::temp_directory_path() / "blazeline-ads-creatives";
+  const blz::test::ScratchFolder scratch("ads");
+  const auto folder = scratch / "creatives";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "a.json") << R"({"headline": "A", "formats": ["banner"]})";
   std::ofstream(folder / "b.json") << R"({"headline": "B", "picture": [{"at": [0, 0]}]})";

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/audio/AudioMixer.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -44,8 +45,7 @@ TEST_F(AudioTest, GroupsMultiplyWithTheirParentsAndUnknownNamesFallBack) {
 }
 
 TEST(AudioMixerFile, LoadsGroupsAndParametersAndNamesTheFileOnError) {
-  auto dir = std::filesystem::path(testing::TempDir()) / "mixer_test";
-  std::filesystem::create_directories(dir);
+  const blz::test::ScratchFolder dir("mixer");
   auto good = dir / "good.json";
   std::ofstream(good) << R"({"name": "Game", // comment
     "groups": [{"name": "Music", "volume": -6.0206}], "parameters": {"Music": "Music"}})";

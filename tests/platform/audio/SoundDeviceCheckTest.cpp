@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SoundDeviceCheck.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -27,8 +28,9 @@ TEST(SoundDeviceCheck, ProbesOnlyWhereSomethingPointsToADevice) {
       {"a PipeWire socket", "run/pipewire-0", true},
       {"the player's ALSA configuration", "home/.asoundrc", true},
   };
+  const blz::test::ScratchFolder scratch("sound-check");
   for (const Case& c : cases) {
-    const fs::path root = fs::path(::testing::TempDir()) / "blz-sound-check";
+    const fs::path root = scratch / "root";
     fs::remove_all(root);
     fs::create_directories(root / "snd");
     fs::create_directories(root / "run");

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RepeatedLines.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -47,8 +48,8 @@ TEST(RepeatedLinesTest, TheLogFileFoldsRepeatsAndTheCapturedLinesKeepThemAll) {
   Log::setEcho(false);
   Log::closeFile();  // counts left by earlier tests go to the console, not into this file
   Log::clear();
-  const auto file = std::filesystem::path(::testing::TempDir()) / "repeated-lines-test.log";
-  std::filesystem::remove(file);
+  const blz::test::ScratchFolder scratch("log");
+  const auto file = scratch / "repeated-lines-test.log";
   Log::openFile(file);
   for (int i = 0; i < 100; ++i) Log::info("Inside Check Null");
   Log::warning("Inside Check Null");  // another level is another line

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -9,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/ScratchFolder.h"
 
 using blz::Engine;
 using blz::SceneObject;
@@ -75,6 +75,7 @@ class SceneLoaderTest : public ::testing::Test {
   static std::string dir() {
     return std::string(BLZ_SOURCE_DIR) + "/tests/platform/core/fixtures/";
   }
+  blz::test::ScratchFolder scratch{"scenes"};
   Engine engine{config()};
   static blz::EngineConfig config() {
     blz::EngineConfig c;
@@ -83,7 +84,7 @@ class SceneLoaderTest : public ::testing::Test {
   }
 
   std::string write(const std::string& name, const std::string& text) {
-    const std::string file = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+    const std::string file = (scratch / name).string();
     std::ofstream(file) << text;
     return file;
   }

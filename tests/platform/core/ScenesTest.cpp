@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/ScratchFolder.h"
 
 using blz::Engine;
 using blz::SceneObject;
@@ -90,7 +91,8 @@ TEST_F(ScenesTest, ADamagedBuildListNamesItsFileAndEntry) {
       {R"(["Depot", 7])", "build.json: [1]: expected a scene name, got 7"},
       {R"(["Depot", ""])", "build.json: [1]: expected a scene name, got \"\""},
   };
-  const auto content = std::filesystem::path(::testing::TempDir()) / "blz-damaged-build-list";
+  const blz::test::ScratchFolder scratch("damaged-build-list");
+  const std::filesystem::path& content = scratch.path();
   std::filesystem::create_directories(content / "scenes");
   for (const auto& [list, message] : cases) {
     std::ofstream(content / "scenes" / "build.json") << list;
@@ -103,7 +105,6 @@ TEST_F(ScenesTest, ADamagedBuildListNamesItsFileAndEntry) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
-  std::filesystem::remove_all(content);
 }
 
 TEST_F(ScenesTest, SceneLoadedRunsAfterCreationAndBeforeFirstFrames) {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -95,9 +96,8 @@ TEST_F(LinkTest, LogLineOfARefusedLinkCannotForgeLines) {
 // would run the `touch` inside it; the opener must get the link as its single argument.
 TEST(DesktopOpener, GetsTheLinkAsItsOnlyArgumentAndNoShellRunsIt) {
   Log::setEcho(false);
-  fs::path dir = fs::path(testing::TempDir()) / "fake_opener";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const blz::test::ScratchFolder scratch("opener");
+  const fs::path& dir = scratch.path();
   fs::path record = dir / "arguments.txt";
   fs::path canary = dir / "canary";
   {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -115,14 +116,10 @@ class PreferenceStoreTest : public ::testing::Test {
     Log::setEcho(false);
     Log::clear();
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
   fs::path file() const { return folder_ / PreferenceStore::kFileName; }
 
-  fs::path folder_ = makeTempFolder() / "data";
+  blz::test::ScratchFolder scratch_{"prefs"};
+  fs::path folder_ = scratch_ / "data";
 };
 
 TEST_F(PreferenceStoreTest, MissingKeysReadAsZero) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesher.h"
 #include "platform/ui/RectLayout.h"
+#include "support/ScratchFolder.h"
 
 namespace blz::testing {
 namespace {
@@ -104,9 +104,7 @@ TEST(ImageMesherTest, SlicedShapeKeepsItsCornersOnScreen) {
 class SpriteTest : public ::testing::Test {
  protected:
   static std::filesystem::path contentDir() {
-    // One folder per process: ctest runs the tests of this suite side by side.
-    return std::filesystem::path(::testing::TempDir()) /
-           ("ui-sprite-content-" + std::to_string(getpid()));
+    return blz::test::ScratchFolder::forProgram() / "ui-sprite-content";
   }
   static EngineConfig spriteConfig() {
     EngineConfig c;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "support/ScratchFolder.h"
 
 namespace blz::testing {
 namespace {
@@ -85,9 +86,10 @@ TEST_F(UiWidgetsTest, BindingToAMissingOperationFailsTheLoad) {
       {R"({"type": "Slider", "onValueChanged": [{"target": "Game:Receiver", "op": "Add", "arg": true}]})",
        "Canvas/Go: Slider.onValueChanged: [0]: operation \"Add\" of Receiver cannot take"},
   };
+  const blz::test::ScratchFolder scratch("ui");
   for (const Case& c : cases) {
     const std::string file =
-        ::testing::TempDir() + "broken-ui-" + std::to_string(&c - cases) + ".json";
+        (scratch / ("broken-ui-" + std::to_string(&c - cases) + ".json")).string();
     std::ofstream(file) << R"({"objects": [{"name": "Game", "components": [{"type": "Receiver"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
           {"name": "Go", "components": [)"
