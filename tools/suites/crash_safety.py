@@ -12,6 +12,7 @@ Long form:        crash_safety.py --program build/release/blazeline --cycles 100
 import argparse
 import os
 import random
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -71,6 +72,15 @@ def main():
     args = parser.parse_args()
     rng = random.Random(args.seed)
     data = tempfile.mkdtemp(prefix="blz-crash-safety-")
+    result = play_cycles(args, rng, data)
+    if result == 0:
+        shutil.rmtree(data, ignore_errors=True)
+    else:
+        print(f"the data folder is kept for a look: {data}")
+    return result
+
+
+def play_cycles(args, rng, data):
     store = os.path.join(data, "prefs.sqlite")
     kept = {}
     kills = ends = 0
