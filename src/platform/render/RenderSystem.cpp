@@ -45,7 +45,7 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   DriverAllocations ignored;
   renderer_ = std::make_unique<Renderer>(window_->api());
   uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
-  sceneTarget_ = std::make_unique<SceneTarget>();
+  sceneTarget_ = std::make_unique<SceneTarget>(window_->api());
   setSceneScale(SceneTarget::automaticScale(window_->rendererName()));
   // A window closed before the engine ends takes the GL objects with it, and drawing stops.
   closeHook_ = window_->addCloseHook([this] {

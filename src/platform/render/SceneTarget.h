@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Screen.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Window.h"
 
 namespace blz {
 
@@ -24,19 +26,22 @@ class SceneTarget {
   // The size of the scene's frame for a window of `screen` drawn at `scale`.
   static Screen scaled(const Screen& screen, float scale);
 
-  SceneTarget() = default;
+  explicit SceneTarget(GlApi api);
   ~SceneTarget();
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
   // Makes the target `size` (reallocated only when that changes), binds it and clears it black.
   void begin(const Screen& size);
-  // Stretches the target over the window's frame and binds the window's frame again.
+  // Binds the window's frame again and stretches the target over it (one textured triangle:
+  // cheaper for a software rasteriser than a blit, and ready before the first frame).
   void present(const Screen& window);
 
  private:
   void release();
 
+  GlProgram present_;
+  GLuint emptyArray_ = 0;
   Screen size_{0, 0};
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;

@@ -172,6 +172,23 @@ void main() {
 }
 )";
 
+// The scene drawn at a lower resolution, stretched over the whole frame by one triangle.
+inline constexpr const char* kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 // The UI: pixel-space quads, premultiplied colour times texel (from the UI atlas).
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
