@@ -109,13 +109,18 @@ out vec4 vColor;
 out float vDepth;
 void main() {
   vec3 center = iCenterSize.xyz;
-  float size = iCenterSize.w;
+  // Near the camera one quad would cover much of the screen, and a software rasteriser pays
+  // for each of its pixels however faint: no quad is longer or wider than a share of its
+  // distance (about 40 % of the screen's height at a 60 degree field of view).
+  float reach = max(dot(center - uCameraPosition, uCameraForward), 0.0) * 0.5;
+  float size = min(iCenterSize.w, reach);
   vec3 right = uCameraRight;
   vec3 up = uCameraUp;
   float along = size;
-  float stretch = length(iStretch.xyz);
+  float motion = length(iStretch.xyz);
+  float stretch = min(motion, reach);
   if (stretch > 1e-4) {
-    up = iStretch.xyz / stretch;
+    up = iStretch.xyz / motion;
     vec3 side = cross(up, center - uCameraPosition);
     right = length(side) > 1e-5 ? normalize(side) : uCameraRight;
     along = size + stretch;
