@@ -1,5 +1,6 @@
 #include "monetisation/AMPosition.h"
 #include "monetisation/ActiveScene.h"
+#include "monetisation/AdTestPanelKey.h"
 #include "monetisation/AdsCallingScript.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/BannerStatus.h"
@@ -95,6 +96,9 @@ void registerAdTypes() {
       .op("ShowRewardedAd", &C::ShowRewardedAd)
       .op("RewardSuccessfull", &C::RewardSuccessfull)
       .op("RewardFailed", &C::RewardFailed);
+  registry.component<AdTestPanelKey>("AdTestPanelKey")
+      .field("Panel", &AdTestPanelKey::Panel)
+      .op("Close", &AdTestPanelKey::Close);
   using R = RewardedVideo;
   registry.component<R>("RewardedVideo")
       .field("adUnitId", &R::adUnitId)

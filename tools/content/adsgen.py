@@ -113,3 +113,32 @@ def ad_services():
 def generate(out):
     for name, creative in CREATIVES.items():
         out.json(f"ads/{name}.json", creative, HEADER)
+
+
+def ad_test_panel():
+    """The main menu's ad test panel, opened and closed with F8: a developer's buttons that drive
+    the adapter by hand (AdsCallingScript), a stand-alone rewarded video (RewardedVideo) and the
+    count of rewards and failures."""
+    from .objects import binding, button, canvas, image, label, layout, panel, stretch, ui
+    calls = "AdTestPanel/Panel:AdsCallingScript"
+    specs = [("Initialise", "INITIALISE", binding(calls, "InitializeAds")),
+             ("ShowBanner", "SHOW BANNER", binding(calls, "ShowBanner")),
+             ("HideBanner", "HIDE BANNER", binding(calls, "HideBanner")),
+             ("Interstitial", "INTERSTITIAL", binding(calls, "ShowIntersitial")),
+             ("Rewarded", "REWARDED VIDEO", binding("AdTestPanel/Panel:RewardedVideo", "ShowRewardedAd"))]
+    buttons = [button(name, layout(0, 70 + i * 62, 300, 52, anchor=(0.5, 0)), caption, on_click, "#2f7bd6", 22)
+               for i, (name, caption, on_click) in enumerate(specs)]
+    counts = [label("Successes", "0", layout(-80, -70, 120, 36, anchor=(0.5, 1)), 26, "#7cf29a", bold=True),
+              label("Fails", "0", layout(80, -70, 120, 36, anchor=(0.5, 1)), 26, "#ff8a7a", bold=True),
+              label("Caption", "rewards        fails", layout(0, -44, 300, 24, anchor=(0.5, 1)), 16, "#aeb8cc")]
+    close = button("Close", layout(-12, 12, 44, 44, anchor=(1, 0)), "\u2715",
+                   binding("AdTestPanel:AdTestPanelKey", "Close"), "#4b5568", 22)
+    card = panel("Card", layout(-24, 0, 380, 520, anchor=(1, 0.5)), "#1e2738f2", [
+        label("Title", "AD TEST PANEL (F8)", layout(0, 20, 340, 34, anchor=(0.5, 0)), 24, AMBER, bold=True),
+    ] + buttons + counts + [close])
+    return canvas("AdTestPanel", 70, [ui("Panel", stretch(), [
+        image("#00000000", hit=False),
+        {"type": "AdsCallingScript", "successCount": "AdTestPanel/Panel/Card/Successes:Text",
+         "failCOunt": "AdTestPanel/Panel/Card/Fails:Text"},
+        {"type": "RewardedVideo", "activeScene": "MainMenu"},
+    ], [card], active=False)], components=[{"type": "AdTestPanelKey", "Panel": "AdTestPanel/Panel"}])

@@ -799,7 +799,7 @@ def main_menu_scene():
             obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"},
                             {"type": "DialogQueue",
                              "dialogs": ["MenuCanvas/PrivacyPanel", "MenuCanvas/ConsentPanel"]}]),
-            sources, switches, camera, garage_bay(), ui,
+            sources, switches, camera, garage_bay(), ui, adsgen.ad_test_panel(),
         ],
     }
 
