@@ -50,6 +50,7 @@ TEST(InstalledProgramTest, FindsItsContentBesideItsOwnFolder) {
   const fs::path root = prefix("installed", true);
   const ProgramRun r = run(root / "bin" / "blazeline", root);
   EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("no house ads"), std::string::npos) << "the ads go with the content";
   fs::remove_all(root);
 }
 

@@ -131,7 +131,10 @@ AdCreatives AdCreatives::fromFolder(const std::filesystem::path& folder) {
       Log::error("house ad " + file.string() + ": " + e.what() + "; it is left out");
     }
   }
-  if (result.creatives_.empty()) result.creatives_.push_back(standIn());
+  if (result.creatives_.empty()) {
+    Log::warning("no house ads in " + folder.string() + ": every ad shows the stand-in");
+    result.creatives_.push_back(standIn());
+  }
   return result;
 }
 
