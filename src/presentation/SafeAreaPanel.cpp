@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectLayout.h"
 #include "presentation/SafeAreaDetection.h"
 
@@ -16,12 +17,17 @@ void SafeAreaPanel::onLateFrame() {
 }
 
 void SafeAreaPanel::fit() {
-  auto* rect = object().component<blz::RectLayout>();
-  if (!rect) throw blz::MissingObjectError("SafeAreaPanel needs a RectLayout");
   const auto* detection = object().findInAncestors<SafeAreaDetection>();
   const glm::vec4 area =
       detection ? detection->safeArea() : SafeAreaDetection::currentSafeArea(engine());
   if (area == fitted_ || area.z <= 0 || area.w <= 0) return;
+  if (auto* canvas = object().component<blz::Canvas>()) {
+    fitted_ = area;
+    canvas->contentArea = area;
+    return;
+  }
+  auto* rect = object().component<blz::RectLayout>();
+  if (!rect) throw blz::MissingObjectError("SafeAreaPanel needs a RectLayout or a Canvas");
   fitted_ = area;
   const blz::Screen& screen = engine().screen();
   const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));

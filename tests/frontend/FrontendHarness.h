@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "support/TestRun.h"
 
 // The front end's test run (tests/<folder>/fixtures/content), with headless input for the back
@@ -31,6 +32,8 @@ class FrontendHarness : public support::TestRun {
     // The garage bay's trucks turn when dragged: a collider and the drag-to-rotate control.
     blz::registerPhysicsTypes();
     game::registerCameraTypes();
+    // The menu's canvas keeps its buttons clear of a phone's notch.
+    game::registerPresentationTypes();
   }
 
   // Holds the back key (Escape) down for one frame.

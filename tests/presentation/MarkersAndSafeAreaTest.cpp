@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DisplayCutout.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/UiLayoutPass.h"
 #include "presentation/DrawGizmos.h"
 #include "presentation/GizmoObjects.h"
 #include "presentation/SafeAreaDetection.h"
@@ -105,6 +106,40 @@ TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
   rig.engine.screen() = {1280, 960};
   rig.engine.runFrames(2);
   EXPECT_GE(rect.anchorMin.x * 1280, cutout.notchDepth(rig.engine.screen()));
+}
+
+// On the canvas itself (a HUD of corner-anchored counters and buttons, no full-screen panel):
+// the canvas's children are laid out in the safe area, so a button pinned to the left edge
+// moves clear of the notch and one pinned to the bottom right clear of the home bar.
+TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeArea) {
+  EngineRig rig;
+  blz::DisplayCutout cutout;
+  cutout.simulated = true;
+  rig.engine.setService<blz::DisplayCutout>(&cutout);
+  rig.engine.screen() = {1560, 720};
+  auto& canvas = rig.engine.createObject("HUD");
+  canvas.addComponent<blz::Canvas>();
+  canvas.addComponent<game::SafeAreaDetection>();
+  canvas.addComponent<game::SafeAreaPanel>();
+  auto pinned = [&](const char* name, glm::vec2 corner) -> blz::SceneObject& {
+    auto& button = rig.engine.createObject(name, &canvas);
+    auto& rect = button.addComponent<blz::RectLayout>();
+    rect.setAnchors(corner, corner);
+    rect.pivot = corner;
+    rect.size = {60, 60};
+    return button;
+  };
+  auto& left = pinned("Map", {0, 0.5f});
+  auto& corner = pinned("Go", {1, 1});
+  rig.engine.runFrames(2);
+
+  const blz::UiLayoutPass layout(rig.engine);
+  const glm::vec4 safe = cutout.safeArea(rig.engine.screen());
+  const blz::UiPixelRect map = layout.find(left)->rect;
+  const blz::UiPixelRect go = layout.find(corner)->rect;
+  EXPECT_FLOAT_EQ(map.x, safe.x) << "clear of the notch";
+  EXPECT_FLOAT_EQ(go.x + go.width, safe.x + safe.z);
+  EXPECT_FLOAT_EQ(go.y + go.height, safe.w) << "clear of the home bar";
 }
 
 }  // namespace

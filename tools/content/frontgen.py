@@ -172,8 +172,13 @@ def background(color=NIGHT):
     return obj("Background", [rect(**FULL), image(color, "Rectangle")])
 
 
-def canvas(name, children, sort=0):
-    return obj(name, [{"type": "Canvas", "sortOrder": sort}, rect(**FULL)], children)
+def canvas(name, children, sort=0, components=()):
+    return obj(name, [{"type": "Canvas", "sortOrder": sort}, rect(**FULL), *components], children)
+
+
+# On a full-screen panel without a background of its own: keeps its buttons clear of a phone's
+# notch and rounded corners (the canvas finds the safe area).
+SAFE_AREA = {"type": "SafeAreaPanel"}
 
 
 def coin(pos, anchor, size=40):
@@ -530,7 +535,7 @@ def rating_bar(name, caption, y, color):
 def garage_panel():
     vs = GARAGE
     ok = lambda op: binding(vs, op)
-    hud = obj("Hud", [rect(**FULL)], [
+    hud = obj("Hud", [rect(**FULL), SAFE_AREA], [
         button("Back", "BACK", (90, 120), (160, 56), binding("/Switches/GarageToMenu:PanelSwitch", "Switch"),
                PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=24),
         button("Previous", "\u25c0", (40, 0), (84, 84), ok("Previous"), PANEL_EDGE, anchor=(0, 0.5),
@@ -546,7 +551,7 @@ def garage_panel():
         button("Play", "PLAY", (-40, -130), (240, 76), binding("/Switches/GarageToLevels:PanelSwitch", "Switch"),
                RED, anchor=(1, 1), pivot=(1, 1), font=34),
     ])
-    info = obj("Info", [rect((40, -40), (440, 260), anchor=(0, 1), pivot=(0, 1)),
+    info = obj("Info", [rect((60, -40), (440, 260), anchor=(0, 1), pivot=(0, 1)),
                         image([0.13, 0.17, 0.24, 0.92])], [
         obj("Name", [rect((0, 20), (400, 50), anchor=(0.5, 0), pivot=(0.5, 0)),
                      text(TRUCKS[0][0], size=34, bold=True, align="Left")]),
@@ -664,7 +669,7 @@ def store_panel():
         "BtnClickSound": "MenuCanvas/StorePanel/Click:SoundSource",
         "VideoButton": "MenuCanvas/StorePanel/Buttons/Video",
     }
-    buttons = obj("Buttons", [rect(**FULL)], [
+    buttons = obj("Buttons", [rect(**FULL), SAFE_AREA], [
         button("Previous", "\u25c0", (556, 0), (64, 64), press("Previous"), PANEL_EDGE,
                anchor=(0, 0.5), pivot=(0, 0.5), font=30),
         button("Next", "\u25b6", (-24, 0), (64, 64), press("Next"), PANEL_EDGE, anchor=(1, 0.5),
@@ -785,7 +790,7 @@ def main_menu_scene():
     ui = canvas("MenuCanvas", [
         main_screen(), level_screen(), garage_panel(), store_panel(), settings_panel(),
         controls_panel(), privacy_panel(), consent_panel(), exit_panel(), loading_panel(),
-    ])
+    ], components=[{"type": "SafeAreaDetection"}])
     # The consent panel waits behind the privacy panel; its Experience sits on its own object.
     return {
         "settings": {

@@ -225,7 +225,10 @@ def tint(colour, factor):
     return "#" + "".join(f"{v:02x}" for v in rgb)
 
 
-def canvas(name, sort_order, children, active=None, components=None):
+def canvas(name, sort_order, children, active=None, components=None, safe_area=False):
+    """safe_area: lay the children out clear of a phone's notch and rounded corners (for
+    canvases of counters and buttons pinned to the edges, without full-screen backgrounds)."""
+    fitted = [{"type": "SafeAreaDetection"}, {"type": "SafeAreaPanel"}] if safe_area else []
     return obj(name, components=[{"type": "Canvas", "referenceResolution": [1280, 720],
-                                  "sortOrder": sort_order}] + (components or []),
+                                  "sortOrder": sort_order}] + fitted + (components or []),
                children=children, active=active)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Screen.h"
@@ -19,6 +20,10 @@ class Canvas : public Behaviour {
   glm::vec2 referenceResolution{1280, 720};
   CanvasMatch match = CanvasMatch::Height;
   int sortOrder = 0;
+  // Where the canvas's children are laid out, in screen pixels (x, y from the top-left, width,
+  // height), e.g. the part of a phone's screen clear of its notch; an empty area is the whole
+  // screen.
+  glm::vec4 contentArea{0};
 
   // Screen pixels per reference pixel.
   float scaleFactor(const Screen& screen) const;

@@ -52,7 +52,10 @@ UiLayoutPass::UiLayoutPass(const Engine& engine) {
   const Screen& screen = engine.screen();
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     PlacedElement root;
-    root.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const glm::vec4& area = canvases[i]->contentArea;
+    root.rect = area.z > 0 && area.w > 0 ? UiPixelRect{area.x, area.y, area.z, area.w}
+                                         : UiPixelRect{0, 0, static_cast<float>(screen.width),
+                                                       static_cast<float>(screen.height)};
     root.canvasScale = canvases[i]->scaleFactor(screen);
     root.canvasIndex = i;
     place(canvases[i]->object(), root, {});
@@ -95,7 +98,7 @@ void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inher
   }
   element.graphicCount = graphics_.size() - element.firstGraphic;
 
-  // A canvas covers the screen whatever its own layout says.
+  // A canvas covers the screen (or its content area) whatever its own layout says.
   if (layout && parent.object) element.rect = layout->placeIn(parent.rect, parent.canvasScale);
   const glm::vec2 pivot = layout ? layout->pivot : glm::vec2(0.5f);
   const glm::vec2 pivotPoint{element.rect.x + pivot.x * element.rect.width,

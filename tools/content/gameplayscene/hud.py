@@ -103,7 +103,7 @@ def clock():
 
 
 def hud():
-    return canvas("HUD", 10, [
+    return canvas("HUD", 10, safe_area=True, children=[
         hearts(),
         clock(),
         panel("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), "#b3261ee6", [
@@ -154,7 +154,7 @@ def drive_canvas():
         ]),
     ])
     c = PATHS["controls"]
-    return canvas("DriveCanvas", 5, [controls], components=[{
+    return canvas("DriveCanvas", 5, [controls], safe_area=True, components=[{
         "type": "DriveCanvas",
         "touchButtons": c + "/TouchButtons", "tiltControls": c + "/TiltControls",
         "steeringWheelControls": c + "/WheelControls",
@@ -291,7 +291,7 @@ def aiming():
     from .setpieces import crosshair
     pad_path = PATHS["aim_pad"]
     pad_top = 720 - 24 - 110
-    return canvas("Aiming", 12, [
+    return canvas("Aiming", 12, safe_area=True, children=[
         ui("AimPad", layout(0, -24, 560, 110, anchor=(0.5, 1), pivot=(0.5, 1)), [
             image("#141b29a8", "RoundedRectangle"),
             {"type": "RobotTutorial", "Tutorial": pad_path + "/Prompt"},

@@ -242,7 +242,7 @@ def level_ui(level, index, truck):
                           [label("Title", task.title, layout(0, -96, 560, 40), 32, YELLOW, bold=True)],
                           active=False))
     ladder = f"{truck}/Ladder:StairController"
-    return canvas("UI", 20, [
+    return canvas("UI", 20, safe_area=True, children=[
         card("Countdown", layout(0, 30, 620, 110, anchor=(0.5, 0)), PANEL, [
             label("Title", f"LEVEL {index + 1}: {level.name.upper()}", layout(0, 14, 600, 34, anchor=(0.5, 0)), 28,
                   YELLOW, bold=True),
