@@ -322,11 +322,34 @@ def zone(name, site, active=False, lateral=PARK_LATERAL):
     ])
 
 
-def incident_camera(name, site, focus):
-    eye = site.point(-7.5, -17, 8.5)
+INCIDENT_EYE = (-7.5, -17, 8.5)
+
+
+def incident_view_marks(site, focus, incident_path, orbit):
+    """Objects under the incident that its view aims at: the burning site's centre and, for the
+    call's view, a vantage point that circles it slowly (the camera trails it)."""
     from ..objects import look_at
-    return obj(name, eye, look_at(eye, focus), active=False,
-               components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}])
+    marks = [obj("ViewFocus", focus)]
+    if orbit:
+        eye = site.point(*INCIDENT_EYE)
+        marks.append(obj("Vantage", eye, look_at(eye, focus), components=[
+            {"type": "RG_RotateAround", "target": f"{incident_path}/ViewFocus", "speed": 3, "lookHeight": 0}]))
+    return marks
+
+
+def incident_camera(name, site, focus, incident_path, previous_focus=None):
+    """The cut-away to an incident. On the call it trails the vantage circling the site; on a
+    task switch it opens looking at the incident just put out and pans to the new one."""
+    from ..objects import look_at
+    eye = site.point(*INCIDENT_EYE)
+    camera = {"type": "Camera", "fieldOfView": 55, "depth": 2}
+    if previous_focus is None:
+        reach = math.dist(eye, focus)
+        return obj(name, eye, look_at(eye, focus), active=False, components=[camera, {
+            "type": "CameraController", "target": f"{incident_path}/Vantage", "followPosition": [0, 0, 0],
+            "lookAtOffset": [0, 0, round(reach, 3)], "followSpeed": 2}])
+    return obj(name, eye, look_at(eye, previous_focus), active=False, components=[
+        camera, {"type": "SmoothLookAt", "target": f"{incident_path}/ViewFocus"}])
 
 
 def hazard_objects(hazards, prefix="Hazard"):
@@ -413,6 +436,7 @@ def build_level(index, level, city, all_details):
     suffix = (lambda t: str(t + 1)) if multi else (lambda t: "")
     children = []
     fire_points = []
+    previous_focus = None
     for t, task in enumerate(level.tasks):
         incident_name = "Incident" + suffix(t)
         built = task.build(task.site, task, f"{root}/{incident_name}")
@@ -433,8 +457,11 @@ def build_level(index, level, city, all_details):
              "FireParticlesSound": f"{root}/{incident_name}:SoundSource"},
             sound("fire_crackle", 0.7, loop=True),
         ], children=built.children + (incidents.water_catch(task.site) if built.catches_water else []) + extras +
-                     [obj(FIRES_OUT)]))
-        children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus))
+                     [obj(FIRES_OUT)] + incident_view_marks(task.site, built.focus, f"{root}/{incident_name}",
+                                                            orbit=t == 0)))
+        children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus,
+                                        f"{root}/{incident_name}", previous_focus))
+        previous_focus = built.focus
         zone_obj = zone("Zone" + suffix(t), task.site, lateral=task.park_lateral)
         zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
         children.append(zone_obj)
