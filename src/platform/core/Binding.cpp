@@ -54,7 +54,17 @@ void FieldCodec<Binding>::decode(Binding& out, const nlohmann::json& value,
     detail::expected("a binding {\"target\": \"Path:Type\", \"op\": \"Name\"}", value);
   out = {};
   out.operation = value["op"].get<std::string>();
-  if (value.contains("arg")) out.argument = argumentFrom(value["arg"]);
+  if (value.contains("arg") && value["arg"].is_object()) {
+    // {"object": "Path"}: an object of the scene, found once the scene is built.
+    const nlohmann::json& arg = value["arg"];
+    if (!arg.contains("object") || !arg["object"].is_string())
+      detail::expected("an argument {\"object\": \"Path\"}", arg);
+    context.deferReference(arg["object"].get<std::string>(), [&out](SceneObject& object) {
+      out.argument = Ref<SceneObject>(&object);
+    });
+  } else if (value.contains("arg")) {
+    out.argument = argumentFrom(value["arg"]);
+  }
 
   std::string path = value["target"].get<std::string>();
   std::string typeName;

@@ -11,8 +11,9 @@ namespace blz {
 class Behaviour;
 
 // A named operation of a component, bound in a content file: what a button's click or a
-// toggle's change calls. Written as {"target": "Path:Type", "op": "Name", "arg": value}; the
-// operation must exist on the target's type, or the load fails.
+// toggle's change calls. Written as {"target": "Path:Type", "op": "Name", "arg": value}, where
+// an object argument is {"object": "Path"}; the operation must exist on the target's type, or the
+// load fails.
 struct Binding {
   Ref<Behaviour> target;
   std::string operation;

@@ -39,8 +39,10 @@ class Station : public blz::Behaviour {
   std::vector<blz::Ref<SceneObject>> bays;
   blz::Binding onAlarm;
   int rang = 0;
+  SceneObject* dispatched = nullptr;
   void Ring(int times) { rang += times; }
   void Sound() { ++rang; }
+  void Dispatch(SceneObject& truck) { dispatched = &truck; }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -68,7 +70,8 @@ class SceneLoaderTest : public ::testing::Test {
         .field("bays", &Station::bays)
         .field("onAlarm", &Station::onAlarm)
         .op("Ring", &Station::Ring)
-        .op("Sound", &Station::Sound);
+        .op("Sound", &Station::Sound)
+        .op("Dispatch", &Station::Dispatch);
   }
   void SetUp() override { blz::Log::setEcho(false); }
 
@@ -126,6 +129,15 @@ TEST_F(SceneLoaderTest, LoadsEveryFieldKindTemplatesAndReferences) {
   EXPECT_EQ(ns->rang, 3);
 }
 
+TEST_F(SceneLoaderTest, ABindingPassesAnObjectOfTheScene) {
+  engine.loadSceneNow(write("dispatch.json", R"({"objects": [{"name": "Truck"}, {"name": "A",
+      "components": [{"type": "Station", "onAlarm": {"target": "A:Station", "op": "Dispatch",
+                                                      "arg": {"object": "Truck"}}}]}]})"));
+  auto* station = engine.find("A")->component<Station>();
+  EXPECT_TRUE(station->onAlarm.invoke());
+  EXPECT_EQ(station->dispatched, engine.find("Truck"));
+}
+
 TEST_F(SceneLoaderTest, TemplateCopiedAtRunTimeAtAPose) {
   SceneObject& copy = engine.instantiate("Firehouse", {5, 0, 0}, blz::quatFromEuler({0, 180, 0}));
   EXPECT_EQ(copy.position(), glm::vec3(5, 0, 0));
@@ -168,6 +180,12 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
       {"missing operation",
        R"({"objects": [{"name": "A", "components": [{"type": "Station", "onAlarm": {"target": "A:Station", "op": "Explode"}}]}]})",
        "A: Station.onAlarm: no operation \"Explode\" on Station of A"},
+      {"unresolved object argument",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "onAlarm": {"target": "A:Station", "op": "Dispatch", "arg": {"object": "A/Gone"}}}]}]})",
+       "A: Station.onAlarm: unresolved reference \"A/Gone\""},
+      {"object argument to a number",
+       R"({"objects": [{"name": "A", "components": [{"type": "Station", "onAlarm": {"target": "A:Station", "op": "Ring", "arg": {"object": "A"}}}]}]})",
+       "A: Station.onAlarm: operation \"Ring\" of Station cannot take"},
       {"unresolved in a list of records",
        R"({"objects": [{"name": "A", "components": [{"type": "Station", "stages": [{}, {"marker": "A/Gone"}]}]}]})",
        "A: Station.stages: [1]: marker: unresolved reference \"A/Gone\""},
