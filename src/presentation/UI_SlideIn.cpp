@@ -1,5 +1,7 @@
 #include "presentation/UI_SlideIn.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectLayout.h"
@@ -52,6 +54,10 @@ void UI_SlideIn::OpenWindow() {
 
 void UI_SlideIn::CloseWindow() {
   anchoredPosition.y = -screenInCanvasUnits().y * 1.25f;
+}
+
+bool UI_SlideIn::settled() const {
+  return glm::distance(startingPosition, anchoredPosition) < 0.5f;
 }
 
 void UI_SlideIn::onFrame() {

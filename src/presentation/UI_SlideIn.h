@@ -28,6 +28,8 @@ class UI_SlideIn : public blz::Behaviour {
   void CloseWindow();
 
   glm::vec2 restPosition() const { return anchoredPosition; }
+  // Whether the panel has come to rest (within half a reference pixel).
+  bool settled() const;
 
  private:
   // One screen, in the canvas's reference pixels (what anchored positions are measured in).

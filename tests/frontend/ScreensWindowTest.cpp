@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
+#include "support/SlidingPanels.h"
 #include "support/TestScreenshots.h"
 
 namespace {
@@ -54,6 +55,7 @@ class ScreensWindowTest : public ::testing::Test {
   // Draws a frame, saves it as `name`.png and checks that each text stands on screen in its
   // own colour: the element is laid out and enough of its pixels carry that colour.
   void shoot(const std::string& name, const std::vector<std::string>& texts) {
+    support::settleSlidingPanels(run->engine);
     blz::RgbaImage frame;
     render->captureNextFrame([&](const blz::RgbaImage& image) { frame = image; });
     run->engine.runFrame();

@@ -18,6 +18,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRun.h"
+#include "support/SlidingPanels.h"
 #include "support/TestScreenshots.h"
 
 // Plays the "GamePlay" scene the way a player does, step by step, through its real buttons;
@@ -145,6 +146,7 @@ class GamePlayFlow : public ::testing::Test {
   void shootAndCheck(const std::string& folder, const std::string& name,
                      const std::vector<std::pair<std::string, blz::Color>>& elements, float across,
                      blz::RgbaImage& frame) {
+    support::settleSlidingPanels(run.engine());
     run.engine().setHeadless(false);
     frame = run.capture();
     run.engine().setHeadless(true);

@@ -153,8 +153,10 @@ def modal(name, title, body, buttons, size=(640, 360), active=False, extra=None)
                           color=TEXT))
     card += extra or []
     card += buttons
+    # The card slides up into place each time the dialog opens.
     return obj(name, [rect(**FULL), image(DIM, "Rectangle")],
-               [obj("Card", [rect((0, 0), size), image(PANEL)], card)], active=active)
+               [obj("Card", [rect((0, 0), size), image(PANEL), {"type": "UI_SlideIn", "slideType": "FromBottom"}],
+                    card)], active=active)
 
 
 def dialog_buttons(specs, y=-40, width=200, gap=24):

@@ -166,10 +166,13 @@ def drive_canvas():
 
 # ---- dialogs ---------------------------------------------------------------------------------
 
-def dialog(name, title, title_colour, body, height=420, active=False, components=None):
+def dialog(name, title, title_colour, body, height=420, active=False, components=None, slide=None):
+    """slide: the side the card slides in from each time the dialog opens (an outcome or a briefing)."""
     card = panel("Card", layout(0, 0, 600, height), CARD, [
         label("Heading", title, layout(0, 28, 560, 50, anchor=(0.5, 0)), 40, title_colour, bold=True),
     ] + body) if title else panel("Card", layout(0, 0, 600, height), CARD, body)
+    if slide:
+        card["components"].append({"type": "UI_SlideIn", "slideType": slide})
     return ui(name, stretch(), [image(DIM)] + (components or []), [card], active=active)
 
 
@@ -233,12 +236,12 @@ def dialogs(rate_link):
         label("Reward", "+100 for the rescue, plus the coins you picked up", layout(0, 244, 540, 30, anchor=(0.5, 0)),
               18, MUTED),
     ] + row_buttons([("Next", "NEXT", "Next", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
-                     ("Menu", "MENU", "Menu", GREY)]), height=420)
+                     ("Menu", "MENU", "Menu", GREY)]), height=420, slide="FromBottom")
     last = dialog("LastLevelComplete", "CITY SAVED!", YELLOW, [
         label("Praise", "You completed all ten levels.\nBlazeline is safe again!", layout(0, 100, 540, 90, anchor=(0.5, 0)),
               26, "#ffffff"),
     ] + row_buttons([("Retry", "PLAY AGAIN", "Retry", ORANGE), ("Menu", "MENU", "Menu", GREY)], width=200),
-        height=360)
+        height=360, slide="FromBottom")
     failed_title = pictures.native_size("title_level_failed")
     failed = dialog("LevelFailed", None, None, [
         ui("Title", layout(0, 30, failed_title[0], failed_title[1], anchor=(0.5, 0), pivot=(0.5, 0)),
@@ -246,11 +249,11 @@ def dialogs(rate_link):
         label("Hint", "The fire got away this time. Try again!", layout(0, 150, 540, 40, anchor=(0.5, 0)), 26,
               "#ffffff"),
     ] + row_buttons([("Retry", "RETRY", "Retry", ORANGE), ("Menu", "MENU", "Menu", GREY)], width=200),
-        height=340)
+        height=340, slide="FromTop")
     objective = dialog("Objective", "YOUR MISSION", YELLOW, [
         label("Text", "", layout(0, 100, 540, 170, anchor=(0.5, 0)), 26, "#ffffff", align="Left", valign="Top"),
         icon_button("OK", layout(0, -30, 180, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "OK", "OK_Objective", GREEN),
-    ], height=380)
+    ], height=380, slide="FromRight")
     rate = ui("RateUs", stretch(), [{"type": "RateUs", "RateUsPopup": PATHS["rate_popup"], "RateUsLink": rate_link}],
               [dialog("Popup", "ENJOYING BLAZELINE?", YELLOW, [
                   label("Stars", "\u2605 \u2605 \u2605 \u2605 \u2605", layout(0, 96, 540, 60, anchor=(0.5, 0)), 48,

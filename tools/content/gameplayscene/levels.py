@@ -289,7 +289,7 @@ def level_ui(level, index, truck):
         button("LadderDown", layout(-30, 10, 150, 76, anchor=(1, 0.5)), "LADDER \u25bc",
                binding(ladder, "StairDownControll"), "#2f7bd6", 22, active=False),
         city_map(level, index),
-    ] + setpieces.level_ui(index, root))
+    ] + setpieces.level_ui(index, root) + put_back_button(level, index, root))
 
 
 # ---- per-level world content --------------------------------------------------------------------
@@ -352,11 +352,36 @@ def incident_camera(name, site, focus, incident_path, previous_focus=None):
         camera, {"type": "SmoothLookAt", "target": f"{incident_path}/ViewFocus"}])
 
 
-def hazard_objects(hazards, prefix="Hazard"):
+# The level whose first road barrier the player can drag aside (and put back with a button).
+DRAGGABLE_BARRIERS_LEVEL = 3
+
+
+def barrier_indices(hazards):
+    return [i for i, (kind, _, _) in enumerate(hazards) if kind == "barrier"]
+
+
+def put_back_button(level, index, root):
+    """Under the map: puts the barrier the player can drag back where it stood."""
+    if index != DRAGGABLE_BARRIERS_LEVEL:
+        return []
+    own = level.tasks[0].hazards + level.hazards if len(level.tasks) == 1 else level.hazards
+    first = barrier_indices(own)[0] + 1
+    return [button("PutBack", layout(18, 424, 200, 44, anchor=(0, 0)), "\u21bb BARRIER",
+                   binding(f"{root}/Hazards/Hazard{first}Stand:CustomInputForATV", "OnReposition",
+                           {"object": f"{root}/Hazards/Hazard{first}"}), "#4b5568", 20)]
+
+
+def hazard_objects(hazards, prefix="Hazard", draggable_root=None):
+    """draggable_root: the level root of hazards whose first barrier can be dragged aside with the
+    pointer (it keeps a marker of where it stood, for the level's put-back button)."""
     out = []
     for i, (kind, position, yaw) in enumerate(hazards):
         if kind == "barrier":
             out.append(instance("Barrier", f"{prefix}{i + 1}", position, (0, yaw, 0)))
+            if draggable_root and i == barrier_indices(hazards)[0]:
+                out[-1]["components"] = [{"type": "MouseMovement"}]
+                out.append(obj(f"{prefix}{i + 1}Stand", position, components=[
+                    {"type": "CustomInputForATV", "StartPosition": f"{draggable_root}/Hazards/{prefix}{i + 1}Stand"}]))
         else:
             colour = ["#3f6fb5", "#c9c9c9", "#b5303a", "#2f8a5a"][i % 4]
             out.append(instance("ParkedCar", f"{prefix}{i + 1}", position, (0, yaw, 0),
@@ -371,12 +396,17 @@ COIN_AHEADS = (32, 38, 44)
 START_COINS = (10, 15, 20)
 
 
+# A coin turns about the vertical once every 3 s and rises and sinks by a quarter metre.
+COIN_MOTION = {"type": "AnimationScript", "isRotating": True, "rotationAngle": [0, 1, 0], "rotationSpeed": 120,
+               "isFloating": True, "floatSpeed": 0.005, "floatRate": 1}
+
+
 def coin(name, position):
     return obj(name, position, components=[
         {"type": "CoinPickup", "Value": COIN_VALUE, "sound": "button_click"},
         box_collider((5.0, 3.0, 5.0), (0, 1.5, 0), trigger=True),
-    ], children=[shape("Disc", (0, 1.3, 0), (1.1, 0.12, 1.1), "#ffc928", "Cylinder", rotation=(90, 0, 0),
-                       emission="#8a6400")])
+    ], children=[obj("Spin", (0, 1.3, 0), components=[COIN_MOTION], children=[
+        shape("Disc", (0, 0, 0), (1.1, 0.12, 1.1), "#ffc928", "Cylinder", rotation=(90, 0, 0), emission="#8a6400")])])
 
 
 def coin_objects(level):
@@ -469,7 +499,8 @@ def build_level(index, level, city, all_details):
 
     own = level.tasks[0].hazards + level.hazards if not multi else level.hazards
     children.append(coin_objects(level))
-    children.append(obj("Hazards", children=hazard_objects(own) +
+    children.append(obj("Hazards", children=hazard_objects(
+        own, draggable_root=root if index == DRAGGABLE_BARRIERS_LEVEL else None) +
                         [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
     if multi:
         children.append(tasks_object(root, level, truck))
