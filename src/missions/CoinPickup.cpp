@@ -6,8 +6,15 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "presentation/EffectsContainer.h"
 
 namespace game {
+namespace {
+
+// Where the coin's disc floats, above its trigger's base.
+constexpr float kSparkleHeight = 1.3f;
+
+}  // namespace
 
 void CoinPickup::onFrame() {
   blz::SceneObject& self = object();
@@ -22,6 +29,9 @@ void CoinPickup::onTriggerEnter(const blz::Contact& contact) {
   gameManager::instance->OnCoinsCount(Value);
   if (auto* audio = engine().system<blz::AudioSystem>(); audio && sound.asset)
     audio->playAt(sound.asset, object().position());
+  if (EffectsContainer* effects = EffectsContainer::instance.get().get())
+    effects->DroppedFx(object().position() + glm::vec3(0, kSparkleHeight, 0),
+                       glm::quat(1, 0, 0, 0));
   engine().destroy(object());
 }
 

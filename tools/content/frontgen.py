@@ -233,7 +233,10 @@ def item_model(index, color):
          part("Lens", (0.95, 0, 0), (0.7, 0.3, 0.7), "#10131a", "Cylinder", rotation=[0, 0, 90]),
          part("Grip", (-0.3, -0.8, 0), (0.35, 0.9, 0.5), "#2a2d33")],
     ][index]
-    return obj(f"Item{index}", None, shapes, active=False, position=pos, rotation=[15, -30, 0],
+    # Turns slowly on the pedestal and rises and sinks a little, like a prize on show.
+    show = {"type": "AnimationScript", "isRotating": True, "rotationAngle": [0, 1, 0], "rotationSpeed": 30,
+            "isFloating": True, "floatSpeed": 0.002, "floatRate": 1.5}
+    return obj(f"Item{index}", [show], shapes, active=False, position=pos, rotation=[15, -30, 0],
                scale=0.65)
 
 

@@ -144,7 +144,7 @@ def drive_camera():
 
 def driving_views(index):
     """C (or the view button) cycles the driving views: the chase camera behind, high above,
-    over the bonnet and from the water cannon."""
+    over the bonnet, from the water cannon and a slow follow view further back."""
     truck = levels.TRUCKS[levels.LEVELS[index].truck]
     root = f"{levels.LEVEL_CONTAINER}/{levels.level_name(index)}/Views"
     camera = {"type": "Camera", "fieldOfView": 60, "farPlane": 700, "depth": 1}
@@ -158,9 +158,13 @@ def driving_views(index):
     cannon = obj("Cannon", (0, 4, 0), active=False, components=[camera, {
         "type": "CameraController", "target": f"{truck}/Cannon", "followPosition": [0, 1.6, -3.2],
         "lookAtOffset": [0, 0.2, 12], "followSpeed": 40}])
+    # Further back and softer than the chase camera: it eases round behind the truck's turns.
+    follow = obj("Follow", (0, 8, 0), active=False, components=[camera, {
+        "type": "SmoothFollowCamera", "target": truck, "distance": 16, "height": 7, "heightDamping": 2,
+        "rotationDamping": 1.5}])
     return obj("Views", components=[{"type": "CameraIndexChange", "cameras": [
-        "DriveCamera:Camera", f"{root}/High:Camera", f"{root}/Bonnet:Camera", f"{root}/Cannon:Camera"]}],
-               children=[high, bonnet, cannon])
+        "DriveCamera:Camera", f"{root}/High:Camera", f"{root}/Bonnet:Camera", f"{root}/Cannon:Camera",
+        f"{root}/Follow:Camera"]}], children=[high, bonnet, cannon, follow])
 
 
 def dressed(index, root):
@@ -185,6 +189,9 @@ def actual_game(built):
                    obj(levels.SPAWN_CONTAINER, comment="Child i is where level i's truck starts.",
                        children=[b.spawn for b in built]),
                    setpieces.walkways(levels.LEVELS),
+                   obj("Effects", comment="The effects game code drops where something happens (a coin picked "
+                                          "up).",
+                       components=[{"type": "EffectsContainer", "DropedEffect": "CoinSparkle"}]),
                    hud.hud(),
                    hud.drive_canvas(),
                    hud.aiming(),

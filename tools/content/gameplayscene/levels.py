@@ -396,16 +396,15 @@ COIN_AHEADS = (32, 38, 44)
 START_COINS = (10, 15, 20)
 
 
-# A coin turns about the vertical once every 3 s and rises and sinks by a quarter metre.
-COIN_MOTION = {"type": "AnimationScript", "isRotating": True, "rotationAngle": [0, 1, 0], "rotationSpeed": 120,
-               "isFloating": True, "floatSpeed": 0.005, "floatRate": 1}
+# A coin rises and sinks by a quarter metre (CoinPickup turns it).
+COIN_MOTION = {"type": "AnimationScript", "isFloating": True, "floatSpeed": 0.005, "floatRate": 1}
 
 
 def coin(name, position):
     return obj(name, position, components=[
         {"type": "CoinPickup", "Value": COIN_VALUE, "sound": "button_click"},
         box_collider((5.0, 3.0, 5.0), (0, 1.5, 0), trigger=True),
-    ], children=[obj("Spin", (0, 1.3, 0), components=[COIN_MOTION], children=[
+    ], children=[obj("Bob", (0, 1.3, 0), components=[COIN_MOTION], children=[
         shape("Disc", (0, 0, 0), (1.1, 0.12, 1.1), "#ffc928", "Cylinder", rotation=(90, 0, 0), emission="#8a6400")])])
 
 
