@@ -21,6 +21,7 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/MarkerCanvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/replay/InputEventCodec.h"
 #include "platform/replay/InputRecorder.h"
@@ -79,6 +80,8 @@ Application::Application(Options options) : options_(std::move(options)) {
                                      GameServices::Display{.simulatePhone = options_.simulatePhone,
                                                            .windowSize = options_.windowSize});
   if (options_.sceneScale) engine_->system<RenderSystem>()->setSceneScale(*options_.sceneScale);
+  if (options_.debugView)
+    if (auto* render = engine_->system<RenderSystem>()) render->markers().setVisible(true);
   if (options_.replay) {
     startReplay();
     return;

@@ -61,6 +61,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.skipUnseenWork = false;
     else if (flag == "--safe-area")
       o.simulatePhone = true;
+    else if (flag == "--debug-view")
+      o.debugView = true;
     else if (flag == "--window")
       o.windowSize = size(flag, value());
     else if (flag == "--help" || flag == "-h")
@@ -154,7 +156,9 @@ const char* Options::usage() {
          "  --unseen-work         headless, still mix the sound and lay out the UI (to compare)\n"
          "  --window WxH          the window's size in pixels for this run (1560x720 is 19.5:9)\n"
          "  --safe-area           show a phone's notch and rounded corners and keep the UI clear\n"
-         "                        of them (also the setting engine.display.simulatePhone = 1)\n";
+         "                        of them (also the setting engine.display.simulatePhone = 1)\n"
+         "  --debug-view          start with the debug view on (F4 toggles it): markers,\n"
+         "                        colliders, triggers, navigation mesh and camera frusta\n";
 }
 
 }  // namespace blz

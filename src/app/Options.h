@@ -22,6 +22,7 @@ struct Options {
   // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).
   bool skipUnseenWork = true;
   bool simulatePhone = false;
+  bool debugView = false;  // start with F4's debug view on
   std::optional<std::string> scene;
   std::optional<std::string> adsMode;
   std::optional<int> frames;

@@ -29,9 +29,11 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(o.dataDir->string(), "/tmp/x");
   EXPECT_FALSE(o.simulatePhone);
 
-  const auto phone = blz::Options::parse({"--window", "1560x720", "--safe-area"});
+  const auto phone = blz::Options::parse({"--window", "1560x720", "--safe-area", "--debug-view"});
   EXPECT_EQ(phone.windowSize, std::make_pair(1560, 720));
   EXPECT_TRUE(phone.simulatePhone);
+  EXPECT_TRUE(phone.debugView);
+  EXPECT_FALSE(o.debugView);
 
   for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                         {"--frames", "ten"},
