@@ -1,5 +1,7 @@
 #include "missions/TaskComplete.h"
 
+#include "presentation/FadeInFadeOut.h"
+
 #include <string>
 
 #include "common/GameEvents.h"
@@ -13,11 +15,14 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/FadeInFadeOut.h"
 
 namespace game {
 
 namespace {
 constexpr double kSwitchSeconds = 5;
+// From the start of the fade to the end of its black hold.
+constexpr double kFadeBlackAt = 3;
 constexpr double kIncidentViewSeconds = 7;
 const glm::vec3 kFoldedStair{-90, 0, 0};
 
@@ -85,7 +90,10 @@ blz::Routine TaskComplete::Wait() {
   truckhold::startEngine(*TrashBin::instance->OriginalTruck);
   foldStair();
   showNextMissionDetail();
-  co_await blz::waitSeconds(kSwitchSeconds);
+  // The fade is black from its second second to its third: the cut falls at the end of that.
+  co_await blz::waitSeconds(kSwitchSeconds - kFadeBlackAt);
+  if (SwitchFade) SwitchFade->StartFadeOut();
+  co_await blz::waitSeconds(kFadeBlackAt);
   if (Levels.empty()) co_return;
 
   TrashBin& zone = *TrashBin::instance.get();

@@ -14,6 +14,8 @@ class SoundSource;
 
 namespace game {
 
+class FadeInFadeOut;
+
 // The chain of tasks of a multi-task level. The tasks are the children of its object, in
 // order; the first child is always the current task, and a finished one is destroyed.
 class TaskComplete : public blz::Behaviour {
@@ -29,6 +31,8 @@ class TaskComplete : public blz::Behaviour {
   blz::Ref<blz::SceneObject> Incident2;
   blz::Ref<blz::SceneObject> ParkingPoint2;
   blz::Ref<blz::SceneObject> IncidentCamera;
+  // Takes the picture to black and back across the cut to the next incident (optional).
+  blz::Ref<FadeInFadeOut> SwitchFade;
   blz::Ref<blz::SceneObject> Incident;
   blz::Ref<blz::SceneObject> ParkingPoint;
   blz::Ref<blz::SceneObject> Hud;

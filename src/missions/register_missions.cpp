@@ -28,6 +28,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/FadeInFadeOut.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void registerSequencing(blz::TypeRegistry& r) {
       .field("ParkingPoint", &TaskComplete::ParkingPoint)
       .field("Hud", &TaskComplete::Hud)
       .field("DriveCamera", &TaskComplete::DriveCamera)
+      .field("SwitchFade", &TaskComplete::SwitchFade)
       .field("DriveCanvas", &TaskComplete::DriveCanvas)
       .field("MissionPanel", &TaskComplete::MissionPanel)
       .field("ControllerButtons", &TaskComplete::ControllerButtons)

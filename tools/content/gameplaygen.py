@@ -194,6 +194,7 @@ def actual_game(built):
                        components=[{"type": "EffectsContainer", "DropedEffect": "CoinSparkle"}]),
                    hud.hud(),
                    hud.drive_canvas(),
+                   hud.task_cut(),
                    hud.aiming(),
                    hud.dialogs(RATE_LINK),
                    hud.loading(),

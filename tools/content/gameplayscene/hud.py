@@ -322,6 +322,15 @@ def loading():
     ])
 
 
+TASK_CUT = "TaskCut"
+
+
+def task_cut():
+    """Between two tasks the picture goes to black and comes back on the next incident."""
+    return canvas(TASK_CUT, 35, [ui("Fade", stretch(), [image("#00000000", hit=False)], active=False)],
+                  components=[{"type": "FadeInFadeOut", "fadeImg": f"{TASK_CUT}/Fade"}])
+
+
 def crash_feedback():
     """A red flash over everything, a thud and a shake of the camera for every heart lost."""
     return canvas("CrashFeedback", 40, [ui("Flash", stretch(), [image("#e0201800", hit=False)], active=False)],

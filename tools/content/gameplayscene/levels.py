@@ -2,7 +2,7 @@
 per-level screens (countdown, call, briefing, parking bar, ladder buttons, aiming pad, map)."""
 import math
 
-from . import incidents, setpieces
+from . import hud, incidents, setpieces
 from ..citygen import road_network
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
@@ -259,12 +259,14 @@ def level_ui(level, index, truck):
                        binding(call, "AnswerEmergencyCall"), GREEN, 32),
             ]),
         ]),
-        ui("Briefing", stretch(), [image("#00000060")], active=False, children=[
+        ui("Briefing", stretch(), [image("#00000060"), {
+            "type": "AutoActive", "activeStatus": "Active", "TargetObj": f"{root}/UI/Briefing/Card/GoButton",
+            "Delay": 1}], active=False, children=[
             card("Card", layout(0, 0, 640, 380), CARD, [
                 label("Heading", "MISSION", layout(0, 18, 600, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
                 ui("Details", layout(0, -10, 600, 200), children=details),
                 button("GoButton", layout(0, -28, 240, 70, anchor=(0.5, 1), pivot=(0.5, 1)), "GO!",
-                       binding(call, "Mission_Ok"), ORANGE, 34),
+                       binding(call, "Mission_Ok"), ORANGE, 34, active=False),
             ]),
         ]),
         card("Parking", layout(0, -190, 420, 96, anchor=(0.5, 1)), PANEL, [
@@ -581,6 +583,7 @@ def tasks_object(root, level, truck):
                                 "child is where the arrow points.", components=[{
         "type": "TaskComplete",
         "Stair": f"{truck}/Ladder", "Levels": [f"{root}/Tasks/{n}" for n in names],
+        "SwitchFade": f"{hud.TASK_CUT}:FadeInFadeOut",
         # The next task named "Level 2" takes the first set, any later one the second.
         "IncidentCamera1": f"{root}/IncidentCamera2", "Incident1": f"{root}/Incident2",
         "ParkingPoint1": f"{root}/Zone2",
