@@ -65,6 +65,8 @@ void UI_SlideIn::onFrame() {
     startingPosition.x = smoothStep(startingPosition.x, anchoredPosition.x, smooth);
   else
     startingPosition.y = smoothStep(startingPosition.y, anchoredPosition.y, smooth);
+  // The last half pixel is closed at once: the panel then rests exactly where it belongs.
+  if (settled()) startingPosition = anchoredPosition;
   rectObject->anchoredPosition = startingPosition;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRun.h"
+#include "support/SlidingPanels.h"
 
 namespace {
 
@@ -202,12 +203,14 @@ TEST_F(FrontEndLayout, TheFirstStartQuestionsComeOneAtATime) {
   run.prefs().writeInt("Privacy", 0);
   run.load("MainMenu");
   run.frames(1);
+  support::settleSlidingPanels(run.engine());
   EXPECT_TRUE(run.onScreen("MenuCanvas/PrivacyPanel/Card"));
   EXPECT_FALSE(run.onScreen("MenuCanvas/ConsentPanel/Card")) << "it waits its turn";
   const auto privacyDecline = ui().screenRect(run.object("MenuCanvas/PrivacyPanel/Card/Decline"));
   tap("MenuCanvas/PrivacyPanel/Card/Decline");
   EXPECT_FALSE(run.onScreen("MenuCanvas/PrivacyPanel/Card"));
   ASSERT_TRUE(run.onScreen("MenuCanvas/ConsentPanel/Card"));
+  support::settleSlidingPanels(run.engine());
   const auto consentDecline = ui().screenRect(run.object("MenuCanvas/ConsentPanel/Card/Decline"));
   ASSERT_TRUE(privacyDecline && consentDecline);
   EXPECT_EQ(privacyDecline->x, consentDecline->x);
