@@ -806,6 +806,8 @@ def main_menu_scene():
         "objects": [
             *adsgen.ad_services(),
             obj("Menu", [controller, levels]),
+            # A level left from its pause dialog must not leave the menu standing still.
+            obj("TimeScale", [{"type": "AutoTimeScale", "TimeScale": 1}]),
             obj("Consent", [{"type": "Experience", "panel": "MenuCanvas/ConsentPanel"},
                             {"type": "DialogQueue",
                              "dialogs": ["MenuCanvas/PrivacyPanel", "MenuCanvas/ConsentPanel"]}]),

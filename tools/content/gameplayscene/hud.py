@@ -102,6 +102,12 @@ def clock():
     return ui("Clock", layout(0, 14, 220, 74, anchor=(0.5, 0)), children=[background], active=False)
 
 
+def hidden_after(notice, seconds):
+    """A notice that hides itself `seconds` after each time it is shown."""
+    notice["components"].append({"type": "SetActiveStatus", "activeStatus": "DeActive", "Delay": seconds})
+    return notice
+
+
 def hud():
     return canvas("HUD", 10, safe_area=True, children=[
         hearts(),
@@ -121,8 +127,9 @@ def hud():
             label("Text", "NEXT WAVE INCOMING!", layout(0, -8, 400, 30), 24, "#ffffff", bold=True),
             label("Kills", "0 / 0", layout(0, 14, 400, 22), 18, "#dbe8ff"),
         ], active=False),
-        panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
-            label("Text", "AMMO REWARD!", stretch(), 24, "#ffffff", bold=True)], active=False),
+        # Shown for two seconds each time a third kill earns it.
+        hidden_after(panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
+            label("Text", "AMMO REWARD!", stretch(), 24, "#ffffff", bold=True)], active=False), 2),
     ])
 
 

@@ -331,7 +331,7 @@ def incident_view_marks(site, focus, incident_path, orbit):
     """Objects under the incident that its view aims at: the burning site's centre and, for the
     call's view, a vantage point that circles it slowly (the camera trails it)."""
     from ..objects import look_at
-    marks = [obj("ViewFocus", focus)]
+    marks = [obj("ViewFocus", focus, components=[{"type": "DrawGizmos", "Clr": "#ff8a2080", "Radius": 1.5}])]
     if orbit:
         eye = site.point(*INCIDENT_EYE)
         marks.append(obj("Vantage", eye, look_at(eye, focus), components=[
@@ -518,7 +518,9 @@ def build_level(index, level, city, all_details):
                      comment=f"Level {index + 1}: {level.name}.", children=children)
 
     sx, sz = level.spawn
-    spawn = obj(f"Spawn{index + 1}", (sx, 0.1, sz), (0, level.spawn_yaw, 0))
+    # F4 shows where the truck starts and which way it faces (the marker's short ray).
+    spawn = obj(f"Spawn{index + 1}", (sx, 0.1, sz), (0, level.spawn_yaw, 0), components=[
+        {"type": "GizmoObjects", "GColor": "#40e06080", "GSize": 2, "shape": "Cube"}])
     entry = {"IfLevelConsistTime": level.time is not None, "LevelsTime": float(level.time or 0),
              "trucks": level.truck, "MinimumAngle": minimum, "MaximumAngle": maximum}
     arrow = f"{root}/Tasks/Task1/Destination" if multi else f"{root}/Zone"
