@@ -59,6 +59,10 @@ PreferenceStore::PreferenceStore(const fs::path& dataDir) : file_(dataDir / kFil
   open(dataDir);
 }
 
+PreferenceStore::~PreferenceStore() {
+  saveUnsaved();
+}
+
 int PreferenceStore::readInt(std::string_view key) const {
   return read<int>(key);
 }
@@ -101,12 +105,23 @@ void PreferenceStore::write(std::string_view key, PreferenceValue value) {
   if (file_.empty()) return;
   const DatabaseStatus status = database_.save(key, value);
   foreignKeys_.erase(std::string(key));
-  if (status.ok()) {
-    unsavedReported_ = false;
-  } else if (!unsavedReported_) {
-    reportUnsaved("could not save \"" + std::string(key) + "\" = " + describe(value) + " to " +
-                  file_.string() + " (" + status.message + ")");
+  if (!status.ok()) {
+    unsaved_.emplace(key);
+    if (!unsavedReported_)
+      reportUnsaved("could not save \"" + std::string(key) + "\" = " + describe(value) + " to " +
+                    file_.string() + " (" + status.message + ")");
+    return;
   }
+  if (const auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
+  saveUnsaved();
+  if (unsaved_.empty()) unsavedReported_ = false;
+}
+
+// A value whose save failed is saved again with the next save that succeeds and as the store
+// closes, so a passing disk fault loses nothing once the disk takes writes again.
+void PreferenceStore::saveUnsaved() {
+  for (auto key = unsaved_.begin(); key != unsaved_.end();)
+    key = database_.save(*key, values_.at(*key)).ok() ? unsaved_.erase(key) : std::next(key);
 }
 
 void PreferenceStore::open(const fs::path& dataDir) {

@@ -23,6 +23,8 @@ class PreferenceStore {
   // use. A file SQLite reports damaged is moved aside (renamed with a time stamp) for a fresh
   // one holding every value that still reads; any other failure leaves the file untouched.
   explicit PreferenceStore(const std::filesystem::path& dataDir);
+  // Saves once more what could not be saved during the run.
+  ~PreferenceStore();
 
   // The stored integer; 0 when the key is missing or holds a float (said once in the log).
   int readInt(std::string_view key) const;
@@ -43,6 +45,7 @@ class PreferenceStore {
   template <class T>
   T read(std::string_view key) const;
   void write(std::string_view key, PreferenceValue value);
+  void saveUnsaved();
 
   void open(const std::filesystem::path& dataDir);
   DatabaseStatus openReadOnly(const DatabaseStatus& writeStatus);
@@ -56,6 +59,7 @@ class PreferenceStore {
   PreferenceMap values_;
   PreferenceDatabase database_;
   bool unsavedReported_ = false;
+  std::set<std::string, std::less<>> unsaved_;      // keys whose last save failed
   std::set<std::string, std::less<>> foreignKeys_;  // keys holding text, read as 0
   mutable std::set<std::string, std::less<>> wrongKindReported_;
 };

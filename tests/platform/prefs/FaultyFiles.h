@@ -1,8 +1,8 @@
 #pragma once
 
 // An SQLite file layer for tests that passes every call to the system's own and makes one kind
-// of call (open, write or sync) fail from its Nth use on, as a full disk or a failing card does.
-// Installed as SQLite's default for its lifetime.
+// of call (open, write or sync) fail from its Nth use on, as a full disk or a failing card does,
+// or at its Nth use alone, as a passing fault does. Installed as SQLite's default for its lifetime.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -12,9 +12,10 @@ namespace blz {
 class FaultyFiles {
  public:
   enum class Call { Open, Write, Sync };
+  enum class Span { FromThenOn, Once };
 
-  FaultyFiles(Call call, int failFrom) {
-    state() = {call, failFrom, 0, false};
+  FaultyFiles(Call call, int failFrom, Span span = Span::FromThenOn) {
+    state() = {call, failFrom, span, 0, false};
     real() = sqlite3_vfs_find(nullptr);
     vfs_ = *real();
     vfs_.zName = "blz-faulty";
@@ -36,6 +37,7 @@ class FaultyFiles {
   struct State {
     Call call;
     int failFrom;
+    Span span;
     int count;
     bool hit;
   };
@@ -56,6 +58,7 @@ class FaultyFiles {
   static bool fails(Call call) {
     State& s = state();
     if (s.call != call || ++s.count < s.failFrom) return false;
+    if (s.span == Span::Once && s.count > s.failFrom) return false;
     s.hit = true;
     return true;
   }

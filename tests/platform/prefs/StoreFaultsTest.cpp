@@ -37,47 +37,59 @@ void playAndSave(const fs::path& folder) {
   store.writeInt("Level_Number", 3);
 }
 
+struct FaultKind {
+  FaultyFiles::Span span;
+  const char* name;
+};
+
 TEST(StoreFaultsTest, EveryFailingCallKeepsTheLastGoodProgressAndIsToldOnce) {
   Log::setEcho(false);
   const fs::path folder =
       fs::temp_directory_path() / ("blz-store-faults-" + std::to_string(getpid()));
   int runs = 0;
-  for (auto call : {FaultyFiles::Call::Open, FaultyFiles::Call::Write, FaultyFiles::Call::Sync}) {
-    for (int failFrom = 1;; ++failFrom) {
-      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " failing from use " +
-                   std::to_string(failFrom));
-      fs::remove_all(folder);
-      {
-        PreferenceStore saved(folder);
-        saved.writeInt("Cash", 400);
-        saved.writeInt("levels_0_1", 1);
+  for (auto [span, spanName] : {FaultKind{FaultyFiles::Span::FromThenOn, "from use"},
+                                FaultKind{FaultyFiles::Span::Once, "once, at use"}})
+    for (auto call : {FaultyFiles::Call::Open, FaultyFiles::Call::Write, FaultyFiles::Call::Sync}) {
+      for (int failFrom = 1;; ++failFrom) {
+        SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " failing " + spanName +
+                     " " + std::to_string(failFrom));
+        fs::remove_all(folder);
+        {
+          PreferenceStore saved(folder);
+          saved.writeInt("Cash", 400);
+          saved.writeInt("levels_0_1", 1);
+        }
+        Log::clear();
+        bool hit = false;
+        {
+          FaultyFiles faults(call, failFrom, span);
+          playAndSave(folder);
+          hit = faults.hit();
+        }
+        ++runs;
+        EXPECT_FALSE(anythingMovedAside(folder)) << "a failing disk is not a damaged file";
+        PreferenceStore after(folder);
+        EXPECT_EQ(after.readInt("levels_0_1"), 1);
+        const int cash = after.readInt("Cash");
+        EXPECT_TRUE(cash == 400 || cash == 525) << cash;
+        // A fault after the last commit (the checkpoint as the store closes) loses nothing; a
+        // failed sync may still have reached the disk, and the player was rightly warned.
+        const bool saved =
+            cash == 525 && after.readInt("levels_0_2") == 1 && after.readInt("Level_Number") == 3;
+        EXPECT_LE(unsavedReports(), 1);
+        if (!saved) {
+          EXPECT_EQ(unsavedReports(), 1);
+        }
+        EXPECT_TRUE(hit || saved);
+        // A write or sync that fails once is made good by the saves after it, so nothing is lost
+        // when the disk recovers (an open that fails leaves the run read-only, and says so).
+        if (span == FaultyFiles::Span::Once && call != FaultyFiles::Call::Open) {
+          EXPECT_TRUE(saved) << "cash " << cash;
+        }
+        if (!hit) break;
       }
-      Log::clear();
-      bool hit = false;
-      {
-        FaultyFiles faults(call, failFrom);
-        playAndSave(folder);
-        hit = faults.hit();
-      }
-      ++runs;
-      EXPECT_FALSE(anythingMovedAside(folder)) << "a failing disk is not a damaged file";
-      PreferenceStore after(folder);
-      EXPECT_EQ(after.readInt("levels_0_1"), 1);
-      const int cash = after.readInt("Cash");
-      EXPECT_TRUE(cash == 400 || cash == 525) << cash;
-      // A fault after the last commit (the checkpoint as the store closes) loses nothing; a
-      // failed sync may still have reached the disk, and the player was rightly warned.
-      const bool saved =
-          cash == 525 && after.readInt("levels_0_2") == 1 && after.readInt("Level_Number") == 3;
-      EXPECT_LE(unsavedReports(), 1);
-      if (!saved) {
-        EXPECT_EQ(unsavedReports(), 1);
-      }
-      EXPECT_TRUE(hit || saved);
-      if (!hit) break;
     }
-  }
-  EXPECT_GT(runs, 10);
+  EXPECT_GT(runs, 20);
   fs::remove_all(folder);
 }
 
