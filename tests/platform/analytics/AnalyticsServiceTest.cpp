@@ -111,6 +111,24 @@ TEST_F(AnalyticsServiceTest, AnUnwritableLogIsReportedOnceAndItsEventsWaitInMemo
   EXPECT_EQ(linesOf(dir / "analytics.jsonl").size(), 2u);
 }
 
+TEST_F(AnalyticsServiceTest, AFullDiskIsReportedOnceAndTheEventsWaitForTheNextFlush) {
+  // The log opens but every write fails, as on a full disk.
+  fs::create_directories(dir);
+  fs::create_symlink("/dev/full", dir / "analytics.jsonl");
+  AnalyticsService service(dir);
+  service.sendCustomEvent("GamePlay", {{"LevelFailed", "=1"}});
+  EXPECT_EQ(service.flush(), AnalyticsResult::NotWritten);
+  service.sendCustomEvent("GamePlay", {{"TimeOver", "None"}});
+  EXPECT_EQ(service.flush(), AnalyticsResult::NotWritten);
+  EXPECT_EQ(Log::texts().size(), 1u);
+  EXPECT_NE(Log::texts()[0].find("could not be written"), std::string::npos);
+  EXPECT_EQ(service.queued(), 2u);
+
+  fs::remove(dir / "analytics.jsonl");
+  EXPECT_EQ(service.flush(), AnalyticsResult::Ok);
+  EXPECT_EQ(linesOf(dir / "analytics.jsonl").size(), 2u);
+}
+
 TEST_F(AnalyticsServiceTest, AMemoryOnlyServiceRecordsAndKeepsNoQueue) {
   AnalyticsService service;
   EXPECT_TRUE(service.initializeOnStartup());
