@@ -15,11 +15,10 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-gline-tables-only \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
   -DBLZ_BENCHMARKS=OFF >/dev/null
-# The recording seed is made by the game itself: the release build's copy when there is one (CI
-# has just built it), otherwise a clang build of the whole game here.
+# The recording seed comes from the release build when there is one (CI builds it first).
 program=build/release/blazeline
 targets=(fuzz_scene_loader fuzz_preferences fuzz_recording)
-[ -x "$program" ] || { program=$build/blazeline; targets+=(blazeline); }
+[ -x "$program" ] || { targets+=(blazeline); program=$build/blazeline; }
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 corpus=$build/corpus
@@ -67,7 +66,6 @@ for target in fuzz_scene_loader fuzz_preferences fuzz_recording; do
       echo "fuzz: $target found a failing input in $build/artifacts/" >&2
       exit 1
     }
-  # One process writes no per-job logs, so the glob may match nothing.
-  { cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null || true; } |
+  cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null |
     grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /"
 done

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/tsan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLZ_TSAN=ON \
+# Line tables only (-g1): enough for the reports' stacks, a fraction of full debug information.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g1 -DBLZ_TSAN=ON \
   -DBLZ_BENCHMARKS=OFF >/dev/null
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 if [ "${1:-}" = all ]; then

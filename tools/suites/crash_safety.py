@@ -6,8 +6,11 @@ After every cycle the store must open intact (SQLite's integrity check, and the 
 must not find it damaged), and nothing gained may be lost: unlocked levels stay unlocked, owned
 items stay owned, and cash never goes down (the bot only earns).
 
-Short form (CI):  crash_safety.py --program build/test/blazeline --cycles 8
-Long form:        crash_safety.py --program build/release/blazeline --cycles 1000
+The kill comes at a random moment within the time a whole run of that level last took (before
+one has ended, within --longest), so kills land in start-up, play and the saving at the end alike.
+
+Short form (CI):  crash_safety.py --program build/test/blazeline --cycles 6
+Long form:        crash_safety.py --program build/release/blazeline --kills 1000
 """
 import argparse
 import os
@@ -64,8 +67,11 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--cycles", type=int, default=8)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--kills", type=int, default=0,
+                        help="run until this many runs were killed (instead of --cycles)")
     parser.add_argument("--longest", type=float, default=4.0,
-                        help="longest wait before the kill, in seconds")
+                        help="longest wait before the kill until a run of the level has ended, "
+                             "in seconds")
     parser.add_argument("--complete-every", type=int, default=3,
                         help="every Nth cycle plays its level to the end, so there is progress "
                              "to lose")
@@ -83,15 +89,19 @@ def main():
 def play_cycles(args, rng, data):
     store = os.path.join(data, "prefs.sqlite")
     kept = {}
-    kills = ends = 0
-    for cycle in range(1, args.cycles + 1):
+    kills = ends = cycle = 0
+    whole_run = {}  # seconds the last run of each level took from start to its own end
+    while (kills < args.kills) if args.kills else (cycle < args.cycles):
+        cycle += 1
         level = rng.randint(1, 10)
-        kill_after = rng.uniform(0.05, args.longest)
+        kill_after = rng.uniform(0.05, whole_run.get(level, args.longest))
         if cycle % args.complete_every == 0:
             kill_after = 300
         how, seconds = run_cycle(args.program, data, level, rng.randint(1, 1 << 30), kill_after)
         kills += how == "killed"
         ends += how == "ended"
+        if how == "ended":
+            whole_run[level] = seconds
         if not os.path.exists(store):
             continue
         try:
@@ -109,8 +119,11 @@ def play_cycles(args, rng, data):
                   "; ".join(problems))
             return 1
         kept = values
+        if cycle % 100 == 0:
+            print(f"crash safety: {cycle} cycles ({kills} killed, {ends} ended), store intact",
+                  flush=True)
     unlocked = sum(1 for k, v in kept.items() if k.startswith("levels_") and v == 1)
-    print(f"crash safety: {args.cycles} cycles ({kills} killed, {ends} ended), store intact every "
+    print(f"crash safety: {cycle} cycles ({kills} killed, {ends} ended), store intact every "
           f"time, {unlocked} levels unlocked and cash {kept.get('Cash', 0)} kept")
     return 0
 

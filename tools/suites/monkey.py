@@ -46,6 +46,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--content", default=os.path.join(here, "..", "..", "content"))
     parser.add_argument("--keep", default="monkey-failures")
+    parser.add_argument("--progress", action="store_true",
+                        help="print a line after every run (long forms)")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="blz-monkey-")
     names = scenes(args.content)
@@ -76,6 +78,9 @@ def main():
             failures.append(f"seed {seed} in {scene}: {problem}; replay: {args.program} "
                             f"--headless --replay {kept}")
         os.remove(recording)
+        if args.progress:
+            print(f"run {runs + 1} seed {seed} {scene}: {line or problem}; {total} events so far",
+                  flush=True)
         runs += 1
         seed += 1
     shutil.rmtree(work, ignore_errors=True)
