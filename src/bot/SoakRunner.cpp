@@ -77,18 +77,18 @@ void SoakRunner::frameUpdate(blz::Engine& engine) {
   startRound();
 }
 
+// Memory over the first and the last hundred levels (half the run, when it is shorter).
 std::string SoakRunner::summary() const {
-  const auto tenth =
-      std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(residentKb_.size()) / 10);
+  const auto levels = static_cast<std::ptrdiff_t>(residentKb_.size());
+  const std::ptrdiff_t window =
+      std::max<std::ptrdiff_t>(1, std::min<std::ptrdiff_t>(100, levels / 2));
   const double first =
-      averageMb(residentKb_.begin(),
-                residentKb_.begin() + std::min<std::ptrdiff_t>(tenth, residentKb_.size()));
-  const double last = averageMb(
-      residentKb_.end() - std::min<std::ptrdiff_t>(tenth, residentKb_.size()), residentKb_.end());
-  char memory[96];
+      averageMb(residentKb_.begin(), residentKb_.begin() + std::min(window, levels));
+  const double last = averageMb(residentKb_.end() - std::min(window, levels), residentKb_.end());
+  char memory[128];
   std::snprintf(memory, sizeof memory,
-                "resident memory %.1f MB over the first tenth and %.1f MB over the last", first,
-                last);
+                "resident memory %.1f MB over the first %td and %.1f MB over the last %td", first,
+                window, last, window);
   return "soak: " + std::to_string(played()) + " levels, " + std::to_string(failed_) + " failed, " +
          memory;
 }

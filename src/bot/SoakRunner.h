@@ -32,8 +32,8 @@ class SoakRunner : public blz::EngineSystem {
 
   int played() const { return static_cast<int>(residentKb_.size()); }
   int failed() const { return failed_; }
-  // "soak: N levels, F failed, resident memory X MB over the first tenth and Y MB over the
-  // last"; exit status 1 when a level failed.
+  // "soak: N levels, F failed, resident memory X MB over the first W and Y MB over the last W";
+  // exit status 1 when a level failed.
   std::string summary() const;
   int exitStatus() const { return failed_ > 0 ? 1 : 0; }
 

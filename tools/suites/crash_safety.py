@@ -26,6 +26,11 @@ import time
 GAINS = ("levels_", "BuyItem_")
 
 
+class CannotCheck(Exception):
+    """The check itself could not read the store (a full disk on this machine), which says
+    nothing about damage."""
+
+
 def read_store(path):
     """The store's values after an integrity check; raises on any damage."""
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
@@ -34,8 +39,22 @@ def read_store(path):
         if verdict != [("ok",)]:
             raise RuntimeError(f"integrity check: {verdict}")
         return dict(db.execute("SELECT key, value FROM prefs").fetchall())
+    except sqlite3.OperationalError as error:
+        if "disk I/O error" in str(error) or "full" in str(error):
+            raise CannotCheck(str(error)) from error
+        raise
     finally:
         db.close()
+
+
+def read_store_when_possible(path):
+    """Waits up to two minutes for a full disk to take the check's own files."""
+    for _ in range(24):
+        try:
+            return read_store(path)
+        except CannotCheck:
+            time.sleep(5)
+    return read_store(path)
 
 
 def check_kept(before, after):
@@ -105,7 +124,11 @@ def play_cycles(args, rng, data):
         if not os.path.exists(store):
             continue
         try:
-            values = read_store(store)
+            values = read_store_when_possible(store)
+        except CannotCheck as error:
+            print(f"cycle {cycle}: the store could not be checked: {error} "
+                  f"({shutil.disk_usage(data).free // 1000000} MB free)")
+            return 2
         except Exception as error:  # any damage ends the suite
             print(f"cycle {cycle}: the store is damaged after a {how} run: {error}")
             return 1
