@@ -67,6 +67,7 @@ for target in fuzz_scene_loader fuzz_preferences fuzz_recording; do
       echo "fuzz: $target found a failing input in $build/artifacts/" >&2
       exit 1
     }
-  cat "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null |
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /"
+  # One process writes no fuzz-N.log: the missing files are no failure.
+  { cat "$build/$target.log"; cat "$build/logs/$target"/*.log 2>/dev/null || true; } |
+    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /" || true
 done
