@@ -4,21 +4,24 @@
 # input recording format. A crash stops with the input under build/fuzz/artifacts/; copy it into
 # the target's regression fixtures (tests/fuzz/<target>/), where the test build replays it.
 #
-#   tools/fuzz.sh            short form (CI): 20 s a target
-#   tools/fuzz.sh 600        long form: 10 minutes a target
+#   tools/fuzz.sh 20 fuzz_preferences fuzz_recording   short form (CI): 20 s a target, the
+#                            two whose build is small (the scene loader's needs the whole game)
+#   tools/fuzz.sh 600        long form: 10 minutes each of the three targets
 #   FUZZ_JOBS=4 tools/fuzz.sh 600   four processes a target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
+fuzzed=("${@:2}")
+[ ${#fuzzed[@]} -gt 0 ] || fuzzed=(fuzz_scene_loader fuzz_preferences fuzz_recording)
 jobs=${FUZZ_JOBS:-1}
-build=build/fuzz
+build=${FUZZ_BUILD:-build/fuzz}
 # -O1 with line tables: what libFuzzer asks for, and far cheaper to build in CI than -O3.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
   -DBLZ_BENCHMARKS=OFF >/dev/null
 # The recording seed comes from the release build when there is one (CI builds it first).
 program=build/release/blazeline
-targets=(fuzz_scene_loader fuzz_preferences fuzz_recording)
+targets=("${fuzzed[@]}")
 [ -x "$program" ] || { targets+=(blazeline); program=$build/blazeline; }
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
@@ -55,7 +58,7 @@ done
 root=$(pwd)
 parallel=()
 [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
-for target in fuzz_scene_loader fuzz_preferences fuzz_recording; do
+for target in "${fuzzed[@]}"; do
   echo "fuzz: $target for $seconds s on $jobs process(es)"
   mkdir -p "$build/logs/$target"
   # Parallel jobs write their logs (fuzz-N.log) into the folder they run in.
