@@ -7,7 +7,8 @@ badly or a sanitizer reports. It prints each process's memory over its first and
 levels: a leak across scene loads shows as the last above the first.
 
 Long form:  soak.py --program build/asan-release/blazeline --levels 1000 --processes 3
-(a Release build with -DBLZ_SANITIZE=ON plays a level several times faster than the test build)
+(an -O1 build with -DBLZ_SANITIZE=ON, see the README, plays a level about seven times faster
+than the test build)
 """
 import argparse
 import os
