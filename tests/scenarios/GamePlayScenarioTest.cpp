@@ -169,7 +169,7 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
 }
 
 // Level 4 drives the green truck: the controller's cannon and water sound are its own, so the
-// completion stops them; and with two fires burning, putting out one does not end the incident.
+// completion stops them; and with three fires burning, putting out one does not end the incident.
 TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
   start(4);
   ASSERT_EQ(&truck(), &run.object("ActualGame/Green_Truck"));
@@ -181,13 +181,13 @@ TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
   park();
 
   std::vector<game::DamageManager*> fires = burningFires();
-  ASSERT_EQ(fires.size(), 2u);
+  ASSERT_EQ(fires.size(), 3u);
   const blz::Ref<game::DamageManager> first(fires[0]), second(fires[1]);
   aimAt(first->object().position() + glm::vec3(0, 1, 0));
   ASSERT_TRUE(run.until([&] { return first->HP <= 0; }, 20));
   run.seconds(8);  // the water goes on hitting the building where the first fire was
   EXPECT_FALSE(first) << "the fire that was put out is gone";
-  EXPECT_TRUE(second) << "the other fire still burns";
+  EXPECT_TRUE(second) << "the other fires still burn";
   EXPECT_FALSE(game::LevelComplete::instance->CompletionStarted);
 
   sprayTheFires();

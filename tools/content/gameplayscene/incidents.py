@@ -143,9 +143,12 @@ def tanker(site, hp, damage, root):
         shape("Body", (0, 0.6, 0), (1.85, 0.8, 4.3), "#2b4a8a"),
         shape("Cabin", (0, 1.2, 0.2), (1.65, 0.5, 2.1), "#1a1a1a"),
     ])
+    # Three fires along the tank, the last one at its far end, where the fuel runs out.
     fires = [fire("Fire1", site, 10.0, -3.4, hp, damage, size=(3.0, 2.8, 2.4)),
-             fire("Fire2", site, 10.0, 3.4, hp, damage, size=(3.0, 2.8, 2.4))]
-    return Incident([tank, blast, blaze, cab, stripe, crashed] + fires, ["Fire1", "Fire2"], site.point(11, 0, 2.0),
+             fire("Fire2", site, 10.0, 3.4, hp, damage, size=(3.0, 2.8, 2.4)),
+             fire("Fire3", site, 10.0, 7.0, hp, damage, size=(2.6, 2.4, 2.2))]
+    return Incident([tank, blast, blaze, cab, stripe, crashed] + fires, [f["name"] for f in fires],
+                    site.point(11, 0, 2.0),
                     [site.footprint(8.5, 14, -10, 10)], [site.footprint(5.0, 14, -14, 14)])
 
 

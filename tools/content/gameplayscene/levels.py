@@ -69,8 +69,10 @@ def approach_hazard(site, slot):
     return (kind, site.point(lateral, ahead), 90 if site.axis == "x" else 0)
 
 
-# The clocks tighten level by level: level 1 leaves a first-time player plenty of time, and by
-# level 10 a careful driver (the autoplay bot) keeps only about a quarter of the clock.
+# Each level asks more than the one before: more fires, more hazards on the way, farther calls,
+# and a clock that leaves less to spare. Level 1 gives a first-time player plenty of time; a
+# careful driver (the autoplay bot) keeps about three quarters of its clock, half on level 5
+# and a little over a quarter on level 10, never less than a quarter on any level.
 LEVELS = [
     Level("Kitchen fire", "Yellow_Truck", 120, STATION_BAYS[0], 0,
           "A kitchen fire at the Maple Court flats, just round the corner. Drive there and put it out!",
@@ -82,7 +84,7 @@ LEVELS = [
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
                 road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
                 approach="AC")],
-          hazards=[hazard("car", "x", 0, -40, 4.8)]),
+          hazards=[hazard("car", "x", 0, -40, 4.8), hazard("barrier", "x", 0, -70, -4.6)]),
     Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
           "The old warehouse on Dock Road is on fire. Take your time, but get every fire out.",
           [Task("WAREHOUSE FIRE", "Dock Road warehouse.\nThree fires along the loading bays.\n"
@@ -90,22 +92,22 @@ LEVELS = [
                 road_x(-90, 135, -1), lambda s, t, root: incidents.building(
                     s, "Warehouse", "#7f8fa3", 10.2, [-7, 0, 7], t.hp, t.damage, width=28, trim="#3b4a5a"),
                 100, 4, approach="ABC")]),
-    Level("Shop fire", "Green_Truck", 80, STATION_BAYS[2], 180,
+    Level("Shop fire", "Green_Truck", 86, STATION_BAYS[2], 180,
           "A fire broke out in the shops on Garden Row. The road east of the crossing has caved in: "
           "do not drive into the hole!",
-          [Task("SHOP FIRE", "Garden Row shops.\nTwo shop fronts are burning.\nCareful: the road east "
+          [Task("SHOP FIRE", "Garden Row shops.\nThree shop fronts are burning.\nCareful: the road east "
                              "of the crossing has caved in.",
                 road_z(90, 135, 1), lambda s, t, root: incidents.building(
-                    s, "Shops", "#c48f5a", 6.8, [-4.5, 4.5], t.hp, t.damage, trim="#6b3f22"), 110, 4,
+                    s, "Shops", "#c48f5a", 6.8, [-6, 0, 6], t.hp, t.damage, trim="#6b3f22"), 110, 4,
                 approach="ABD")],
-          hazards=[hazard("barrier", "z", 0, 55, -4.6)],
+          hazards=[hazard("barrier", "z", 0, 55, -4.6), hazard("car", "x", 90, 45, -4.8)],
           fail_zones=[road_x(90, 137, 1)]),
-    Level("Tanker explosion", "Yellow_Truck", 65, STATION_BAYS[2], 180,
+    Level("Tanker explosion", "Yellow_Truck", 68, STATION_BAYS[2], 180,
           "A car crashed into a fuel tanker on Park Avenue. It may blow up any second!",
           [Task("TANKER FIRE", "Park Avenue, by the north park.\nA fuel tanker is burning after a crash.",
                 road_x(90, -135, 1), lambda s, t, root: incidents.tanker(s, t.hp, t.damage, root), 120, 4,
                 approach="ABCD")],
-          hazards=[hazard("car", "z", 0, 60, 4.8)]),
+          hazards=[hazard("car", "z", 0, 60, 4.8), hazard("barrier", "x", 90, -60, -4.6)]),
     Level("Dump-yard fire", "Yellow_Truck", None, STATION_BAYS[0], 0,
           "The rubbish heaps at the city dump on Forest Lane are smouldering. Drive to the dump yard: "
           "its crew will take the truck in.",
@@ -114,32 +116,33 @@ LEVELS = [
                 road_z(-90, -135, -1), lambda s, t, root: setpieces.dump_yard(
                     s, t, root, root.rsplit("/", 1)[0], TRUCKS["Yellow_Truck"]), 80, 4, approach="AC",
                 park_lateral=setpieces.YARD_PARK_LATERAL)]),
-    Level("School fire", "Green_Truck", 65, STATION_BAYS[1], 0,
+    Level("School fire", "Green_Truck", 81, STATION_BAYS[1], 0,
           "Fire at North Hill School! The children are safe, but the building is burning.",
-          [Task("SCHOOL FIRE", "North Hill School, far north.\nTwo classrooms are burning.",
-                road_x(-180, 45, 1), lambda s, t, root: incidents.building(
-                    s, "School", "#b5654a", 10.2, [-4.5, 4.5], t.hp, t.damage, trim="#4a2a1e"), 140, 4,
+          [Task("SCHOOL FIRE", "North Hill School, far to the north-east.\nThree classrooms are burning.",
+                road_x(-180, 135, 1), lambda s, t, root: incidents.building(
+                    s, "School", "#b5654a", 10.2, [-6, 0, 6], t.hp, t.damage, trim="#4a2a1e"), 140, 4,
                 approach="ABCD")],
-          hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8)]),
+          hazards=[hazard("barrier", "z", 0, -45, 4.6), hazard("car", "z", 0, -110, -4.8),
+                   hazard("barrier", "z", 0, -150, 4.6)]),
     # The clock has room for the tower's three waves (setpieces.tower_in_waves) on top of the drive.
-    Level("High-rise fire", "Yellow_Truck", 105, STATION_BAYS[1], 0,
+    Level("High-rise fire", "Yellow_Truck", 130, STATION_BAYS[1], 0,
           "The Skyline tower is on fire, and it keeps flaring up. Put out every wave of flames.",
           [Task("TOWER FIRE", "Skyline tower, East Boulevard.\nThe lobby burns, and more fires will flare "
                               "up round the tower.\nUse the ladder buttons to raise the ladder.",
                 road_z(180, 45, -1), setpieces.tower_in_waves, 150, 4, approach="ABCD")],
           hazards=[hazard("car", "x", 0, 60, 4.8), hazard("barrier", "x", 0, 120, -4.6)]),
-    Level("Busy night", "Yellow_Truck", 140, STATION_BAYS[2], 180,
+    Level("Busy night", "Yellow_Truck", 142, STATION_BAYS[2], 180,
           "A busy night: three calls in a row. Put out each fire, then drive on to the next one.",
           [Task("BUS FIRE", "Task 1 of 3: a bus is burning at the south stop.",
                 road_x(180, -45, -1), lambda s, t, root: incidents.bus_fire(s, t.hp, t.damage), 120, 4,
-                approach="ABC"),
+                approach="ABC", hazards=[hazard("car", "z", 0, 120, -4.8)]),
            Task("FILLING STATION FIRE", "Task 2 of 3: the filling station on Western Road is on fire.",
                 road_z(-180, 135, 1), lambda s, t, root: incidents.gas_station(s, t.hp, t.damage), 120, 4,
-                approach="ABD"),
+                approach="ABD", hazards=[hazard("barrier", "x", 180, -120, 4.6)]),
            Task("MARKET FIRE", "Task 3 of 3: the night market stalls are burning.",
                 road_x(90, -45, -1), lambda s, t, root: incidents.market(s, t.hp, t.damage), 120, 4,
                 approach="ABCD")]),
-    Level("Longest shift", "Yellow_Truck", 175, STATION_BAYS[0], 0,
+    Level("Longest shift", "Yellow_Truck", 178, STATION_BAYS[0], 0,
           "The longest shift: a hotel, a factory and an office block, one after the other.",
           [Task("HOTEL FIRE", "Task 1 of 3: the Grand Hotel is burning.",
                 road_z(180, -135, -1), lambda s, t, root: incidents.building(
@@ -148,10 +151,10 @@ LEVELS = [
            Task("FACTORY FIRE", "Task 2 of 3: fire at the paint factory.",
                 road_x(0, 135, -1), lambda s, t, root: incidents.building(
                     s, "Factory", "#a9b8a0", 10.2, [-7, 0, 7], t.hp, t.damage, width=26, trim="#44523e"),
-                150, 4, approach="ABD"),
+                150, 4, approach="ABD", hazards=[hazard("barrier", "x", 0, 60, 4.6)]),
            Task("OFFICE FIRE", "Task 3 of 3: the last one! An office block is burning.",
                 road_z(0, 135, 1), lambda s, t, root: incidents.building(
-                    s, "Offices", "#c9b79c", 13.6, [-4.5, 4.5], t.hp, t.damage, trim="#5a4a3a"),
+                    s, "Offices", "#c9b79c", 13.6, [-6, 0, 6], t.hp, t.damage, trim="#5a4a3a"),
                 150, 4, approach="ABCD")]),
 ]
 
