@@ -17,7 +17,7 @@ same files.
 import sys
 
 from . import adsgen
-from .gameplayscene import demo, environments, hud, levels, pictures, setpieces, templates
+from .gameplayscene import demo, environments, hud, levels, pictures, routes, setpieces, templates
 from .gameplayscene.city import City
 from .gameplayscene.hud import PATHS
 from .objects import instance, obj, shape, sound
@@ -227,7 +227,7 @@ def generate(out):
     """Reads the city template from `out`, so the city generator runs first."""
     city = City(out.root)
     built = levels.build_all(city)
-    for name, make in (templates.TEMPLATES | setpieces.templates(templates.fire())).items():
+    for name, make in (templates.TEMPLATES | setpieces.templates(templates.fire()) | routes.templates()).items():
         out.json(f"templates/{name}.json", make())
     out.json("templates/ActualGame.json", actual_game(built))
     out.json("templates/DemoGame.json", demo.demo_game())

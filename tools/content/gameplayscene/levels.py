@@ -2,7 +2,7 @@
 per-level screens (countdown, call, briefing, parking bar, ladder buttons, aiming pad, map)."""
 import math
 
-from . import hud, incidents, setpieces
+from . import hud, incidents, routes, setpieces
 from ..citygen import road_network
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
@@ -503,6 +503,8 @@ def build_level(index, level, city, all_details):
 
     own = level.tasks[0].hazards + level.hazards if not multi else level.hazards
     children.append(coin_objects(level))
+    if not multi:
+        children.append(routes.route_line("Route", level.spawn, park_point(level.tasks[0].site)))
     children.append(obj("Hazards", children=hazard_objects(
         own, draggable_root=root if index == DRAGGABLE_BARRIERS_LEVEL else None) +
                         [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
@@ -576,13 +578,21 @@ def start_mission(root, truck, multi):
     }
 
 
+def park_point(site):
+    x, _, z = site.point(PARK_LATERAL, 0, 0.1)
+    return x, z
+
+
 def tasks_object(root, level, truck):
     names = task_names(level)
     tasks = []
     for t, (name, task) in enumerate(zip(names, level.tasks)):
         marker = obj("Destination", task.site.point(PARK_LATERAL, 0, 0.1))
+        # Each task's way starts where the one before it ended.
+        start = level.spawn if t == 0 else park_point(level.tasks[t - 1].site)
+        line = routes.route_line("Route", start, park_point(task.site))
         tasks.append(obj(name, active=False, comment=f"Task {t + 1}: {task.title.lower()}.",
-                         children=[marker] + hazard_objects(task.hazards, f"Task{t + 1}Hazard")))
+                         children=[marker] + hazard_objects(task.hazards, f"Task{t + 1}Hazard") + [line]))
     details = [f"{root}/UI/Briefing/Card/Details/Detail{t + 1}" for t in range(1, len(level.tasks))]
     return obj("Tasks", comment="The tasks in order; the first child is always the current task, and its first "
                                 "child is where the arrow points.", components=[{
