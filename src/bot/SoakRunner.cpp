@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kLevels = 10;
+constexpr const char* kLevelScene = "GamePlay";
 
 long residentKb() {
   std::ifstream status("/proc/self/status");
@@ -52,11 +53,30 @@ void SoakRunner::prepareFirst() {
 }
 
 // The next level: chosen as the level-selection screen does, the level scene loaded afresh.
+// The bot starts only once the level scene is built, so it never reads the old level's end.
 void SoakRunner::startRound() {
   engine_.service<blz::PreferenceStore>().writeInt(keys::kLevelNumber, levelOfRound(round_));
   engine_.random().seed(settings_.seed + static_cast<std::uint64_t>(round_));
-  engine_.loadScene("GamePlay");
-  bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
+  bot_.reset();
+  awaitingLevel_ = true;
+  engine_.loadScene(kLevelScene);
+}
+
+void SoakRunner::sceneBuilt(blz::Engine& engine) {
+  if (!awaitingLevel_) return;
+  awaitingLevel_ = false;
+  if (engine.activeSceneName() == kLevelScene) {
+    bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
+    return;
+  }
+  // The level could not be loaded and the game went elsewhere: the round failed, and so would
+  // every round after it, so the soak ends here.
+  ++failed_;
+  residentKb_.push_back(residentKb());
+  blz::Log::error("soak: " + std::to_string(round_ + 1) + "/" + std::to_string(settings_.levels) +
+                  " level " + std::to_string(levelOfRound(round_)) +
+                  " failed: its scene did not load; the soak stops");
+  engine.requestQuit();
 }
 
 void SoakRunner::frameUpdate(blz::Engine& engine) {
@@ -64,11 +84,14 @@ void SoakRunner::frameUpdate(blz::Engine& engine) {
   bot_->frameUpdate(engine);
   if (!bot_->finished()) return;
   const AutoplayResult& result = bot_->result();
-  failed_ += result.completed ? 0 : 1;
+  endRound(engine, result.completed, result.line());
+}
+
+void SoakRunner::endRound(blz::Engine& engine, bool completed, const std::string& line) {
+  failed_ += completed ? 0 : 1;
   residentKb_.push_back(residentKb());
   blz::Log::info("soak: " + std::to_string(round_ + 1) + "/" + std::to_string(settings_.levels) +
-                 " " + result.line() + ", resident " + std::to_string(residentKb_.back() / 1024) +
-                 " MB");
+                 " " + line + ", resident " + std::to_string(residentKb_.back() / 1024) + " MB");
   if (++round_ >= settings_.levels) {
     bot_.reset();
     engine.requestQuit();

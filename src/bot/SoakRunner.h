@@ -29,6 +29,7 @@ class SoakRunner : public blz::EngineSystem {
   // Stores the first level's choice; the program then loads the level scene.
   void prepareFirst();
   void frameUpdate(blz::Engine& engine) override;
+  void sceneBuilt(blz::Engine& engine) override;
 
   int played() const { return static_cast<int>(residentKb_.size()); }
   int failed() const { return failed_; }
@@ -39,6 +40,7 @@ class SoakRunner : public blz::EngineSystem {
 
  private:
   void startRound();
+  void endRound(blz::Engine& engine, bool completed, const std::string& line);
   int levelOfRound(int round) const;
 
   blz::Engine& engine_;
@@ -46,6 +48,7 @@ class SoakRunner : public blz::EngineSystem {
   std::unique_ptr<AutoplayBot> bot_;
   int round_ = 0;
   int failed_ = 0;
+  bool awaitingLevel_ = false;
   std::vector<long> residentKb_;
 };
 
