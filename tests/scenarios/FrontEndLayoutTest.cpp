@@ -18,15 +18,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRun.h"
+#include "support/ScreenLayout.h"
 #include "support/SlidingPanels.h"
 
 namespace {
 
 using Rect = blz::UiPixelRect;
 
-bool overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using support::overlap;
 
 constexpr std::array<std::pair<int, const char*>, 3> kShapes = {
     {{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}};
@@ -57,18 +56,7 @@ class FrontEndLayout : public ::testing::Test {
       SCOPED_TRACE(screen + " at " + shape);
       run.engine().screen() = {width, 720};
       run.frames(1);
-      std::vector<std::pair<std::string, Rect>> placed;
-      for (const std::string& path : elements) {
-        const auto rect = ui().screenRect(run.object(path));
-        ASSERT_TRUE(rect) << path << " is not on screen";
-        EXPECT_GE(rect->x, 0) << path;
-        EXPECT_LE(rect->x + rect->width, static_cast<float>(width)) << path;
-        placed.emplace_back(path, *rect);
-      }
-      for (std::size_t i = 0; i < placed.size(); ++i)
-        for (std::size_t j = i + 1; j < placed.size(); ++j)
-          EXPECT_FALSE(overlap(placed[i].second, placed[j].second))
-              << placed[i].first << " and " << placed[j].first << " overlap";
+      support::expectLaidOutApart(run, elements, width);
       expectTextsFit(run.object(screen));
     }
   }

@@ -11,14 +11,11 @@
 #include "platform/core/Math.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiSystem.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
 class HudLayout : public GamePlayFlow {};
-
-bool overlap(const blz::UiPixelRect& a, const blz::UiPixelRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
   run.load("Splash");
@@ -53,24 +50,12 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
       ui("Parking"),
       ui("LadderUp"),
       ui("LadderDown")};
-  auto& layout = run.engine().service<blz::UiSystem>();
   for (const auto& [width, shape] :
        std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {
     SCOPED_TRACE(shape);
     run.engine().screen() = {width, 720};
     run.frames(1);
-    std::vector<std::pair<std::string, blz::UiPixelRect>> placed;
-    for (const std::string& path : elements) {
-      const auto rect = layout.screenRect(run.object(path));
-      ASSERT_TRUE(rect) << path << " is not on screen";
-      EXPECT_GE(rect->x, 0) << path;
-      EXPECT_LE(rect->x + rect->width, static_cast<float>(width)) << path;
-      placed.emplace_back(path, *rect);
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i)
-      for (std::size_t j = i + 1; j < placed.size(); ++j)
-        EXPECT_FALSE(overlap(placed[i].second, placed[j].second))
-            << placed[i].first << " and " << placed[j].first << " overlap";
+    support::expectLaidOutApart(run, elements, width);
   }
 }
 
