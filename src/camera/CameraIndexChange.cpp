@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
@@ -10,7 +11,7 @@ namespace game {
 void CameraIndexChange::onFirstFrame() {
   currentCameraIndex = 0;
   for (int i = 1; i < static_cast<int>(cameras.size()); ++i) setCameraActive(i, false);
-  if (cameras.empty()) return;
+  if (cameras.empty() || !shown_) return;
   setCameraActive(0, true);
   reportActive();
 }
@@ -21,8 +22,8 @@ void CameraIndexChange::onFrame() {
 }
 
 void CameraIndexChange::changeCamera() {
-  // With no camera to switch to there is nothing to do: the level's list may be empty.
-  if (cameras.empty()) return;
+  // Nothing to switch to (the level's list may be empty), or the view is off the screen.
+  if (cameras.empty() || !shown_) return;
   const int previous = currentCameraIndex;
   currentCameraIndex += 1;
   blz::Log::info("C button has been pressed. Switching to the next camera");
@@ -30,6 +31,25 @@ void CameraIndexChange::changeCamera() {
   if (currentCameraIndex >= static_cast<int>(cameras.size())) currentCameraIndex = 0;
   setCameraActive(currentCameraIndex, true);
   reportActive();
+}
+
+void CameraIndexChange::showChosen(bool shown) {
+  shown_ = shown;
+  for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
+    setCameraActive(i, shown && i == currentCameraIndex);
+}
+
+bool CameraIndexChange::holds(const blz::SceneObject& cameraObject) const {
+  for (const auto& camera : cameras)
+    if (camera && &camera->object() == &cameraObject) return true;
+  return false;
+}
+
+CameraIndexChange* CameraIndexChange::holding(const blz::Engine& engine,
+                                              const blz::SceneObject& cameraObject) {
+  for (CameraIndexChange* views : engine.findComponents<CameraIndexChange>())
+    if (views->holds(cameraObject)) return views;
+  return nullptr;
 }
 
 void CameraIndexChange::setCameraActive(int index, bool active) {

@@ -1,5 +1,6 @@
 #include "missions/DumpYardAnimationController.h"
 
+#include "missions/DrivingView.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 void DumpYardAnimationController::onCollisionEnter(const blz::Contact& contact) {
   if (!contact.other || !contact.other->hasTag("Player")) return;
   blz::setActive(contact.otherBody ? contact.otherBody : contact.other, false);
-  blz::setActive(Camera, false);
+  if (Camera) drivingview::show(*Camera, false);
   blz::setActive(AnimatedTruck, true);
 }
 

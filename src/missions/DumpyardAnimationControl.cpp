@@ -1,6 +1,7 @@
 #include "missions/DumpyardAnimationControl.h"
 
 #include "gameplay/gameManager.h"
+#include "missions/DrivingView.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void DumpyardAnimationControl::onCollisionEnter(const blz::Contact& contact) {
   if (!contact.other || !contact.other->hasTag(kPlayerTag) || isCallPending("wait")) return;
   blz::setActive(FadePanel, true);
   blz::setActive(contact.otherBody ? contact.otherBody : contact.other, false);
-  blz::setActive(Camera, false);
+  if (Camera) drivingview::show(*Camera, false);
   blz::setActive(AnimatedTruck, true);
   blz::setActive(ControllerButtons, false);
   blz::setActive(Hud, false);

@@ -4,6 +4,7 @@
 
 #include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
+#include "missions/DrivingView.h"
 #include "missions/TaskComplete.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
@@ -74,7 +75,7 @@ void LevelComplete::completeLastTask() {
 
 void LevelComplete::switchToNextTask() {
   TaskComplete& tasks = *TaskComplete::instance.get();
-  tasks.DriveCamera->setActive(true);
+  drivingview::show(*tasks.DriveCamera, true);
   tasks.DriveCanvas->setActive(false);
   tasks.ResetButton->setActive(false);
   tasks.LevelSwitcher();

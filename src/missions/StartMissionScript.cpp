@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/gameManager.h"
+#include "missions/DrivingView.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/TruckHold.h"
 #include "platform/audio/SoundSource.h"
@@ -73,14 +74,14 @@ void StartMissionScript::CallingCoroutine() {
   else
     CarSkidSound->play();
   IncidentCamera->setActive(true);
-  DriveCamera->setActive(false);
+  drivingview::show(*DriveCamera, false);
   startRoutine(Accident());
 }
 
 blz::Routine StartMissionScript::Accident() {
   co_await blz::waitSeconds(kIncidentViewSeconds);
   IncidentCamera->setActive(false);
-  DriveCamera->setActive(true);
+  drivingview::show(*DriveCamera, true);
   MissionPanel->setActive(true);
   ParkingPoint->setActive(true);
   truckhold::startEngine(*FireTuck);

@@ -7,6 +7,7 @@
 #include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/AnswerCall.h"
+#include "missions/DrivingView.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/StartMissionScript.h"
 #include "missions/TrashBin.h"
@@ -102,13 +103,13 @@ blz::Routine TaskComplete::Wait() {
   zone.SafeLayer->setActive(false);
   Levels.front()->setActive(true);
   chooseIncidentSet();
-  DriveCamera->setActive(false);
+  drivingview::show(*DriveCamera, false);
   IncidentCamera->setActive(true);
   CallingCoroutine();
 }
 
 void TaskComplete::CallingCoroutine() {
-  DriveCamera->setActive(false);
+  drivingview::show(*DriveCamera, false);
   Hud->setActive(false);
   gameManager::instance->gameStatus = GameStatus::Pause;
   Incident->setActive(true);
@@ -118,7 +119,7 @@ void TaskComplete::CallingCoroutine() {
 blz::Routine TaskComplete::Accident() {
   co_await blz::waitSeconds(kIncidentViewSeconds);
   IncidentCamera->setActive(false);
-  DriveCamera->setActive(true);
+  drivingview::show(*DriveCamera, true);
   MissionPanel->setActive(true);
   ParkingPoint->setActive(true);
   DriveCanvas->setActive(false);

@@ -1,6 +1,7 @@
 #include "missions/TrashBin.h"
 
 #include "gameplay/gameManager.h"
+#include "missions/DrivingView.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/TruckHold.h"
 #include "platform/anim/Animator.h"
@@ -48,7 +49,7 @@ void TrashBin::waiting() {
   ParkingArea->setActive(false);
   truckhold::setDrag(*OriginalTruck, truckhold::kLockedDrag);
   truckhold::killEngine(*OriginalTruck);
-  Camera->setActive(false);
+  drivingview::show(*Camera, false);
   WaterPaticles->setActive(true);
   gameManager::instance->CannonSetting();
   SafeLayer->setActive(true);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "GamePlayFlow.h"
+#include "camera/CameraIndexChange.h"
 #include "common/PreferenceKeys.h"
 #include "missions/CheckTriggers.h"
 #include "missions/TaskComplete.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -25,6 +27,15 @@ class GamePlayScenario : public GamePlayFlow {
   std::string text(const std::string& path) { return run.component<blz::Text>(path).text(); }
   std::string failureTitle() {
     return run.component<blz::Image>("ActualGame/Dialogs/LevelFailed/Card/Title").sprite.name;
+  }
+
+  // The level's driving views (chase camera first) whose objects are active, by name.
+  std::string activeViews() {
+    std::string out;
+    for (auto& camera : run.component<game::CameraIndexChange>(level() + "/Views").cameras)
+      if (camera->object().activeInScene())
+        out += (out.empty() ? "" : " ") + camera->object().name();
+    return out;
   }
 
   // Lets the truck roll at `speed` m/s from `metres` before `target`, straight at it.
@@ -289,6 +300,35 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 10);
   EXPECT_EQ(run.pref(game::keys::unlockKey(0, 9)), 1);
   EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"));
+}
+
+// C picks a view instead of the chase camera; the cut-aways and the parked cannon view take it
+// off the screen and give back the chosen one, never the chase camera beneath it.
+TEST_F(GamePlayScenario, TheViewChosenWithCAloneDrawsAndComesBackAfterEachCutAway) {
+  start(9);
+  run.frames(1);
+  EXPECT_EQ(activeViews(), "DriveCamera");
+  run.pressKey(SDL_SCANCODE_C);
+  EXPECT_EQ(activeViews(), "High");
+
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+  tap(ui("CallingPanel/Card/AnswerButton"));
+  EXPECT_TRUE(run.active(level() + "/IncidentCamera1"));
+  EXPECT_EQ(activeViews(), "");
+  run.pressKey(SDL_SCANCODE_C);
+  EXPECT_EQ(activeViews(), "") << "C waits while a cut-away is on";
+  acknowledge();
+  EXPECT_EQ(activeViews(), "High");
+
+  park();
+  EXPECT_EQ(activeViews(), "") << "the parked truck's cannon view drives";
+  sprayTheFires();
+  ASSERT_TRUE(run.until([&] { return run.active(level() + "/IncidentCamera2"); }, 9));
+  EXPECT_EQ(activeViews(), "");
+  acknowledge();
+  EXPECT_EQ(activeViews(), "High");
+  run.pressKey(SDL_SCANCODE_C);
+  EXPECT_EQ(activeViews(), "Bonnet");
 }
 
 }  // namespace
