@@ -108,10 +108,11 @@ TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
   EXPECT_GE(rect.anchorMin.x * 1280, cutout.notchDepth(rig.engine.screen()));
 }
 
-// On the canvas itself (a HUD of corner-anchored counters and buttons, no full-screen panel):
-// the canvas's children are laid out in the safe area, so a button pinned to the left edge
-// moves clear of the notch and one pinned to the bottom right clear of the home bar.
-TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeArea) {
+// On the canvas itself (a HUD of corner-anchored counters and buttons): the canvas's children
+// are laid out in the safe area, so a button pinned to the left edge moves clear of the notch
+// and one pinned to the bottom right clear of the home bar; a dialog's dim still covers the
+// whole screen while its card stays in the safe area.
+TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeAreaAndDimsCoverTheScreen) {
   EngineRig rig;
   blz::DisplayCutout cutout;
   cutout.simulated = true;
@@ -131,6 +132,15 @@ TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeArea) {
   };
   auto& left = pinned("Map", {0, 0.5f});
   auto& corner = pinned("Go", {1, 1});
+  auto& dim = rig.engine.createObject("Dialog", &canvas);
+  auto& dimRect = dim.addComponent<blz::RectLayout>();
+  dimRect.setAnchors({0, 0}, {1, 1});
+  dimRect.size = {0, 0};
+  dimRect.coverScreen = true;
+  auto& card = rig.engine.createObject("Card", &dim);
+  auto& cardRect = card.addComponent<blz::RectLayout>();
+  cardRect.setAnchors({0, 0}, {0, 0});
+  cardRect.pivot = {0, 0};
   rig.engine.runFrames(2);
 
   const blz::UiLayoutPass layout(rig.engine);
@@ -140,6 +150,11 @@ TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeArea) {
   EXPECT_FLOAT_EQ(map.x, safe.x) << "clear of the notch";
   EXPECT_FLOAT_EQ(go.x + go.width, safe.x + safe.z);
   EXPECT_FLOAT_EQ(go.y + go.height, safe.w) << "clear of the home bar";
+
+  const blz::UiPixelRect dimmed = layout.find(dim)->rect;
+  EXPECT_EQ(glm::vec4(dimmed.x, dimmed.y, dimmed.width, dimmed.height), glm::vec4(0, 0, 1560, 720));
+  const blz::UiPixelRect inside = layout.find(card)->rect;
+  EXPECT_EQ(glm::vec2(inside.x, inside.y), glm::vec2(safe.x, safe.y)) << "the card stays clear";
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ def stretch(margin=0):
             "size": [-2 * margin, -2 * margin]}
 
 
+def backdrop():
+    """A full-screen dim behind a dialog: it reaches the screen's edges even on a canvas laid
+    out in a phone's safe area, while the dialog's card stays in that area."""
+    return dict(stretch(), coverScreen=True)
+
+
 def image(colour, image_shape=None, sprite=None, hit=None, fill=None):
     out = {"type": "Image", "color": colour}
     if image_shape:

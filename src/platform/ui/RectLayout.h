@@ -23,6 +23,9 @@ class RectLayout : public Behaviour {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 anchoredPosition{0, 0};
   glm::vec2 size{100, 100};
+  // Drawn and hit over the whole screen, also on a canvas laid out in part of it (a dim behind
+  // a dialog on a phone's safe area); the children stay in the rectangle the layout gives.
+  bool coverScreen = false;
 
   // The element's rectangle inside `parent` (screen pixels before any scale or rotation);
   // `canvasScale` is the canvas's screen pixels per reference pixel.

@@ -50,12 +50,12 @@ UiLayoutPass::UiLayoutPass(const Engine& engine) {
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
   const Screen& screen = engine.screen();
+  screenRect_ = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     PlacedElement root;
     const glm::vec4& area = canvases[i]->contentArea;
-    root.rect = area.z > 0 && area.w > 0 ? UiPixelRect{area.x, area.y, area.z, area.w}
-                                         : UiPixelRect{0, 0, static_cast<float>(screen.width),
-                                                       static_cast<float>(screen.height)};
+    root.rect =
+        area.z > 0 && area.w > 0 ? UiPixelRect{area.x, area.y, area.z, area.w} : screenRect_;
     root.canvasScale = canvases[i]->scaleFactor(screen);
     root.canvasIndex = i;
     place(canvases[i]->object(), root, {});
@@ -100,6 +100,9 @@ void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inher
 
   // A canvas covers the screen (or its content area) whatever its own layout says.
   if (layout && parent.object) element.rect = layout->placeIn(parent.rect, parent.canvasScale);
+  // A backdrop reaches the screen's edges; its children keep the rectangle it would have had.
+  const UiPixelRect childrenRect = element.rect;
+  if (layout && layout->coverScreen) element.rect = screenRect_;
   const glm::vec2 pivot = layout ? layout->pivot : glm::vec2(0.5f);
   const glm::vec2 pivotPoint{element.rect.x + pivot.x * element.rect.width,
                              element.rect.y + pivot.y * element.rect.height};
@@ -111,6 +114,7 @@ void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inher
   element.blocksHits = inherited.blocksHits;
   elements_.push_back(element);
 
+  element.rect = childrenRect;
   for (std::size_t i = 0; i < object.childCount(); ++i) place(object.child(i), element, inherited);
 }
 

@@ -36,6 +36,7 @@ class UiLayoutPass {
 
   std::vector<PlacedElement> elements_;
   std::vector<Graphic*> graphics_;
+  UiPixelRect screenRect_;
 };
 
 }  // namespace blz

@@ -81,7 +81,8 @@ void registerUiTypes() {
       .field("anchorMax", &RectLayout::anchorMax)
       .field("pivot", &RectLayout::pivot)
       .field("anchoredPosition", &RectLayout::anchoredPosition)
-      .field("size", &RectLayout::size);
+      .field("size", &RectLayout::size)
+      .field("coverScreen", &RectLayout::coverScreen);
   r.component<CanvasGroup>("CanvasGroup")
       .field("alpha", &CanvasGroup::alpha)
       .field("interactable", &CanvasGroup::interactable)

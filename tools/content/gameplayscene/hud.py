@@ -2,7 +2,7 @@
 controls, the dialogs (pause, outcomes, settings, rating, rewarded video, tips) and the loading
 panel. Paths of what the controller and the levels point at are kept in PATHS."""
 from . import pictures
-from ..objects import (binding, button, canvas, image, label, layout, obj, panel, sound, stretch, text, ui)
+from ..objects import (backdrop, binding, button, canvas, image, label, layout, obj, panel, sound, stretch, text, ui)
 
 PANEL = "#141b29e0"
 CARD = "#1e2738f2"
@@ -180,7 +180,7 @@ def dialog(name, title, title_colour, body, height=420, active=False, components
     ] + body) if title else panel("Card", layout(0, 0, 600, height), CARD, body)
     if slide:
         card["components"].append({"type": "UI_SlideIn", "slideType": slide})
-    return ui(name, stretch(), [image(DIM)] + (components or []), [card], active=active)
+    return ui(name, backdrop(), [image(DIM)] + (components or []), [card], active=active)
 
 
 def row_buttons(specs, y=-40, width=160, height=64, gap=20):

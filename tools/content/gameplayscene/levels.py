@@ -7,7 +7,7 @@ from ..citygen import road_network
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
 from .incidents import FIRE_LATERAL, PARK_LATERAL
-from ..objects import (binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
+from ..objects import (backdrop, binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
                       shape, sound, stretch, text, ui, wrap_degrees, yaw_towards)
 from .templates import CANNON_POSITION
 
@@ -252,7 +252,7 @@ def level_ui(level, index, truck):
             label("Text", "After 10 Seconds Mission Will Assign ", layout(0, -16, 600, 34, anchor=(0.5, 1)), 24,
                   "#ffffff"),
         ]),
-        ui("CallingPanel", stretch(), [image(DIM), {"type": "CallingSoundActivation"}], active=False, children=[
+        ui("CallingPanel", backdrop(), [image(DIM), {"type": "CallingSoundActivation"}], active=False, children=[
             card("Card", layout(0, 0, 460, 380), CARD, [
                 ui("Ring", layout(0, 36, 110, 110, anchor=(0.5, 0)), [image(RED, "Circle", hit=False)],
                    [label("Icon", "\u260e", stretch(), 60, "#ffffff", bold=True)]),
