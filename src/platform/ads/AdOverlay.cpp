@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DisplayCutout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
@@ -143,7 +144,15 @@ SceneObject& AdOverlay::canvasLayer(const char* name, int sortOrder) {
   r.anchorMin = {0, 0};
   r.anchorMax = {1, 1};
   r.size = {0, 0};
+  fitToSafeArea(&layer);
   return layer;
+}
+
+void AdOverlay::fitToSafeArea(SceneObject* layer) const {
+  if (!layer) return;
+  auto* canvas = layer->component<Canvas>();
+  const auto* cutout = engine_.findService<DisplayCutout>();
+  if (canvas) canvas->contentArea = cutout ? cutout->safeArea(engine_.screen()) : glm::vec4(0);
 }
 
 // --- The banner strip ------------------------------------------------------------------------
@@ -195,6 +204,7 @@ void AdOverlay::openFullScreen(const AdCreative& creative, AdFormat format,
   closed_ = std::move(closed);
   SceneObject& layer = canvasLayer("FullScreen", kFullScreenSortOrder);
   paint(layer, kDim);  // takes every press, so nothing under the ad reacts
+  layer.component<RectLayout>()->coverScreen = true;
   buildFullScreen(layer, creative);
   fullScreen_ = layer;
   showCountdown();
@@ -270,6 +280,8 @@ void AdOverlay::showCountdown() {
 }
 
 void AdOverlay::update(double realSeconds) {
+  fitToSafeArea(banner_.get());
+  fitToSafeArea(fullScreen_.get());
   if (!fullScreen_) return;
   secondsLeft_ = std::max(0.0, secondsLeft_ - realSeconds);
   showCountdown();

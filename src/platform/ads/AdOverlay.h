@@ -21,8 +21,9 @@ class Button;
 // time ("Ads/FullScreen") with its close button ("Ads/FullScreen/Close"). An interstitial's
 // close works once its countdown is over; a rewarded video's close works at once but forfeits
 // the reward until the video has run to its end. The back key presses the close button (the
-// UI's back-key buttons). Main thread; its countdowns run in real time, as the game is held
-// meanwhile.
+// UI's back-key buttons). On a phone both keep their badge, buttons and text in the safe area
+// (DisplayCutout), the full-screen ad's dim still covering the whole screen. Main thread; its
+// countdowns run in real time, as the game is held meanwhile.
 class AdOverlay {
  public:
   static constexpr const char* kRootName = "Ads";
@@ -46,7 +47,7 @@ class AdOverlay {
   // Seconds until the close button works (interstitial) or the reward is earned (rewarded).
   double secondsLeft() const { return secondsLeft_; }
 
-  // Once a frame: `realSeconds` of the countdown pass.
+  // Once a frame: `realSeconds` of the countdown pass; the layers follow the safe area.
   void update(double realSeconds);
   // What the close button does when clicked.
   void closeClicked();
@@ -54,6 +55,7 @@ class AdOverlay {
  private:
   SceneObject& root();
   SceneObject& canvasLayer(const char* name, int sortOrder);
+  void fitToSafeArea(SceneObject* layer) const;
   void retire(SceneObject& layer);
   void buildFullScreen(SceneObject& layer, const AdCreative& creative);
   void showCountdown();

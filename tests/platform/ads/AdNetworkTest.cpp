@@ -11,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/DisplayCutout.h"
+#include "platform/ui/UiLayoutPass.h"
 #include "platform/ui/UiSystem.h"
 #include "support/ScratchFolder.h"
 
@@ -199,6 +201,36 @@ TEST_F(AdNetworkTest, TheBannerIsDrawnOnlyWhileLoadedAndWanted) {
   banner->destroy();
   engine.runFrame();
   EXPECT_FALSE(ads.overlay().bannerShown());
+}
+
+// On a simulated phone the banner's badge and the ad's close button keep clear of the notch and
+// the rounded corners, while the full-screen ad's dim still covers the whole screen.
+TEST_F(AdNetworkTest, TheBannerAndTheFullScreenAdKeepToThePhonesSafeArea) {
+  DisplayCutout cutout;
+  cutout.simulated = true;
+  engine.setService<DisplayCutout>(&cutout);
+  engine.screen() = {1560, 720};
+  const glm::vec4 safe = cutout.safeArea(engine.screen());
+  auto banner = ads.createBanner("unit", BannerSize::FullWidth, BannerPosition::Top);
+  banner->load(AdRequest());
+  banner->show();
+  auto ad = ads.createInterstitial("unit");
+  ad->load(AdRequest());
+  engine.runFor(1.1);
+  ad->show();
+  engine.runFrames(2);
+
+  const UiLayoutPass layout(engine);
+  const auto inSafeArea = [&](const char* path) {
+    const UiPixelRect r = layout.find(*engine.find(path))->rect;
+    return r.x >= safe.x && r.y >= safe.y && r.x + r.width <= safe.x + safe.z &&
+           r.y + r.height <= safe.y + safe.w;
+  };
+  for (const char* path : {"Ads/Banner/Strip/AdBadge", "Ads/Banner/Strip/Action",
+                           "Ads/FullScreen/Close", "Ads/FullScreen/Countdown"})
+    EXPECT_TRUE(inSafeArea(path)) << path;
+  const UiPixelRect dim = layout.find(*engine.find("Ads/FullScreen"))->rect;
+  EXPECT_EQ(glm::vec4(dim.x, dim.y, dim.width, dim.height), glm::vec4(0, 0, 1560, 720));
 }
 
 TEST(AdSettingsTest, AFileSetsWhatItHasAndABadFieldIsNamedWithItsFile) {
