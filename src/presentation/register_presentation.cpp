@@ -6,6 +6,7 @@
 #include "presentation/AutoActive.h"
 #include "presentation/AutoDestroy.h"
 #include "presentation/AutoTimeScale.h"
+#include "presentation/BannerClearance.h"
 #include "presentation/ColorBlinker.h"
 #include "presentation/Destroy.h"
 #include "presentation/DrawGizmos.h"
@@ -156,6 +157,7 @@ void registerMarkersAndSafeArea(blz::TypeRegistry& r) {
   r.component<MeshSize>("MeshSize").field("meshFilter", &MeshSize::meshFilter);
   r.component<SafeAreaDetection>("SafeAreaDetection");
   r.component<SafeAreaPanel>("SafeAreaPanel");
+  r.component<BannerClearance>("BannerClearance").field("gap", &BannerClearance::gap);
 }
 
 }  // namespace

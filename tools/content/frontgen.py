@@ -154,7 +154,8 @@ def modal(name, title, body, buttons, size=(640, 360), active=False, extra=None)
     card += extra or []
     card += buttons
     # The card slides up into place each time the dialog opens.
-    return obj(name, [rect(**FULL), image(DIM, "Rectangle")],
+    # The dim reaches the screen's edges even on a canvas kept to a phone's safe area.
+    return obj(name, [dict(rect(**FULL), coverScreen=True), image(DIM, "Rectangle")],
                [obj("Card", [rect((0, 0), size), image(PANEL), {"type": "UI_SlideIn", "slideType": "FromBottom"}],
                     card)], active=active)
 
@@ -282,6 +283,8 @@ def sound_manager():
                          level_row("Music", "MUSIC", 30, "SetMusicLevel")])
     opener = button("SoundButton", "\u266a", (16, 16), (52, 52), binding(sm, "SettingsPanel"),
                     PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=30)
+    # The menu's ad banner runs across the top: the button steps down below it while it is up.
+    opener["components"].append({"type": "BannerClearance"})
     # The device's notices (a link opened in the browser, the internet switched off) on every screen.
     notice = obj("Notice", [rect((0, -200), (560, 52), anchor=(0.5, 1)), {"type": "NoticeBanner", "panel": "SoundsManager/Canvas/Notice/Strip",
                              "label": "SoundsManager/Canvas/Notice/Strip/Text:Text"}], [
