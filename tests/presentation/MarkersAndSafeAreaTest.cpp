@@ -154,7 +154,8 @@ TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeAreaAndDimsCoverTheS
   const blz::UiPixelRect dimmed = layout.find(dim)->rect;
   EXPECT_EQ(glm::vec4(dimmed.x, dimmed.y, dimmed.width, dimmed.height), glm::vec4(0, 0, 1560, 720));
   const blz::UiPixelRect inside = layout.find(card)->rect;
-  EXPECT_EQ(glm::vec2(inside.x, inside.y), glm::vec2(safe.x, safe.y)) << "the card stays clear";
+  EXPECT_FLOAT_EQ(inside.x, safe.x) << "the card stays clear of the notch";
+  EXPECT_FLOAT_EQ(inside.y, safe.y);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "frontend/levelManager.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,9 @@ constexpr const char* kSoundButton = "SoundsManager/Canvas/SoundButton";
 
 class FrontEndLayout : public ::testing::Test {
  protected:
+  // `adsMode`: the ad network's --ads mode (no ads unless a test asks for them).
+  explicit FrontEndLayout(std::string adsMode = "nofill") : run(false, std::move(adsMode)) {}
+
   void SetUp() override {
     for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
     run.prefs().writeInt(game::keys::kCash, 2750);
@@ -205,6 +209,24 @@ TEST_F(FrontEndLayout, TheFirstStartQuestionsComeOneAtATime) {
   EXPECT_EQ(privacyDecline->y, consentDecline->y);
   tap("MenuCanvas/ConsentPanel/Card/Decline");
   EXPECT_FALSE(run.active("MenuCanvas/ConsentPanel"));
+}
+
+class FrontEndWithBanner : public FrontEndLayout {
+ protected:
+  FrontEndWithBanner() : FrontEndLayout("fill") {}
+};
+
+// The menu's banner runs across the top of the screen: the sound button in the top-left corner
+// steps down below it while it is up, so both can be pressed at every shape.
+TEST_F(FrontEndWithBanner, TheSoundButtonStepsDownBelowTheMenusBanner) {
+  ASSERT_TRUE(run.until(
+      [&] { return run.exists("Ads/Banner/Strip") && run.onScreen("Ads/Banner/Strip"); }, 4));
+  run.frames(1);
+  expectTidy("MenuCanvas/MainScreen", {kSoundButton, "Ads/Banner/Strip/AdBadge",
+                                       "Ads/Banner/Strip/Action", "MenuCanvas/MainScreen/Title"});
+  EXPECT_GE(ui().screenRect(run.object(kSoundButton))->y, blz::AdOverlay::kBannerHeight);
+  tap(kSoundButton);
+  EXPECT_TRUE(run.active("SoundsManager/Canvas/SoundSettings"));
 }
 
 }  // namespace
