@@ -2,12 +2,34 @@
 
 #include <algorithm>
 
+#include "camera/ViewMath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace game {
+namespace {
+
+// The forward direction on the ground: level, unit length; straight ahead for one that points
+// up or down.
+glm::vec3 level(glm::vec3 direction, glm::vec3 fallback) {
+  direction.y = 0;
+  return glm::length(direction) > 1e-4f ? glm::normalize(direction) : fallback;
+}
+
+// Lifted this far above the ground it is put on, the walker starts clear of it and settles.
+constexpr float kStandClearance = 0.05f;
+
+}  // namespace
+
+void CharacterControl::onEnable() {
+  pitch_ = 0;
+  fallSpeed_ = 0;
+  moveInput = lookInput = {0, 0};
+  if (head) head->setLocalEulerAngles({0, 0, 0});
+}
 
 glm::vec2 CharacterControl::keyboardMove() const {
   const auto* input = engine().findService<blz::Input>();
@@ -21,6 +43,13 @@ glm::vec2 CharacterControl::keyboardMove() const {
           held(ControlAction::Accelerate) - held(ControlAction::BrakeReverse)};
 }
 
+glm::vec2 CharacterControl::padMove() const {
+  const auto* input = engine().findService<blz::Input>();
+  if (!input) return {0, 0};
+  const auto& pads = input->gamepads();
+  return {pads.axis(SDL_CONTROLLER_AXIS_LEFTX), -pads.axis(SDL_CONTROLLER_AXIS_LEFTY)};
+}
+
 glm::vec2 CharacterControl::mouseLook() const {
   const auto* input = engine().findService<blz::Input>();
   if (!input || !input->pointer().down || input->pointerConsumedByUi()) return {0, 0};
@@ -29,14 +58,40 @@ glm::vec2 CharacterControl::mouseLook() const {
   return glm::vec2(input->pointer().dragDelta.x, -input->pointer().dragDelta.y) * lookSpeed;
 }
 
+glm::vec2 CharacterControl::padLook(float dt) const {
+  const auto* input = engine().findService<blz::Input>();
+  if (!input) return {0, 0};
+  const auto& pads = input->gamepads();
+  return glm::vec2(pads.axis(SDL_CONTROLLER_AXIS_RIGHTX), -pads.axis(SDL_CONTROLLER_AXIS_RIGHTY)) *
+         stickLookSpeed * dt;
+}
+
 void CharacterControl::onLateFrame() {
   const float dt = time().delta();
-  look(lookInput + mouseLook());
-  glm::vec2 move = keyboardMove() + moveInput;
+  look(lookInput + mouseLook() + padLook(dt));
+  glm::vec2 move = keyboardMove() + padMove() + moveInput;
   if (glm::length(move) > 1) move = glm::normalize(move);
   walk(move, dt);
   moveInput = {0, 0};
   lookInput = {0, 0};
+}
+
+void CharacterControl::StepOutOf(blz::SceneObject& view) {
+  const glm::vec3 ahead = level(view.forward(), {0, 0, -1});
+  glm::vec3 at = view.position() + ahead * stepOutDistance;
+  at.y = groundBelow(at) + kStandClearance;
+  object().setPosition(at);
+  object().setRotation(lookRotation(ahead, blz::kWorldUp));
+  pitch_ = 0;
+  fallSpeed_ = 0;
+  if (head) head->setLocalEulerAngles({0, 0, 0});
+}
+
+float CharacterControl::groundBelow(const glm::vec3& from) const {
+  auto& world = blz::PhysicsWorld::of(engine());
+  for (const blz::RayHit& hit : world.raycastAll(from, {0, -1, 0}))
+    if (hit.body.get() != &object()) return hit.point.y;
+  return from.y;
 }
 
 void CharacterControl::look(glm::vec2 degrees) {
@@ -50,12 +105,8 @@ void CharacterControl::look(glm::vec2 degrees) {
 
 void CharacterControl::walk(glm::vec2 move, float dt) {
   if (dt <= 0) return;
-  glm::vec3 flatForward = object().forward();
-  flatForward.y = 0;
-  if (glm::length(flatForward) > 1e-4f) flatForward = glm::normalize(flatForward);
-  glm::vec3 flatRight = object().right();
-  flatRight.y = 0;
-  if (glm::length(flatRight) > 1e-4f) flatRight = glm::normalize(flatRight);
+  const glm::vec3 flatForward = level(object().forward(), {0, 0, -1});
+  const glm::vec3 flatRight = level(object().right(), {1, 0, 0});
   const glm::vec3 horizontal = (flatRight * move.x + flatForward * move.y) * walkSpeed * dt;
   auto* mover = object().component<blz::CharacterMover>();
   if (!mover) {

@@ -57,9 +57,16 @@ void registerPointerTools(blz::TypeRegistry& r) {
       .field("head", &CharacterControl::head)
       .field("walkSpeed", &CharacterControl::walkSpeed)
       .field("lookSpeed", &CharacterControl::lookSpeed)
+      .field("stickLookSpeed", &CharacterControl::stickLookSpeed)
       .field("maxPitch", &CharacterControl::maxPitch)
-      .field("gravity", &CharacterControl::gravity);
+      .field("gravity", &CharacterControl::gravity)
+      .field("stepOutDistance", &CharacterControl::stepOutDistance)
+      .op("StepOutOf", &CharacterControl::StepOutOf);
   r.component<MobileControl>("MobileControl")
+      .field("stickPad", &MobileControl::stickPad)
+      .field("stickBase", &MobileControl::stickBase)
+      .field("stickKnob", &MobileControl::stickKnob)
+      .field("lookPad", &MobileControl::lookPad)
       .field("stickRadius", &MobileControl::stickRadius)
       .field("lookSpeed", &MobileControl::lookSpeed);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 #include "camera/CameraTypes.h"
 #include "camera/CharacterControl.h"
 #include "camera/CustomInputForATV.h"
@@ -7,6 +12,8 @@
 #include "camera/MouseMovement.h"
 #include "camera/TouchControl.h"
 #include "platform/core/Math.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMover.h"
 #include "support/EngineRig.h"
 
 namespace {
@@ -90,24 +97,110 @@ TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
   EXPECT_LT(stopped, 60);
 }
 
-TEST(CharacterControlTest, KeysAndTheTouchStickWalkForwardAtWalkingSpeed) {
+// Every way of walking forward, one second each: the key, the pad's left stick, and a finger on
+// the left half of the screen pushed fully up (the touch stick without pads of its own).
+TEST(CharacterControlTest, KeysThePadAndTheTouchStickWalkForwardAtWalkingSpeed) {
   EngineRig rig;
   auto& walker = rig.engine.createObject("Walker");
   walker.addComponent<game::MobileControl>();
   auto& control = walker.addComponent<game::CharacterControl>();
-  rig.input().injectKey(SDL_SCANCODE_W, true);
-  rig.engine.runFor(1);
-  rig.input().injectKey(SDL_SCANCODE_W, false);
-  EXPECT_NEAR(walker.position().z, -control.walkSpeed, 0.1);
+  rig.input().injectGamepadConnected(true);
+  struct Way {
+    const char* name;
+    std::function<void(bool)> hold;
+  };
+  const std::vector<Way> ways = {
+      {"key W", [&](bool down) { rig.input().injectKey(SDL_SCANCODE_W, down); }},
+      {"left stick",
+       [&](bool down) { rig.input().injectGamepadAxis(SDL_CONTROLLER_AXIS_LEFTY, down ? -1 : 0); }},
+      {"finger",
+       [&](bool down) {
+         rig.input().injectTouch(1, {200, 500}, down);
+         if (!down) return;
+         rig.engine.runFrame();
+         rig.input().injectTouch(1, {200, 380}, true);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    walker.setPosition({0, 0, 0});
+    way.hold(true);
+    rig.engine.runFor(1);
+    way.hold(false);
+    rig.engine.runFrame();
+    EXPECT_NEAR(walker.position().z, -control.walkSpeed, 0.15);
+    EXPECT_NEAR(walker.position().x, 0, 1e-3);
+  }
+}
 
-  // A finger on the left half pushed fully up walks forward too.
-  walker.setPosition({0, 0, 0});
-  rig.input().injectTouch(1, {200, 500}, true);
-  rig.engine.runFrame();
-  rig.input().injectTouch(1, {200, 380}, true);
-  rig.engine.runFor(1);
-  EXPECT_NEAR(walker.position().z, -control.walkSpeed, 0.15);
-  EXPECT_NEAR(walker.position().x, 0, 1e-3);
+// A walker dropped a metre above a floor, a wall across its way 4.5 m ahead.
+struct WalkScene {
+  EngineRig rig;
+  blz::SceneObject& walker = rig.engine.createObject("Walker");
+  blz::SceneObject& head = rig.engine.createObject("Head");
+  game::CharacterControl* control = nullptr;
+  WalkScene() {
+    solid("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    solid("Wall", {0, 2, -5}, {40, 4, 1});  // its face at z = -4.5
+    head.setParent(&walker);
+    head.setLocalPosition({0, 1.65f, 0});
+    walker.setPosition({0, 1, 0});
+    auto& mover = walker.addComponent<blz::CharacterMover>();
+    mover.radius = 0.35f;
+    mover.height = 1.8f;
+    mover.center = {0, 0.9f, 0};
+    control = &walker.addComponent<game::CharacterControl>();
+    control->head = blz::Ref<blz::SceneObject>(head);
+  }
+  void solid(const char* name, glm::vec3 at, glm::vec3 size) {
+    auto& box = rig.engine.createObject(name);
+    box.setPosition(at);
+    box.addComponent<blz::BoxCollider>().size = size;
+  }
+  void hold(std::initializer_list<SDL_Scancode> keys, double seconds) {
+    for (SDL_Scancode key : keys) rig.input().injectKey(key, true);
+    rig.engine.runFor(seconds);
+    for (SDL_Scancode key : keys) rig.input().injectKey(key, false);
+    rig.engine.runFrame();
+  }
+};
+
+TEST(CharacterControlTest, GravityKeepsTheWalkerOnTheFloorAndAWallStopsIt) {
+  WalkScene s;
+  s.rig.engine.runFor(1);
+  EXPECT_NEAR(s.walker.position().y, 0, 0.05) << "it drops onto the floor";
+  s.hold({SDL_SCANCODE_W}, 3);  // 12 m of walking towards a wall 4.5 m away
+  EXPECT_NEAR(s.walker.position().z, -4.5 + 0.35, 0.05) << "its capsule rests against the face";
+  EXPECT_NEAR(s.walker.position().y, 0, 0.05) << "neither through the floor nor up the wall";
+  s.hold({SDL_SCANCODE_W, SDL_SCANCODE_D}, 1);  // into the wall at a slant: it slides along
+  EXPECT_GT(s.walker.position().x, 2);
+  EXPECT_NEAR(s.walker.position().z, -4.5 + 0.35, 0.05);
+  s.hold({SDL_SCANCODE_S}, 1);
+  EXPECT_NEAR(s.walker.position().z, -4.5 + 0.35 + s.control->walkSpeed, 0.15) << "and back";
+}
+
+// The head tilts with the look up to `maxPitch` either way and no further; the body turns.
+TEST(CharacterControlTest, LookingUpAndDownStopsAtTheLimit) {
+  WalkScene s;
+  s.rig.engine.runFrame();
+  const auto lookBy = [&](glm::vec2 degrees) {
+    s.control->lookInput = degrees;
+    s.rig.engine.runFrame();
+    return s.control->pitch();
+  };
+  EXPECT_FLOAT_EQ(lookBy({0, 30}), 30);
+  EXPECT_FLOAT_EQ(lookBy({0, 200}), s.control->maxPitch);
+  EXPECT_NEAR(s.head.forward().y, std::sin(glm::radians(s.control->maxPitch)), 1e-3);
+  EXPECT_FLOAT_EQ(lookBy({0, -500}), -s.control->maxPitch);
+  EXPECT_FLOAT_EQ(lookBy({0, 20}), 20 - s.control->maxPitch) << "nothing piles up past the limit";
+
+  // A mouse drag up and to the right looks up and turns right.
+  s.rig.input().injectPointer({640, 360}, true);
+  s.rig.engine.runFrame();
+  s.rig.input().injectPointer({680, 320}, true);
+  s.rig.engine.runFrame();
+  EXPECT_FLOAT_EQ(s.control->pitch(), 30 - s.control->maxPitch);
+  EXPECT_GT(s.walker.forward().x, 0.15);
 }
 
 }  // namespace

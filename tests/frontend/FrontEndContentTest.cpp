@@ -9,8 +9,10 @@
 #include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
 #include "garage/GarageTypes.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -137,6 +139,85 @@ TEST_F(FrontEndContentTest, OpeningALinkShowsANotice) {
   run->engine.runFrame();
   EXPECT_TRUE(run->active(strip));
   EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(), "No browser could be opened");
+}
+
+// WALK steps out of the garage's view onto the bay's floor, in front of the truck on show: the
+// keys and the on-screen stick walk, a drag looks about without turning the trucks, and the back
+// key returns to the garage's view and buttons as they were.
+TEST_F(FrontEndContentTest, WalkingAboutTheBayAndBackToTheGarage) {
+  prefs->writeInt(game::keys::kConsent, 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
+  toMenu();
+  click("MainScreen/Garage");
+  run->engine.runFor(2);  // the garage's camera glides to the first truck
+  const std::string bayView = "StoreCamera";
+  const glm::vec3 viewAt = run->object(bayView).position();
+  blz::SceneObject& truck = run->object("GarageBay/Truck0");
+  const glm::quat truckTurn = truck.rotation();
+
+  click("GaragePanel/Hud/Walk");
+  blz::SceneObject& walker = run->object("GarageBay/Walker");
+  EXPECT_TRUE(run->active("MenuCanvas/WalkPanel"));
+  for (const char* part : {"Hud", "Info", "TopBar"})
+    EXPECT_FALSE(run->active(std::string("MenuCanvas/GaragePanel/") + part)) << part;
+  EXPECT_EQ(blz::Camera::main(run->engine),
+            run->object("GarageBay/Walker/Head").component<blz::Camera>());
+  const glm::vec3 stoodAt = walker.position();
+  EXPECT_NEAR(stoodAt.x, viewAt.x, 0.01);
+  EXPECT_LT(stoodAt.z, viewAt.z - 5) << "a few steps in front of where the garage's view was";
+  EXPECT_NEAR(stoodAt.y, 0, 0.1) << "on the floor";
+
+  // The keys walk towards the truck; the truck's side stops the walker.
+  run->input().injectKey(SDL_SCANCODE_W, true);
+  run->engine.runFor(4);
+  run->input().injectKey(SDL_SCANCODE_W, false);
+  run->engine.runFrame();
+  EXPECT_NEAR(walker.position().z, 1.3 + 0.35, 0.1) << "against the truck";
+  EXPECT_NEAR(walker.position().y, 0, 0.1);
+
+  // The on-screen stick, pulled down with the mouse, walks back; its knob follows.
+  auto& ui = run->engine.service<blz::UiSystem>();
+  const auto stick = ui.screenRect(run->object("MenuCanvas/WalkPanel/Controls/StickPad/Ring"));
+  ASSERT_TRUE(stick);
+  const glm::vec2 ring{stick->x + stick->width / 2, stick->y + stick->height / 2};
+  const float zBefore = walker.position().z;
+  run->input().injectPointer(ring, true);
+  run->engine.runFrame();
+  run->input().injectPointer(ring + glm::vec2(0, 120), true);
+  run->engine.runFor(1);
+  EXPECT_GT(walker.position().z, zBefore + 2);
+  EXPECT_GT(run->component<blz::RectLayout>("MenuCanvas/WalkPanel/Controls/StickPad/Ring/Knob")
+                .anchoredPosition.y,
+            80);
+  run->input().injectPointer(ring + glm::vec2(0, 120), false);
+  run->engine.runFrame();
+
+  // A drag across the truck looks about; the truck stays as it stood.
+  const glm::vec3 facing = walker.forward();
+  const glm::vec2 middle{640, 360};
+  run->input().injectPointer(middle, true);
+  run->engine.runFrame();
+  for (int step = 1; step <= 10; ++step) {
+    run->input().injectPointer(middle + glm::vec2(20.0f * step, 0), true);
+    run->engine.runFrame();
+  }
+  run->input().injectPointer(middle + glm::vec2(200, 0), false);
+  run->engine.runFrame();
+  EXPECT_LT(glm::dot(walker.forward(), facing), 0.9f) << "the view turned";
+  EXPECT_EQ(truck.rotation(), truckTurn) << "and the truck did not";
+
+  run->pressBack();
+  EXPECT_FALSE(run->active("MenuCanvas/WalkPanel"));
+  EXPECT_FALSE(walker.activeFlag());
+  for (const char* part : {"Hud", "Info", "TopBar"})
+    EXPECT_TRUE(run->active(std::string("MenuCanvas/GaragePanel/") + part)) << part;
+  EXPECT_EQ(blz::Camera::main(run->engine), run->object(bayView).component<blz::Camera>());
+  EXPECT_LT(glm::distance(run->object(bayView).position(), viewAt), 0.01f) << "the same view";
+  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel")) << "the key only went back";
+
+  // The garage works as before: its own back key returns to the menu.
+  run->pressBack();
+  EXPECT_TRUE(run->active("MenuCanvas/MainScreen"));
 }
 
 }  // namespace

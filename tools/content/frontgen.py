@@ -123,7 +123,7 @@ BACK_OPERATIONS = {("ExitNo", None), ("Settongs_ok", None), ("PolicyDecline", No
                    ("No", None), ("OKButton", None), ("WatchVideo_No", None), ("Ok_CheckInternet", None),
                    ("LevelsToMainBack", None), ("YNButton", "No"), ("BtnController", "Back"),
                    ("SettingsPanelOk", None), ("Done", None)}
-BACK_SWITCHES = {"GarageToMenu", "RewardSeen"}
+BACK_SWITCHES = {"GarageToMenu", "RewardSeen", "WalkToGarage"}
 
 
 def closes_dialog(on_click):
@@ -558,6 +558,9 @@ def garage_panel():
                BLUE, anchor=(1, 1), pivot=(1, 1), font=34, active=False),
         button("Play", "PLAY", (-40, -130), (240, 76), binding("/Switches/GarageToLevels:PanelSwitch", "Switch"),
                RED, anchor=(1, 1), pivot=(1, 1), font=34),
+        # Steps out of the garage's view to walk about the bay on foot.
+        button("Walk", "WALK", (270, 120), (160, 56), binding("/Switches/ToWalk:PanelSwitch", "Switch"),
+               GREEN, anchor=(0, 0), pivot=(0, 0), font=24),
     ])
     info = obj("Info", [rect((60, -40), (440, 260), anchor=(0, 1), pivot=(0, 1)),
                         image([0.13, 0.17, 0.24, 0.92])], [
@@ -620,6 +623,44 @@ def garage_panel():
               dialog_buttons([("Ok", "OK", ok("Ok_CheckInternet"), GREEN)]), size=(600, 300)),
         rewarded,
     ], active=False)
+
+
+def walk_panel():
+    """On foot in the garage bay: a pad over the whole screen that drags the view, the walking
+    stick at the bottom left (its ring comes to the finger), a reminder of the keys that fades,
+    and BACK to the garage's own view and buttons."""
+    clear = [0, 0, 0, 0]
+    quiet = {"hitTarget": False}
+    look_pad = obj("LookPad", [rect(**FULL), image(clear, "Rectangle")])
+    ring = obj("Ring", [rect((190, -190), (220, 220), anchor=(0, 1), pivot=(0.5, 0.5)),
+                        image([1, 1, 1, 0.16], "Circle")], [
+        obj("Knob", [rect((0, 0), (96, 96)), image([1, 1, 1, 0.55], "Circle")]),
+    ])
+    stick_pad = obj("StickPad", [rect((0, 0), (460, 420), anchor=(0, 1), pivot=(0, 1)),
+                                 image(clear, "Rectangle")], [
+        ring,
+        label("Caption", "WALK", (190, -56), (220, 36), anchor=(0, 1), size=22, bold=True,
+              color=MUTED, **quiet),
+    ])
+    look_hint = obj("LookHint", [rect((-40, -60), (300, 120), anchor=(1, 1), pivot=(1, 1)),
+                                 image([1, 1, 1, 0.1], **quiet)], [
+        label("Arrows", "\u25c0  \u25b2  \u25bc  \u25b6", (0, -16), (260, 40), size=26, color=TEXT, **quiet),
+        label("Caption", "DRAG TO LOOK", (0, 24), (260, 36), size=22, bold=True, color=MUTED, **quiet),
+    ])
+    # The keys, for whoever plays with a keyboard or a pad; gone after a few seconds.
+    keys_hint = obj("KeysHint", [rect((0, 196), (760, 48), anchor=(0.5, 0), pivot=(0.5, 0)),
+                                 image([0.08, 0.1, 0.15, 0.75], **quiet),
+                                 {"type": "SetActiveStatus", "activeStatus": "DeActive", "Delay": 6}], [
+        fill_label("W A S D or the left stick to walk  \u00b7  drag to look", size=22, color=TEXT, **quiet),
+    ])
+    aim = obj("Aim", [rect((0, 0), (8, 8)), image([1, 1, 1, 0.7], "Circle", **quiet)])
+    controls = obj("Controls", [rect(**FULL), SAFE_AREA], [
+        stick_pad, look_hint, keys_hint,
+        button("Back", "BACK", (90, 120), (160, 56), binding("/Switches/WalkToGarage:PanelSwitch", "Switch"),
+               PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=24),
+    ])
+    return obj("WalkPanel", [rect(**FULL), sound("button_click", playOnEnable=True)],
+               [look_pad, aim, controls], active=False)
 
 
 def store_panel():
@@ -723,25 +764,85 @@ def store_panel():
     ], active=False)
 
 
+# The garage bay's hall: the back wall stands behind the trucks, the front wall with its doors
+# behind the menu's camera, the side walls beyond what the camera sees at any screen shape.
+BAY_BACK_Z = -9.0
+BAY_FRONT_Z = 20.0
+BAY_WALL_HEIGHT = 12.0
+WALL = "#5a2f2f"
+
+
+def bay_walls(centre, width):
+    """The hall's four walls, solid for whoever walks the bay, each with the amber stripe."""
+    depth = BAY_FRONT_Z - BAY_BACK_Z
+    middle_z = (BAY_BACK_Z + BAY_FRONT_Z) / 2
+    h = BAY_WALL_HEIGHT
+    left, right = centre - width / 2, centre + width / 2
+    walls = [
+        part("BackWall", (centre, h / 2, BAY_BACK_Z), (width, h, 0.5), WALL, collider=True),
+        part("WallStripe", (centre, 3, BAY_BACK_Z + 0.3), (width, 0.6, 0.1), AMBER),
+        part("FrontWall", (centre, h / 2, BAY_FRONT_Z), (width, h, 0.5), WALL, collider=True),
+        part("FrontStripe", (centre, 3, BAY_FRONT_Z - 0.3), (width, 0.6, 0.1), AMBER),
+    ]
+    for name, x, inward in (("LeftWall", left, 1), ("RightWall", right, -1)):
+        walls.append(part(name, (x, h / 2, middle_z), (0.5, h, depth), WALL, collider=True))
+        walls.append(part(name.replace("Wall", "Stripe"), (x + 0.3 * inward, 3, middle_z),
+                          (0.1, 0.6, depth), AMBER))
+    return walls
+
+
+def roller_door(i, x):
+    """A closed roller door in the front wall, facing bay `i`: grey slats in a dark frame."""
+    z = BAY_FRONT_Z - 0.3
+    slats = [part(f"Slat{k}", (0, 0.4 + k * 0.8, 0), (9.6, 0.1, 0.05), "#6b7079")
+             for k in range(8)]
+    return obj(f"Door{i}", None, [
+        part("Frame", (0, 3.25, 0.05), (10.6, 6.5, 0.05), "#2a2d33"),
+        part("Shutter", (0, 3.2, 0), (9.6, 6.4, 0.05), "#8a9099"),
+    ] + slats, position=[x, 0, z])
+
+
+def walker():
+    """The player on foot, for the walk about the bay: a capsule that walks on the floor and
+    bumps into walls and trucks, with the eyes (the walk's camera) at a person's height."""
+    pad = "MenuCanvas/WalkPanel/Controls/StickPad"
+    eyes = obj("Head", [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.1, "clearMode": "Sky",
+                         "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
+               tag="MainCamera", position=[0, 1.65, 0])
+    return obj("Walker", [
+        {"type": "CharacterMover", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+        {"type": "CharacterControl", "head": "GarageBay/Walker/Head", "walkSpeed": 3.5},
+        {"type": "MobileControl", "stickPad": pad, "stickBase": pad + "/Ring",
+         "stickKnob": pad + "/Ring/Knob", "lookPad": "MenuCanvas/WalkPanel/LookPad"},
+    ], [eyes], active=False, position=[0, 0, 8])
+
+
 def garage_bay():
-    """The 3D garage behind the menu: floor, back wall, the trucks in a row, and lights."""
+    """The 3D garage behind the menu: floor, walls, the trucks in a row, lights, and the
+    player on foot for the walk about it."""
     length = TRUCK_SPACING * (len(TRUCKS) + 1)
     centre = TRUCK_SPACING * (len(TRUCKS) - 1) / 2
-    bay = [
-        part("Floor", (centre, -0.05, 0), (length + 40, 0.1, 40), "#3b3f47"),
-        part("BackWall", (centre, 6, -9), (length + 40, 12, 0.5), "#5a2f2f"),
-        part("WallStripe", (centre, 3, -8.7), (length + 40, 0.6, 0.1), AMBER),
-    ]
+    width = length + 40
+    bay = [part("Floor", (centre, -0.05, (BAY_BACK_Z + BAY_FRONT_Z) / 2),
+                (width, 0.1, BAY_FRONT_Z - BAY_BACK_Z + 2), "#3b3f47", collider=True)]
+    bay += bay_walls(centre, width)
     for i in range(len(TRUCKS)):
         x = i * TRUCK_SPACING
         bay.append(part(f"Bay{i}", (x, 0.01, 0), (12, 0.02, 6), "#4a4f59"))
         bay.append(obj(f"Lamp{i}", [{"type": "Light", "kind": "Point", "color": "#ffd9a8",
                                      "intensity": 1.4, "range": 18}], position=[x, 8, 4]))
+        bay.append(roller_door(i, x))
     trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour)
               for i, (_, colour, _, _) in enumerate(TRUCKS)]
     # A call going out somewhere in the city: the siren sounds 5 s in, then every 15 s.
     siren = obj("DistantSiren", [sound("siren", volume=0.25), {"type": "Invoke"}])
-    return obj("GarageBay", None, bay + trucks + [siren])
+    return obj("GarageBay", None, bay + trucks + [siren, walker()])
+
+
+GARAGE_VIEW = ["MenuCanvas/GaragePanel/TopBar", "MenuCanvas/GaragePanel/Info",
+               "MenuCanvas/GaragePanel/Hud", "StoreCamera"]
+# The keys' reminder hides itself after a while; each walk shows it again.
+WALKING = ["MenuCanvas/WalkPanel", "MenuCanvas/WalkPanel/Controls/KeysHint", "GarageBay/Walker"]
 
 
 def main_menu_scene():
@@ -784,6 +885,10 @@ def main_menu_scene():
         switch("GarageToLevels", ["MenuCanvas/GaragePanel"], [], binding(MENU, "MainToLevelsNext")),
         switch("RewardSeen", ["MenuCanvas/GaragePanel/Rewarded"], []),
         switch("ToControls", [], ["MenuCanvas/ControlsPanel"]),
+        # On foot: the garage's buttons and its camera make way for the walker's eyes and pads.
+        switch("ToWalk", GARAGE_VIEW, WALKING,
+               binding("/GarageBay/Walker:CharacterControl", "StepOutOf", {"object": "StoreCamera"})),
+        switch("WalkToGarage", WALKING, GARAGE_VIEW),
     ])
     camera = obj("StoreCamera", [{"type": "Camera", "fieldOfView": 55, "narrowestAspect": 1.778, "clearMode": "Sky",
                                   "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
@@ -796,7 +901,7 @@ def main_menu_scene():
                  ] + [item_model(i, it[2]) for i, it in enumerate(ITEMS)], active=False)],
                  tag="MainCamera", position=[-7.0, 4.12, 14.67], rotation=[-12, 0, 0])
     ui = canvas("MenuCanvas", [
-        main_screen(), level_screen(), garage_panel(), store_panel(), settings_panel(),
+        main_screen(), level_screen(), garage_panel(), walk_panel(), store_panel(), settings_panel(),
         controls_panel(), privacy_panel(), consent_panel(), exit_panel(), loading_panel(),
     ], components=[{"type": "SafeAreaDetection"}])
     # The consent panel waits behind the privacy panel; its Experience sits on its own object.
