@@ -164,7 +164,13 @@ TEST_F(FrontEndLayout, GarageAndStore) {
   expectTidy("MenuCanvas/GaragePanel",
              {kSoundButton, garage + "TopBar/Title", garage + "TopBar/Coin", garage + "TopBar/Cash",
               garage + "Info", garage + "Hud/Back", garage + "Hud/Previous", garage + "Hud/Next",
-              garage + "Hud/Video", garage + "Hud/Buy"});
+              garage + "Hud/Video", garage + "Hud/Buy", garage + "Hud/Walk"});
+  // On foot in the bay: the way back, the stick, the look pad's sign and the keys' reminder.
+  tap(garage + "Hud/Walk");
+  const std::string walk = "MenuCanvas/WalkPanel/Controls/";
+  expectTidy("MenuCanvas/WalkPanel", {kSoundButton, walk + "Back", walk + "StickPad",
+                                      walk + "LookHint", walk + "KeysHint"});
+  tap(walk + "Back");
   tap(garage + "Hud/Back");
 
   tap("MenuCanvas/MainScreen/Store");

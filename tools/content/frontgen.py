@@ -639,8 +639,8 @@ def walk_panel():
     stick_pad = obj("StickPad", [rect((0, 0), (460, 420), anchor=(0, 1), pivot=(0, 1)),
                                  image(clear, "Rectangle")], [
         ring,
-        label("Caption", "WALK", (190, -56), (220, 36), anchor=(0, 1), size=22, bold=True,
-              color=MUTED, **quiet),
+        label("Caption", "WALK", (190, -56), (220, 36), anchor=(0, 1), pivot=(0.5, 0.5), size=22,
+              bold=True, color=MUTED, **quiet),
     ])
     look_hint = obj("LookHint", [rect((-40, -60), (300, 120), anchor=(1, 1), pivot=(1, 1)),
                                  image([1, 1, 1, 0.1], **quiet)], [
@@ -788,6 +788,13 @@ def bay_walls(centre, width):
         walls.append(part(name, (x, h / 2, middle_z), (0.5, h, depth), WALL, collider=True))
         walls.append(part(name.replace("Wall", "Stripe"), (x + 0.3 * inward, 3, middle_z),
                           (0.1, 0.6, depth), AMBER))
+    # The roof and its girders sit above what the garage's camera sees; a walker looking up
+    # sees them.
+    walls.append(part("Roof", (centre, h + 0.25, middle_z), (width, 0.5, depth), "#2a2d33"))
+    span = int(width // 12)
+    for k in range(span + 1):
+        x = left + k * width / span
+        walls.append(part(f"Girder{k}", (x, h - 0.4, middle_z), (0.4, 0.8, depth), "#3a3f48"))
     return walls
 
 
@@ -830,7 +837,11 @@ def garage_bay():
         x = i * TRUCK_SPACING
         bay.append(part(f"Bay{i}", (x, 0.01, 0), (12, 0.02, 6), "#4a4f59"))
         bay.append(obj(f"Lamp{i}", [{"type": "Light", "kind": "Point", "color": "#ffd9a8",
-                                     "intensity": 1.4, "range": 18}], position=[x, 8, 4]))
+                                     "intensity": 1.4, "range": 18}], position=[x, 8, 4], children=[
+            # The lamp's shade on its cable from the roof.
+            part("Shade", (0, 0.2, 0), (1.6, 0.25, 0.7), "#d9c9a8", emission=[0.9, 0.8, 0.6]),
+            part("Cable", (0, 2.15, 0), (0.05, 3.7, 0.05), "#15171b"),
+        ]))
         bay.append(roller_door(i, x))
     trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour)
               for i, (_, colour, _, _) in enumerate(TRUCKS)]
