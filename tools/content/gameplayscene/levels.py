@@ -262,7 +262,7 @@ def level_ui(level, index, truck):
                        binding(call, "AnswerEmergencyCall"), GREEN, 32),
             ]),
         ]),
-        ui("Briefing", stretch(), [image("#00000060"), {
+        ui("Briefing", backdrop(), [image("#00000060"), {
             "type": "AutoActive", "activeStatus": "Active", "TargetObj": f"{root}/UI/Briefing/Card/GoButton",
             "Delay": 1}], active=False, children=[
             card("Card", layout(0, 0, 640, 380), CARD, [
@@ -287,7 +287,7 @@ def level_ui(level, index, truck):
                 ]),
             ]),
         ], active=False),
-        ui("Fade", stretch(), [image("#000000e6")], active=False, children=[
+        ui("Fade", backdrop(), [image("#000000e6")], active=False, children=[
             label("Text", "PARKING THE TRUCK...", layout(0, 0, 800, 60), 36, "#ffffff", bold=True)]),
         button("LadderUp", layout(-30, -80, 150, 76, anchor=(1, 0.5)), "LADDER \u25b2",
                binding(ladder, "StairUPControll"), "#2f7bd6", 22, active=False),

@@ -9,7 +9,7 @@ import copy
 from . import incidents, people
 from .hud import MUTED, PANEL, PATHS, YELLOW
 from .incidents import FIRE_LATERAL, Incident, fire
-from ..objects import box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui, yaw_towards
+from ..objects import backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui, yaw_towards
 
 DUMP_YARD_LEVEL = 5  # level 6 ends at the city dump
 WAVE_LEVEL = 7       # level 8: the high-rise flares up wave after wave
@@ -285,9 +285,11 @@ YARD_PARK_LATERAL = 20.0  # the arrow's target, inside the yard
 
 def dump_yard_fade():
     """Shown while the yard's animation plays: a darker picture between cinema bars."""
-    return ui("DumpYardFade", stretch(), [image("#00000055", hit=False)], active=False, children=[
+    # On a phone the canvas keeps to the safe area: the bottom bar runs on below it, over the
+    # home bar's strip, to the screen's edge.
+    return ui("DumpYardFade", backdrop(), [image("#00000055", hit=False)], active=False, children=[
         ui("TopBar", layout(0, 0, 2600, 86, anchor=(0.5, 0), pivot=(0.5, 0)), [image("#000000", hit=False)]),
-        ui("BottomBar", layout(0, 0, 2600, 86, anchor=(0.5, 1), pivot=(0.5, 1)), [image("#000000", hit=False)]),
+        ui("BottomBar", layout(0, -86, 2600, 146, anchor=(0.5, 1), pivot=(0.5, 0)), [image("#000000", hit=False)]),
         label("Caption", "CITY DUMP: THE YARD CREW TAKES OVER", layout(0, -28, 900, 40, anchor=(0.5, 1),
                                                                        pivot=(0.5, 1)), 26, "#ffffff", bold=True),
         label("Hint", "The burning heaps are being put out...", layout(0, 24, 900, 30, anchor=(0.5, 0),
