@@ -17,8 +17,8 @@ void MiniMap::onLateFrame() {
     rect->anchoredPosition = {(at.x - originX) * pixelsPerMetre, (at.z - originZ) * pixelsPerMetre};
   // Forward is -z, the map's up; a positive turn about the screen's z axis is anticlockwise,
   // as a positive heading turns the truck seen from above.
-  marker->setLocalRotation(
-      glm::angleAxis(glm::radians(truck->eulerAngles().y), glm::vec3(0, 0, 1)));
+  const float turn = truck->eulerAngles().y + markerTurn;
+  marker->setLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0, 0, 1)));
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@ class MiniMap : public blz::Behaviour {
   float originX = -200;
   float originZ = -200;
   float pixelsPerMetre = 0.5f;
+  // How far the marker's picture is turned to point north at heading 0, in degrees
+  // anticlockwise: the UI's Arrow shape points right (east), so a quarter turn.
+  float markerTurn = 90;
 
   void onLateFrame() override;
 };

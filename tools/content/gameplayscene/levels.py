@@ -187,10 +187,6 @@ def cannon_limits(site, fire_points):
 
 # ---- per-level screens -------------------------------------------------------------------------
 
-def map_point(x, z):
-    return (x + 200) * 0.5, (z + 200) * 0.5
-
-
 MAP_ORIGIN, MAP_SCALE = -200.0, 0.5  # the map's top-left world corner (x, z) and pixels per metre
 
 
