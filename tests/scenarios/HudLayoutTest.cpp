@@ -3,6 +3,7 @@
 // (kept from the splash) included.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,8 @@ TEST_F(HudLayout, TheMapsMarkerFollowsTheTruck) {
   const glm::vec2 at = marker.component<blz::RectLayout>()->anchoredPosition;
   EXPECT_NEAR(at.x, (truck().position().x + 200) * 0.5f, 0.5f);
   EXPECT_NEAR(at.y, (truck().position().z + 200) * 0.5f, 0.5f);
-  EXPECT_NEAR(marker.localEulerAngles().z, truck().eulerAngles().y, 1.0f);
+  // Turned left to face west, the marker (an arrow picture pointing east) turns half round.
+  EXPECT_NEAR(std::abs(marker.localEulerAngles().z), 180, 1.0f);
 }
 
 }  // namespace
