@@ -165,10 +165,19 @@ void Application::storeLevelChoice(int level) {
 }
 
 // A scene that cannot be loaded during the run is refused, and the player must not be left
-// stuck (the splash screen would wait for ever): the main menu stays or is gone back to; when
-// the menu itself is what failed, the program ends with the message, as at start-up.
+// stuck (the splash screen would wait for ever): the notice screen says so and goes back to the
+// main menu by itself; without it (or when the notice itself failed) the main menu stays or is
+// gone back to; when the menu itself is what failed, the program ends with the message, as at
+// start-up.
 void Application::leaveFailedLoad(const std::string& scene) {
   constexpr const char* kMenu = "MainMenu";
+  constexpr const char* kNotice = "LoadFailed";
+  if (scene != kMenu && scene != kNotice && engine_->hasScene(kNotice) &&
+      engine_->hasScene(kMenu)) {
+    Log::error("going back to the main menu: the scene \"" + scene + "\" cannot be loaded");
+    engine_->loadScene(kNotice);
+    return;
+  }
   if (engine_->activeSceneName() == kMenu) return;
   if (scene != kMenu && engine_->hasScene(kMenu)) {
     Log::error("going back to the main menu: the scene \"" + scene + "\" cannot be loaded");

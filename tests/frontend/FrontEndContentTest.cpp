@@ -10,6 +10,7 @@
 #include "frontend/MainMenuController.h"
 #include "garage/GarageTypes.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectLayout.h"
@@ -59,6 +60,36 @@ class FrontEndContentTest : public ::testing::Test {
   std::shared_ptr<blz::PreferenceStore> prefs = std::make_shared<blz::PreferenceStore>();
   std::unique_ptr<FrontendHarness> run;
 };
+
+// The firefighters beside the splash card come out of nothing over the game's first 2 s: every
+// part at once, so no limb shows before the rest.
+TEST_F(FrontEndContentTest, TheSplashCrewMaterialisesOverTheFirstTwoSeconds) {
+  std::vector<blz::MeshRenderer*> parts;
+  for (const char* name : {"FirefighterL", "FirefighterR"})
+    for (auto* part : run->object(name).findAllInSubtree<blz::MeshRenderer>())
+      parts.push_back(part);
+  ASSERT_GT(parts.size(), 20u);
+  run->engine.runFor(1.0);
+  for (const auto* part : parts) {
+    EXPECT_EQ(part->material.blend, blz::BlendMode::Alpha) << part->object().path();
+    EXPECT_NEAR(part->material.color.a, 0.5f, 0.02f) << part->object().path();
+  }
+  run->engine.runFor(1.05);
+  for (const auto* part : parts) EXPECT_GE(part->material.color.a, 1.0f) << part->object().path();
+}
+
+// A screen that could not be loaded is owned up to, and the game goes back to the menu by
+// itself, even when the failed load came from a paused level.
+TEST_F(FrontEndContentTest, TheLoadFailedNoticeGoesBackToTheMenuAfterTwoSeconds) {
+  run->engine.time().setScale(0);
+  run->engine.loadSceneNow("LoadFailed");
+  EXPECT_EQ(run->component<blz::Text>("NoticeCanvas/Card/Body").text(),
+            "That screen could not be loaded.");
+  run->engine.runFor(1.8);
+  EXPECT_EQ(run->engine.activeSceneName(), "LoadFailed");
+  run->engine.runFor(0.4);
+  EXPECT_EQ(run->engine.activeSceneName(), "MainMenu");
+}
 
 TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
   prefs->writeInt(game::keys::kConsent, 1);

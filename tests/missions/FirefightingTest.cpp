@@ -10,8 +10,13 @@
 #include "missions/StartMissionScript.h"
 #include "missions/TrashBin.h"
 #include "platform/core/Math.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/Destroy.h"
+#include "presentation/PresentationTypes.h"
 
 namespace game::testing {
 namespace {
@@ -230,6 +235,33 @@ TEST(Firefighting, TwoGoneFiresEndTheIncidentOverTwoChecks) {
   incident.fireList->CheckNull();
   EXPECT_TRUE(blz::Log::contains("LevelComplete Calling"));
   EXPECT_TRUE(incident.fireList->CompletionStarted);
+}
+
+// The game's own fire, put out: the steam it leaves hangs over the embers, thins away at the
+// fade's rate and is removed once clear, while the rising steam plays on.
+TEST(Firefighting, APutOutFireLeavesSteamThatThinsAwayAndIsRemoved) {
+  MissionRig rig;
+  registerPresentationTypes();
+  blz::registerRenderTypes();
+  blz::registerPhysicsTypes();
+  SceneObject& fire = rig.engine.instantiate("Fire", {10, 0, 20}, {});
+  rig.engine.runFrame();
+  fire.component<DamageManager>()->Dead();
+  rig.engine.runFrame();
+  SceneObject* steam = rig.engine.find("Steam");
+  ASSERT_NE(steam, nullptr);
+  const auto billows = steam->findAllInSubtree<blz::MeshRenderer>();
+  ASSERT_FALSE(billows.empty());
+  const float start = billows.front()->material.color.a;
+  EXPECT_NEAR(start, 0.4f, 0.02f);
+  EXPECT_EQ(billows.front()->material.blend, blz::BlendMode::Alpha);
+
+  rig.engine.runFor(1.0);
+  for (const auto* billow : billows) EXPECT_NEAR(billow->material.color.a, start - 0.2f, 0.02f);
+
+  rig.engine.runFor(Destroy::kLifetime - 1.0 + 0.1);
+  EXPECT_EQ(rig.engine.find("Steam/Cloud"), nullptr);
+  EXPECT_NE(rig.engine.find("Steam"), nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   sprayTheFires();
 
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::LevelComplete; }, 3));
+  const std::string card = "ActualGame/Dialogs/LevelComplete/Card/";
+  EXPECT_FALSE(run.active(card + "Cash")) << "the takings wait for the card to slide in";
   EXPECT_EQ(run.events(),
             (Events{"GamePlay/Banner/Hide Banner", "GamePlay/GamePlayStartWithLevel/Level = 1",
                     "GamePlay/LevelCompleted/=1"}));
@@ -110,6 +112,8 @@ TEST_F(GamePlayScenario, LevelOneFromItsCountdownToTheNextLevel) {
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 2);
   ASSERT_TRUE(run.onScreen("ActualGame/Dialogs/LevelComplete/Card/Next"));
   EXPECT_EQ(text("ActualGame/Dialogs/LevelComplete/Card/Cash/Amount"), "100");
+  ASSERT_TRUE(run.until([&] { return run.onScreen(card + "Cash"); }, 1));
+  EXPECT_TRUE(run.onScreen(card + "Reward")) << "the cash and the reward line come up together";
   EXPECT_FALSE(run.active("ActualGame/Dialogs/RateUs/Popup"))
       << "the popup waits for the third completion";
 

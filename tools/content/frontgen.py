@@ -2,15 +2,18 @@
 """Writes the front end's scenes: content/scenes/Splash.json, MainMenu.json and LevelSelection.json,
 and the loading panel's online picture content/ui/loading_ad.png.
 
-  Splash          the typed loading text, the run's background music and its sound manager
+  Splash          the typed loading text, two firefighters who appear beside it as the game starts,
+                  the run's background music and its sound manager
   MainMenu        main menu, settings, privacy, exit and consent panels, level selection, loading
                   panel, garage (four trucks in a 3D bay with the garage camera) and item store
   LevelSelection  opens the main menu on its level-selection screen
+  LoadFailed      says a screen could not be loaded and goes back to the main menu
 
 Every screen is laid out on the 1280x720 reference canvas: y grows downwards, anchors and pivots
 run from (0, 0) top-left to (1, 1) bottom-right. The output is deterministic.
 """
 from . import adsgen, png
+from .gameplayscene import people
 from .objects import binding, part
 
 # Palette: night-blue panels, fire-engine red, amber, and a cool green for "go".
@@ -294,13 +297,72 @@ def sound_manager():
     return obj("SoundsManager", [manager], [obj("Sources", None, children), ui])
 
 
+# Two firefighters in turnout gear stand either side of the splash card. Each part takes its
+# colours from its texture (MaterialAlpha keeps the tint white) and blends by alpha, so the crew
+# materialises over the first 2 s of the game's clock, which starts with the splash.
+CREW_DEPTH = 10.0
+CREW_X = 5.8  # clear of the card down to 4:3: the splash camera keeps the sides of 16:9
+CREW_FEET = -3.0
+
+
+def crew_part(name, position, size, texture, kind="Box", children=None):
+    renderer = {"type": "MeshRenderer", "mesh": kind,
+                "material": {"color": "#ffffff", "mainTexture": texture, "blend": "Alpha"}}
+    o = obj(name, [renderer, {"type": "MaterialAlpha"}], children)
+    o["position"], o["scale"] = [round(v, 3) for v in position], [round(v, 3) for v in size]
+    return o
+
+
+def crew_joint(name, position, children):
+    return {"name": name, "position": [round(v, 3) for v in position], "children": children}
+
+
+def crew_arm(side, x):
+    return crew_joint(f"Shoulder{side}", (x, people.SHOULDER_HEIGHT, 0), [
+        crew_part("Sleeve", (0, -0.15, 0), (0.17, 0.32, 0.17), "turnout_coat"),
+        crew_joint(f"Elbow{side}", (0, -0.3, 0), [
+            crew_part("Forearm", (0, -0.14, 0), (0.15, 0.28, 0.15), "turnout_coat"),
+            crew_part(f"Hand{side}", (0, -0.3, 0), (0.12, 0.12, 0.12), "boot_black", "Sphere"),
+        ]),
+    ])
+
+
+def crew_leg(side, x):
+    return crew_joint(f"Hip{side}", (x, people.HIP_HEIGHT, 0), [
+        crew_part("Leg", (0, -0.43, 0), (0.2, 0.86, 0.22), "turnout_trousers"),
+        crew_part("Boot", (0, -0.84, -0.05), (0.2, 0.14, 0.32), "boot_black"),
+    ])
+
+
+def firefighter(name, x, yaw):
+    helmet = [crew_part("Brim", (0, 0.2, 0.05), (1.5, 0.12, 1.6), "helmet_red", "Cylinder"),
+              crew_part("Dome", (0, 0.45, 0), (1.12, 0.7, 1.12), "helmet_red", "Sphere")]
+    parts = [
+        crew_part("Torso", (0, 1.2, 0), (0.52, 0.62, 0.32), "turnout_coat"),
+        crew_part("Head", (0, 1.7, 0), (0.24, 0.26, 0.24), "skin_warm", "Sphere", children=helmet),
+        crew_arm("L", -0.33), crew_arm("R", 0.33),
+        crew_leg("L", -0.12), crew_leg("R", 0.12),
+    ]
+    o = obj(name, [people.animator("Idle")], parts)
+    o["position"], o["rotation"] = [x, CREW_FEET, -CREW_DEPTH], [0, yaw, 0]
+    return o
+
+
+def splash_crew():
+    camera = obj("Camera", [{"type": "Camera", "fieldOfView": 40, "narrowestAspect": 1.778,
+                                 "clearMode": "Color", "clearColor": NIGHT}], tag="MainCamera")
+    sun = obj("Sun", [{"type": "Light", "kind": "Directional", "color": "#fff1dc", "intensity": 1.1}])
+    sun["rotation"] = [-35, 20, 0]
+    return [camera, sun, firefighter("FirefighterL", -CREW_X, -25), firefighter("FirefighterR", CREW_X, 25)]
+
+
 def splash_scene():
     logo = obj("Logo", [rect((0, -165), (220, 150))], [
         obj("Flame", [rect((0, -10), (120, 120)), image(ORANGE, "Heart")]),
         obj("Core", [rect((0, 10), (60, 60)), image(AMBER, "Heart")]),
     ])
     ui = canvas("SplashCanvas", [
-        background(),
+        # No background of its own: the crew camera paints the night colour behind the crew.
         # The card leaves a margin on every shape down to 4:3 and holds the typed text.
         obj("Glow", [rect((0, -20), (760, 500)), image([0.84, 0.15, 0.24, 0.18])]),
         logo,
@@ -311,8 +373,7 @@ def splash_scene():
     ])
     return {
         "objects": [
-            obj("Camera", [{"type": "Camera", "clearMode": "Color", "clearColor": NIGHT}],
-                tag="MainCamera"),
+            *splash_crew(),
             *adsgen.ad_services(),
             obj("AdsStart", [{"type": "NewBehaviourScript"}]),
             obj("BackgroundMusic", [sound("menu_music", "Music", loop=True, playOnEnable=True),
@@ -943,6 +1004,26 @@ def level_selection_scene():
 
 
 # ----------------------------------------------------------------------------------------------
+# Load failed: shown when a screen cannot be loaded during the run, then back to the main menu
+# (the scene at build position 1) after 2 s. It sets the clock running, so a load that failed
+# from a paused level still gets back.
+
+def load_failed_scene():
+    card = obj("Card", [rect((0, 0), (640, 300)), image(PANEL)], [
+        label("Title", "SORRY!", (0, 40), (580, 60), anchor=(0.5, 0), size=44, bold=True, color=AMBER),
+        label("Body", "That screen could not be loaded.", (0, -10), (580, 44), size=28, color=TEXT),
+        label("Back", "Taking you back to the main menu\u2026", (0, -50), (580, 40), anchor=(0.5, 1),
+              size=24, color=MUTED),
+    ])
+    return {"objects": [
+        obj("Camera", [{"type": "Camera", "clearMode": "Color", "clearColor": NIGHT}], tag="MainCamera"),
+        obj("Clock", [{"type": "AutoTimeScale", "TimeScale": 1}]),
+        obj("BackToMenu", [{"type": "Testing"}]),
+        canvas("NoticeCanvas", [background(), card]),
+    ]}
+
+
+# ----------------------------------------------------------------------------------------------
 # The loading panel's online picture: a 480x120 banner of flames on red, as a PNG.
 
 def picture(width, height, pixel):
@@ -972,4 +1053,5 @@ def generate(out):
     out.json("scenes/Splash.json", splash_scene(), header)
     out.json("scenes/MainMenu.json", main_menu_scene(), header)
     out.json("scenes/LevelSelection.json", level_selection_scene(), header)
+    out.json("scenes/LoadFailed.json", load_failed_scene(), header)
     out.bytes("ui/loading_ad.png", picture(480, 120, banner_pixel))

@@ -1,5 +1,6 @@
 """Writes content/textures/*.png: the small tiling pictures the level dressing and the cars use
-(sand, sea water, facades and car liveries). Drawn in code, deterministic."""
+(sand, sea water, facades and car liveries) and the firefighters' turnout gear on the splash screen.
+Drawn in code, deterministic."""
 import random
 
 from .png import Picture, hex_colour
@@ -57,6 +58,25 @@ def livery(kind):
     return p
 
 
+def turnout(bands):
+    """Tan fire-resistant cloth with lime-and-silver reflective bands at the given heights (0 top)."""
+    p = Picture(SIZE, SIZE)
+    p.rect(0, 0, SIZE, SIZE, hex_colour("#b8955c"))
+    for y in bands:
+        p.rect(0, y, SIZE, 10, hex_colour("#d4ee3a"))
+        p.rect(0, y + 3, SIZE, 4, hex_colour("#e6e9ec"))
+    return p
+
+
+def plain(colour, shine=None):
+    """One colour, with a soft highlight band across the top when `shine` is given."""
+    p = Picture(SIZE, SIZE)
+    p.rect(0, 0, SIZE, SIZE, hex_colour(colour))
+    if shine:
+        p.rect(0, 8, SIZE, 10, hex_colour(shine, 0.6))
+    return p
+
+
 TEXTURES = {
     "sand": sand,
     "water": water,
@@ -66,6 +86,11 @@ TEXTURES = {
     "livery_stripe": lambda: livery("stripe"),
     "livery_twotone": lambda: livery("twotone"),
     "livery_checker": lambda: livery("checker"),
+    "turnout_coat": lambda: turnout([22, 46]),
+    "turnout_trousers": lambda: turnout([40]),
+    "helmet_red": lambda: plain("#c41e1e", "#ff6a5a"),
+    "skin_warm": lambda: plain("#d9a066"),
+    "boot_black": lambda: plain("#1c1c1e"),
 }
 
 

@@ -183,6 +183,15 @@ def dialog(name, title, title_colour, body, height=420, active=False, components
     return ui(name, backdrop(), [image(DIM)] + (components or []), [card], active=active)
 
 
+# The complete card's takings come up together once the card has slid most of the way in.
+EARNINGS_DELAY = 0.6
+
+
+def earnings_reveal(card):
+    return {"type": "SetActiveStatusMultiObj", "activeStatus": "Active", "Delay": EARNINGS_DELAY,
+            "Obj": [f"{card}/Cash", f"{card}/Reward"]}
+
+
 def row_buttons(specs, y=-40, width=160, height=64, gap=20):
     """Buttons in a row near the card's bottom: (name, caption, op, colour)."""
     total = len(specs) * width + (len(specs) - 1) * gap
@@ -233,17 +242,21 @@ def dialogs(rate_link):
         label("Hint", "The clock is stopped.", layout(0, 110, 520, 40, anchor=(0.5, 0)), 26, MUTED),
     ] + row_buttons([("Resume", "RESUME", "Resume", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
                      ("Menu", "MENU", "Menu", GREY)]), height=340)
+    cash = panel("Cash", layout(0, 150, 360, 84, anchor=(0.5, 0)), "#0f1521e0", [
+        label("Caption", "CASH", layout(0, 12, 300, 20, anchor=(0.5, 0)), 16, MUTED, bold=True),
+        label("Amount", "0", layout(0, 10, 300, 44, anchor=(0.5, 0.5)), 40, "#7cf29a", bold=True),
+    ], active=False)
+    reward = label("Reward", "+100 for the rescue, plus the coins you picked up",
+                   layout(0, 244, 540, 30, anchor=(0.5, 0)), 18, MUTED)
+    reward["active"] = False
     complete = dialog("LevelComplete", "LEVEL COMPLETE!", YELLOW, [
         label("Praise", "The fire is out. Great work, firefighter!", layout(0, 96, 540, 40, anchor=(0.5, 0)), 24,
               "#ffffff"),
-        panel("Cash", layout(0, 150, 360, 84, anchor=(0.5, 0)), "#0f1521e0", [
-            label("Caption", "CASH", layout(0, 12, 300, 20, anchor=(0.5, 0)), 16, MUTED, bold=True),
-            label("Amount", "0", layout(0, 10, 300, 44, anchor=(0.5, 0.5)), 40, "#7cf29a", bold=True),
-        ]),
-        label("Reward", "+100 for the rescue, plus the coins you picked up", layout(0, 244, 540, 30, anchor=(0.5, 0)),
-              18, MUTED),
+        cash,
+        reward,
     ] + row_buttons([("Next", "NEXT", "Next", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
-                     ("Menu", "MENU", "Menu", GREY)]), height=420, slide="FromBottom")
+                     ("Menu", "MENU", "Menu", GREY)]), height=420, slide="FromBottom",
+        components=[earnings_reveal("Dialogs/LevelComplete/Card")])
     last = dialog("LastLevelComplete", "CITY SAVED!", YELLOW, [
         label("Praise", "You completed all ten levels.\nBlazeline is safe again!", layout(0, 100, 540, 90, anchor=(0.5, 0)),
               26, "#ffffff"),
