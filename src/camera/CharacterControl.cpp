@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/ViewMath.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
@@ -21,12 +22,16 @@ glm::vec3 level(glm::vec3 direction, glm::vec3 fallback) {
 
 // Lifted this far above the ground it is put on, the walker starts clear of it and settles.
 constexpr float kStandClearance = 0.05f;
+// How far a walker on the ground reaches down each frame to stay on it (down a kerb or a slope).
+constexpr float kGroundSnap = 0.05f;
 
 }  // namespace
 
 void CharacterControl::onEnable() {
   pitch_ = 0;
   fallSpeed_ = 0;
+  sinceStep_ = 0;
+  steps_ = 0;
   moveInput = lookInput = {0, 0};
   if (head) head->setLocalEulerAngles({0, 0, 0});
 }
@@ -113,8 +118,27 @@ void CharacterControl::walk(glm::vec2 move, float dt) {
     object().setPosition(object().position() + horizontal);
     return;
   }
-  fallSpeed_ = mover->isGrounded() ? 0.0f : fallSpeed_ + gravity * dt;
-  mover->move(horizontal + glm::vec3(0, -(fallSpeed_ + 0.5f) * dt, 0));
+  const bool grounded = mover->isGrounded();
+  fallSpeed_ = grounded ? 0.0f : fallSpeed_ + gravity * dt;
+  // Standing, it reaches down past the mover's skin every frame, so it keeps finding the
+  // ground under it instead of losing it every other frame.
+  const float down = grounded ? std::max(kGroundSnap, 0.5f * dt) : (fallSpeed_ + 0.5f) * dt;
+  const glm::vec3 before = object().position();
+  mover->move(horizontal + glm::vec3(0, -down, 0));
+  // Only the way actually made on the ground counts: pressing against a wall is no walk.
+  glm::vec3 made = object().position() - before;
+  made.y = 0;
+  if (mover->isGrounded()) countSteps(glm::length(made));
+}
+
+void CharacterControl::countSteps(float walked) {
+  sinceStep_ += walked;
+  if (stride <= 0 || sinceStep_ < stride) return;
+  sinceStep_ -= stride;
+  ++steps_;
+  if (!footsteps) return;
+  footsteps->pitch = steps_ % 2 ? 1.0f : 0.9f;
+  footsteps->play();
 }
 
 }  // namespace game

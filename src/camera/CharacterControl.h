@@ -7,17 +7,21 @@
 
 namespace blz {
 class SceneObject;
-}
+class SoundSource;
+}  // namespace blz
 
 namespace game {
 
 // First-person walking on a character mover: the driving keys (W A S D or the arrows) and a
 // gamepad's left stick walk, a mouse drag off the UI or the right stick looks about (the object
 // turns, `head` tilts, never past `maxPitch`), and gravity keeps the walker on the ground. On
-// phones MobileControl feeds `moveInput` and `lookInput` as well.
+// phones MobileControl feeds `moveInput` and `lookInput` as well. Each `stride` walked on the
+// ground plays `footsteps`, a little lower for every other foot.
 class CharacterControl : public blz::Behaviour {
  public:
   blz::Ref<blz::SceneObject> head;
+  blz::Ref<blz::SoundSource> footsteps;
+  float stride = 0.8f;         // metres walked from one footstep to the next
   float walkSpeed = 4;         // metres per second
   float lookSpeed = 0.25f;     // degrees per pixel dragged
   float stickLookSpeed = 120;  // degrees per second at a full right stick
@@ -39,6 +43,8 @@ class CharacterControl : public blz::Behaviour {
   void StepOutOf(blz::SceneObject& view);
 
   float pitch() const { return pitch_; }
+  // Footsteps taken since the walker last came into the scene.
+  int steps() const { return steps_; }
 
  private:
   glm::vec2 keyboardMove() const;
@@ -48,9 +54,12 @@ class CharacterControl : public blz::Behaviour {
   void look(glm::vec2 degrees);
   void walk(glm::vec2 move, float dt);
   float groundBelow(const glm::vec3& from) const;
+  void countSteps(float walked);
 
   float pitch_ = 0;
   float fallSpeed_ = 0;
+  float sinceStep_ = 0;  // metres walked since the last footstep
+  int steps_ = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "camera/SmoothFollowCamera.h"
 #include "camera/SmoothLookAt.h"
 #include "camera/TouchControl.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
@@ -55,6 +56,8 @@ void registerPointerTools(blz::TypeRegistry& r) {
       .field("anywhere", &TouchControl::anywhere);
   r.component<CharacterControl>("CharacterControl")
       .field("head", &CharacterControl::head)
+      .field("footsteps", &CharacterControl::footsteps)
+      .field("stride", &CharacterControl::stride)
       .field("walkSpeed", &CharacterControl::walkSpeed)
       .field("lookSpeed", &CharacterControl::lookSpeed)
       .field("stickLookSpeed", &CharacterControl::stickLookSpeed)

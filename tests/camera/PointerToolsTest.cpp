@@ -169,9 +169,12 @@ TEST(CharacterControlTest, GravityKeepsTheWalkerOnTheFloorAndAWallStopsIt) {
   WalkScene s;
   s.rig.engine.runFor(1);
   EXPECT_NEAR(s.walker.position().y, 0, 0.05) << "it drops onto the floor";
+  EXPECT_EQ(s.control->steps(), 0) << "a fall is no step";
   s.hold({SDL_SCANCODE_W}, 3);  // 12 m of walking towards a wall 4.5 m away
   EXPECT_NEAR(s.walker.position().z, -4.5 + 0.35, 0.05) << "its capsule rests against the face";
   EXPECT_NEAR(s.walker.position().y, 0, 0.05) << "neither through the floor nor up the wall";
+  // A footstep each 0.8 m of the 4.15 m walked, none while it presses against the wall.
+  EXPECT_EQ(s.control->steps(), 5);
   s.hold({SDL_SCANCODE_W, SDL_SCANCODE_D}, 1);  // into the wall at a slant: it slides along
   EXPECT_GT(s.walker.position().x, 2);
   EXPECT_NEAR(s.walker.position().z, -4.5 + 0.35, 0.05);

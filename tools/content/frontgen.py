@@ -872,14 +872,17 @@ def roller_door(i, x):
 
 def walker():
     """The player on foot, for the walk about the bay: a capsule that walks on the floor and
-    bumps into walls and trucks, with the eyes (the walk's camera) at a person's height."""
+    bumps into walls and trucks, with the eyes (the walk's camera) at a person's height and
+    footsteps on the concrete."""
     pad = "MenuCanvas/WalkPanel/Controls/StickPad"
     eyes = obj("Head", [{"type": "Camera", "fieldOfView": 62, "nearPlane": 0.1, "clearMode": "Sky",
                          "skyTop": "#1d2a44", "skyHorizon": "#54607a", "skyGround": "#2a2d33"}],
                tag="MainCamera", position=[0, 1.65, 0])
     return obj("Walker", [
         {"type": "CharacterMover", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
-        {"type": "CharacterControl", "head": "GarageBay/Walker/Head", "walkSpeed": 3.5},
+        {"type": "CharacterControl", "head": "GarageBay/Walker/Head", "walkSpeed": 3.5,
+         "footsteps": "GarageBay/Walker:SoundSource"},
+        sound("footstep", volume=0.7),
         {"type": "MobileControl", "stickPad": pad, "stickBase": pad + "/Ring",
          "stickKnob": pad + "/Ring/Knob", "lookPad": "MenuCanvas/WalkPanel/LookPad"},
     ], [eyes], active=False, position=[0, 0, 8])
