@@ -223,6 +223,23 @@ TEST_F(FrontEndContentTest, WalkingAboutTheBayAndBackToTheGarage) {
   run->input().injectPointer(ring + glm::vec2(0, 120), false);
   run->engine.runFrame();
 
+  // Two fingers at once, as on a phone: one pulls the stick back, the other drags the view.
+  const glm::vec3 placeBefore = walker.position();
+  const glm::vec3 facingBefore = walker.forward();
+  run->input().injectTouch(1, ring, true);
+  run->input().injectTouch(2, {900, 300}, true);
+  run->engine.runFrame();
+  for (int frame = 1; frame <= 30; ++frame) {
+    run->input().injectTouch(1, ring + glm::vec2(0, 120), true);
+    run->input().injectTouch(2, {900.0f + 4 * frame, 300}, true);
+    run->engine.runFrame();
+  }
+  run->input().injectTouch(1, ring + glm::vec2(0, 120), false);
+  run->input().injectTouch(2, {1020, 300}, false);
+  run->engine.runFrame();
+  EXPECT_GT(glm::distance(walker.position(), placeBefore), 1.2f) << "it walked";
+  EXPECT_LT(glm::dot(walker.forward(), facingBefore), 0.95f) << "and turned at the same time";
+
   // A drag across the truck looks about; the truck stays as it stood.
   const glm::vec3 facing = walker.forward();
   const glm::vec2 middle{640, 360};
