@@ -1,6 +1,7 @@
 #include "platform/render/RenderList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Engine.h"
 #include "platform/render/BlobShadow.h"
@@ -11,12 +12,27 @@
 
 namespace blz {
 
+namespace {
+
+// Paints every pixel of the screen and resets its depth: nothing drawn before it stays visible.
+bool paintsTheWholeScreen(const Camera* camera) {
+  const glm::vec4& v = camera->viewport;
+  const bool clears = camera->clearMode == ClearMode::Color || camera->clearMode == ClearMode::Sky;
+  return clears && v.x <= 0 && v.y <= 0 && v.x + v.z >= 1 && v.y + v.w >= 1;
+}
+
+}  // namespace
+
 RenderList RenderList::collect(const Engine& engine) {
   RenderList list;
   for (const auto& root : engine.roots())
     if (root->activeInScene()) list.visit(*root);
   std::stable_sort(list.cameras.begin(), list.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // A view left on beneath another (the parked truck's cannon view under the driving view)
+  // would cost a whole scene's drawing for nothing.
+  const auto last = std::find_if(list.cameras.rbegin(), list.cameras.rend(), paintsTheWholeScreen);
+  if (last != list.cameras.rend()) list.cameras.erase(list.cameras.begin(), std::prev(last.base()));
   return list;
 }
 

@@ -19,7 +19,9 @@ struct RenderList {
   std::vector<ParticleSystem*> particleSystems;
   std::vector<Light*> lights;
   std::vector<BlobShadow*> shadows;
-  std::vector<Camera*> cameras;  // lowest depth first, hierarchy order among equals
+  // Lowest depth first, hierarchy order among equals; those that a later camera painting the
+  // whole screen would hide are left out.
+  std::vector<Camera*> cameras;
 
   static RenderList collect(const Engine& engine);
 

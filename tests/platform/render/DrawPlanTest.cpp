@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -156,6 +158,47 @@ TEST_F(DrawPlanTest, BlobShadowLiesOnTheGroundAndFadesWithHeight) {
           [](const glm::vec3&) { return std::optional<float>(4.5f); });
   ASSERT_EQ(p.shadows.count, 1);
   EXPECT_NEAR(p.instances[p.shadows.first].model[3].y, 4.5f, 0.05f);
+}
+
+// Cameras hidden beneath one that paints the whole screen are not drawn; overlays that only
+// clear the depth, and views of part of the screen, are.
+TEST(RenderListTest, LeavesOutTheCamerasAWholeScreenCameraHides) {
+  blz::Log::setEcho(false);
+  struct View {
+    const char* name;
+    int depth;
+    blz::ClearMode clear;
+    glm::vec4 viewport;
+  };
+  const glm::vec4 whole{0, 0, 1, 1}, corner{0.7f, 0, 0.3f, 0.3f};
+  const struct {
+    std::vector<View> views;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {{{"Parked", 0, blz::ClearMode::Sky, whole}, {"Chase", 1, blz::ClearMode::Sky, whole}},
+       {"Chase"}},
+      {{{"Chase", 1, blz::ClearMode::Color, whole},
+        {"Map", 2, blz::ClearMode::Color, corner},
+        {"Overlay", 3, blz::ClearMode::DepthOnly, whole}},
+       {"Chase", "Map", "Overlay"}},
+      {{{"Back", 0, blz::ClearMode::Sky, whole}, {"Front", 1, blz::ClearMode::Nothing, whole}},
+       {"Back", "Front"}},
+      {{{"Map", 0, blz::ClearMode::Sky, corner}, {"Inset", 1, blz::ClearMode::Sky, corner}},
+       {"Map", "Inset"}},
+  };
+  for (const auto& c : cases) {
+    blz::Engine engine;
+    for (const View& v : c.views) {
+      auto& camera = engine.createObject(v.name).addComponent<blz::Camera>();
+      camera.depth = v.depth;
+      camera.clearMode = v.clear;
+      camera.viewport = v.viewport;
+    }
+    std::vector<std::string> drawn;
+    for (const blz::Camera* camera : blz::RenderList::collect(engine).cameras)
+      drawn.push_back(camera->object().name());
+    EXPECT_EQ(drawn, c.drawn) << c.views.front().name << " first";
+  }
 }
 
 }  // namespace
