@@ -144,22 +144,24 @@ def drive_camera():
 
 def driving_views(index):
     """C (or the view button) cycles the driving views: the chase camera behind, high above,
-    over the bonnet, from the water cannon and a slow follow view further back."""
+    over the bonnet, from the water cannon and a slow follow view further back. Each is the main
+    camera while it is chosen: the sounds are heard from it and the pointer picks through it."""
     truck = levels.TRUCKS[levels.LEVELS[index].truck]
     root = f"{levels.LEVEL_CONTAINER}/{levels.level_name(index)}/Views"
     camera = {"type": "Camera", "fieldOfView": 60, "farPlane": 700, "depth": 1}
-    high = obj("High", (0, 14, 0), active=False, components=[camera, {
+    high = obj("High", (0, 14, 0), active=False, tag="MainCamera", components=[camera, {
         "type": "CameraController", "target": truck, "followPosition": [0, 13, -15],
         "lookAtOffset": [0, 0, 9], "followSpeed": 3}])
-    bonnet = obj("Bonnet", (0, 4, 0), active=False, components=[dict(camera, fieldOfView=70, nearPlane=0.2), {
+    bonnet = obj("Bonnet", (0, 4, 0), active=False, tag="MainCamera", components=[
+        dict(camera, fieldOfView=70, nearPlane=0.2), {
         "type": "CameraController", "target": truck, "followPosition": [0, 3.3, 3.2],
         "lookAtOffset": [0, 2.4, 30], "followSpeed": 40, "tiltWithSlopes": True}])
     # Rides on the cannon and turns with it (the parked view, CannonCamera, stays the truck's).
-    cannon = obj("Cannon", (0, 4, 0), active=False, components=[camera, {
+    cannon = obj("Cannon", (0, 4, 0), active=False, tag="MainCamera", components=[camera, {
         "type": "CameraController", "target": f"{truck}/Cannon", "followPosition": [0, 1.6, -3.2],
         "lookAtOffset": [0, 0.2, 12], "followSpeed": 40}])
     # Further back and softer than the chase camera: it eases round behind the truck's turns.
-    follow = obj("Follow", (0, 8, 0), active=False, components=[camera, {
+    follow = obj("Follow", (0, 8, 0), active=False, tag="MainCamera", components=[camera, {
         "type": "SmoothFollowCamera", "target": truck, "distance": 16, "height": 7, "heightDamping": 2,
         "rotationDamping": 1.5}])
     return obj("Views", components=[{"type": "CameraIndexChange", "cameras": [

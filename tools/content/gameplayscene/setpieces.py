@@ -9,7 +9,8 @@ import copy
 from . import incidents, people
 from .hud import MUTED, PANEL, PATHS, YELLOW
 from .incidents import FIRE_LATERAL, Incident, fire
-from ..objects import backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui, yaw_towards
+from ..objects import (backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui,
+                       yaw_towards)
 
 DUMP_YARD_LEVEL = 5  # level 6 ends at the city dump
 WAVE_LEVEL = 7       # level 8: the high-rise flares up wave after wave
