@@ -70,7 +70,7 @@ for target in "${fuzzed[@]}"; do
       echo "fuzz: $target found a failing input in $build/artifacts/" >&2
       exit 1
     }
-  # One process writes no fuzz-N.log: the missing files are no failure.
-  { cat "$build/$target.log"; cat "$build/logs/$target"/*.log 2>/dev/null || true; } |
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' | sed "s/^/  /" || true
+  # The target's own log holds the figures of every job (it copies each job's log as it ends).
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$target.log" |
+    sed "s/^/  /" || true
 done
