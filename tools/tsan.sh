@@ -10,7 +10,7 @@ build=build/tsan
 # Line tables only (-g1): enough for the reports' stacks, a fraction of full debug information.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g1 -DBLZ_TSAN=ON \
   -DBLZ_BENCHMARKS=OFF >/dev/null
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(pwd)/tools/tsan.supp"
 if [ "${1:-}" = all ]; then
   cmake --build "$build" -j "${JOBS:-$(nproc)}"
   ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"
