@@ -19,6 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "presentation/DrawGizmos.h"
 #include "presentation/GizmoObjects.h"
+#include "presentation/MeshSize.h"
 
 namespace blz {
 namespace {
@@ -87,6 +88,8 @@ void DebugView::paintMarkers(Engine& engine, MarkerCanvas& canvas) {
     if (gizmo->enabled()) gizmo->drawMarkers(canvas);
   for (const auto* gizmo : engine.findComponents<game::DrawGizmos>())
     if (gizmo->enabled()) gizmo->drawMarkers(canvas);
+  for (const auto* size : engine.findComponents<game::MeshSize>())
+    if (size->enabled()) size->drawMarkers(canvas);
 }
 
 void DebugView::paintColliders(Engine& engine, MarkerCanvas& canvas) {

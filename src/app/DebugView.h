@@ -7,9 +7,10 @@ namespace blz {
 class MarkerCanvas;
 
 // F4 in the window: the scene as whoever edits its file needs to see it, drawn over the game.
-// Marker components (GizmoObjects, DrawGizmos) in their colours, solid colliders in green,
-// triggers in orange, the navigation mesh in blue and the frusta of the cameras not looking
-// in yellow. Nothing of it is drawn, or even gathered, while it is off.
+// Marker components (GizmoObjects, DrawGizmos) in their colours, the outlines of meshes named
+// by a MeshSize in violet, solid colliders in green, triggers in orange, the navigation mesh in
+// blue and the frusta of the cameras not looking in yellow. Nothing of it is drawn, or even
+// gathered, while it is off.
 class DebugView : public EngineSystem {
  public:
   explicit DebugView(Engine& engine);

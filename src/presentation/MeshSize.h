@@ -4,15 +4,19 @@
 #include "platform/core/Ref.h"
 
 namespace blz {
+class MarkerCanvas;
 class MeshRenderer;
-}
+}  // namespace blz
 
 namespace game {
 
-// Holds a reference to a mesh for the scene's tooling; it does nothing in the game.
+// Points the scene's tooling at a mesh: the debug view (F4) outlines the box the mesh fills in
+// the world, so whoever edits the scene sees its real size. Nothing in the game.
 class MeshSize : public blz::Behaviour {
  public:
   blz::Ref<blz::MeshRenderer> meshFilter;
+
+  void drawMarkers(blz::MarkerCanvas& canvas) const;
 };
 
 }  // namespace game

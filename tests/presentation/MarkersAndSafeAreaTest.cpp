@@ -3,12 +3,14 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "platform/render/MarkerCanvas.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DisplayCutout.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "presentation/DrawGizmos.h"
 #include "presentation/GizmoObjects.h"
+#include "presentation/MeshSize.h"
 #include "presentation/SafeAreaDetection.h"
 #include "presentation/SafeAreaPanel.h"
 #include "support/EngineRig.h"
@@ -58,6 +60,40 @@ TEST(DrawGizmosTest, ASphereOfItsRadiusAtTheObject) {
   ASSERT_EQ(canvas.shapes().size(), 1u);
   EXPECT_EQ(canvas.shapes()[0].shape, blz::PrimitiveShape::Sphere);
   EXPECT_NEAR(extent(canvas.shapes()[0]).y, 3, 1e-5) << "no scale of the object's";
+}
+
+TEST(MeshSizeTest, OutlinesTheBoxItsMeshFillsInTheWorld) {
+  EngineRig rig;
+  auto& holder = rig.engine.createObject("Marking");
+  auto& size = holder.addComponent<game::MeshSize>();
+  blz::MarkerCanvas canvas;
+  size.drawMarkers(canvas);
+  EXPECT_TRUE(canvas.shapes().empty()) << "no mesh named, nothing drawn";
+
+  auto& floor = rig.engine.createObject("Floor", &holder);
+  holder.setPosition({10, 0, -4});
+  floor.setLocalScale({16, 0.5f, 5.6f});
+  auto& mesh = floor.addComponent<blz::MeshRenderer>();
+  size.meshFilter = mesh;
+  struct Case {
+    blz::PrimitiveShape shape;
+    glm::vec3 across;
+  };
+  for (const Case& c : {Case{blz::PrimitiveShape::Box, {16, 0.5f, 5.6f}},
+                        Case{blz::PrimitiveShape::Capsule, {16, 1, 5.6f}},
+                        Case{blz::PrimitiveShape::Plane, {16, 0, 5.6f}}}) {
+    mesh.mesh = c.shape;
+    canvas.clear();
+    size.drawMarkers(canvas);
+    ASSERT_EQ(canvas.shapes().size(), c.across.y > 0 ? 12u : 8u) << "a flat box has no sides";
+    // An edge's centre lies on the box's faces across it: the farthest from the centre on each
+    // axis is half the box.
+    glm::vec3 half(0);
+    for (const auto& edge : canvas.shapes())
+      half = glm::max(half, glm::abs(glm::vec3(edge.model[3]) - floor.position()));
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(2 * half[axis], c.across[axis], 1e-4) << static_cast<int>(c.shape) << " " << axis;
+  }
 }
 
 TEST(MarkerCanvasTest, PaintersRunOnlyWhileTheViewIsShown) {

@@ -295,9 +295,10 @@ def level_ui(level, index, truck):
 
 # ---- per-level world content --------------------------------------------------------------------
 
-def zone(name, site, active=False, lateral=PARK_LATERAL):
+def zone(name, site, path, active=False, lateral=PARK_LATERAL):
     """The parking zone: the trigger that fills the parking bar, its marking with the braking
-    strip, and the pose the truck is moved into when parked."""
+    strip, and the pose the truck is moved into when parked. F4 outlines the painted bay beside
+    the trigger's box, so whoever moves one sees whether the other still matches."""
     centre = site.point(lateral, 0)
     along, across = 16.0, 5.6
     size = (along, 3.0, across) if site.axis == "x" else (across, 3.0, along)
@@ -313,7 +314,7 @@ def zone(name, site, active=False, lateral=PARK_LATERAL):
         {"type": "TrashBin"},  # filled in by the level
         box_collider(size, (0, 1.5, 0), trigger=True),
     ], children=[
-        obj("Marking", children=[
+        obj("Marking", components=[{"type": "MeshSize", "meshFilter": f"{path}/Marking/Floor:MeshRenderer"}], children=[
             shape("Floor", (0, 0.03, 0), flat, "#ffcf1a66", blend="Alpha", emission="#3a2e00"),
             obj("BrakeZone", components=[{"type": "Stop_Truck", "GreenOrginalTruck": TRUCKS["Green_Truck"],
                                           "YellowOrginalTruck": TRUCKS["Yellow_Truck"]},
@@ -492,7 +493,7 @@ def build_level(index, level, city, all_details):
         children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus,
                                         f"{root}/{incident_name}", previous_focus))
         previous_focus = built.focus
-        zone_obj = zone("Zone" + suffix(t), task.site, lateral=task.park_lateral)
+        zone_obj = zone("Zone" + suffix(t), task.site, f"{root}/Zone{suffix(t)}", lateral=task.park_lateral)
         zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
         children.append(zone_obj)
     minimum, maximum = cannon_limits_for(level, fire_points)
