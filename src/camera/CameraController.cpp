@@ -21,6 +21,13 @@ void CameraController::onFirstFrame() {
   Static = blz::Ref<CameraController>(this);
   _camera = blz::Ref<blz::Camera>(object().component<blz::Camera>());
   object().setPosition(relativePoint(followPosition, true));
+  placed_ = true;
+}
+
+void CameraController::onEnable() {
+  if (!placed_ || !target) return;
+  object().setPosition(relativePoint(followPosition, useRotation));
+  object().lookAt(relativePoint(lookAtOffset, useRotation));
 }
 
 void CameraController::onPhysicsStep() {

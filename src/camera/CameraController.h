@@ -29,6 +29,9 @@ class CameraController : public blz::Behaviour {
   float followSpeed = 5;
 
   void onFirstFrame() override;
+  // Shown again after a time off the screen (a driving view chosen anew with C): the target
+  // has moved meanwhile, so the view starts in place instead of sweeping across the city.
+  void onEnable() override;
   void onPhysicsStep() override;
   // Jumps to the follow point in the target's own axes, facing the world's forward.
   void SetMiningPosition();
@@ -41,6 +44,7 @@ class CameraController : public blz::Behaviour {
   glm::vec3 finalLookPos{0};
   blz::Ref<blz::Camera> _camera;
   glm::quat goalRot{1, 0, 0, 0};
+  bool placed_ = false;
 };
 
 }  // namespace game

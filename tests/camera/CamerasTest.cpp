@@ -56,6 +56,26 @@ TEST(CameraControllerTest, ClosesATenthOfTheDistancePerPhysicsStep) {
   EXPECT_NEAR(glm::distance(view.position(), goal) / before, std::pow(0.9f, steps), 1e-4);
 }
 
+TEST(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcross) {
+  EngineRig rig;
+  auto& target = rig.engine.createObject("Truck");
+  auto& view = rig.engine.createObject("View");
+  auto& chase = view.addComponent<game::CameraController>();
+  chase.target = blz::Ref<blz::SceneObject>(target);
+  chase.followSpeed = 3;
+  rig.engine.runFrame();
+  view.setActive(false);
+  target.setPosition({400, 0, -300});
+  target.setEulerAngles({0, 90, 0});
+  rig.engine.runFrames(5);
+  view.setActive(true);
+  rig.engine.runFrame();
+  EXPECT_NEAR(glm::distance(view.position(), chase.relativePoint(chase.followPosition, true)), 0,
+              0.5f);
+  const glm::vec3 toTarget = glm::normalize(target.position() - view.position());
+  EXPECT_GT(glm::dot(view.forward(), toTarget), 0.9f);
+}
+
 TEST(SmoothFollowCameraTest, TurnsTheShortWayRound) {
   EngineRig rig;
   auto& target = rig.engine.createObject("Truck");
