@@ -16,14 +16,23 @@ namespace {
 
 using blz::LogLevel;
 
-TEST(CameraControllerTest, InWorldAxesSettlesAboveAndBehindWhateverWayTheTargetFaces) {
+// A truck and a chase view behind it.
+struct CameraControllerTest : ::testing::Test {
   EngineRig rig;
-  auto& target = rig.engine.createObject("Truck");
+  blz::SceneObject& target = rig.engine.createObject("Truck");
+  blz::SceneObject& view = rig.engine.createObject("View");
+  game::CameraController& chase = addChase();
+
+  game::CameraController& addChase() {
+    auto& c = view.addComponent<game::CameraController>();
+    c.target = blz::Ref<blz::SceneObject>(target);
+    return c;
+  }
+};
+
+TEST_F(CameraControllerTest, InWorldAxesSettlesAboveAndBehindWhateverWayTheTargetFaces) {
   target.setPosition({10, 0, 20});
   target.setEulerAngles({0, 70, 0});
-  auto& view = rig.engine.createObject("View");
-  auto& chase = view.addComponent<game::CameraController>();
-  chase.target = blz::Ref<blz::SceneObject>(target);
   chase.useRotation = false;
   rig.engine.runFor(10);
   // Forward is -z, so behind along the world's forward is +z.
@@ -38,12 +47,7 @@ struct StepCounter : blz::Behaviour {
   void onPhysicsStep() override { ++steps; }
 };
 
-TEST(CameraControllerTest, ClosesATenthOfTheDistancePerPhysicsStep) {
-  EngineRig rig;
-  auto& target = rig.engine.createObject("Truck");
-  auto& view = rig.engine.createObject("View");
-  auto& chase = view.addComponent<game::CameraController>();
-  chase.target = blz::Ref<blz::SceneObject>(target);
+TEST_F(CameraControllerTest, ClosesATenthOfTheDistancePerPhysicsStep) {
   auto& counter = rig.engine.createObject("Counter").addComponent<StepCounter>();
   rig.engine.runFrame();  // the first frame places it at the follow point
   target.setPosition({0, 0, -100});
@@ -56,12 +60,7 @@ TEST(CameraControllerTest, ClosesATenthOfTheDistancePerPhysicsStep) {
   EXPECT_NEAR(glm::distance(view.position(), goal) / before, std::pow(0.9f, steps), 1e-4);
 }
 
-TEST(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcross) {
-  EngineRig rig;
-  auto& target = rig.engine.createObject("Truck");
-  auto& view = rig.engine.createObject("View");
-  auto& chase = view.addComponent<game::CameraController>();
-  chase.target = blz::Ref<blz::SceneObject>(target);
+TEST_F(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcross) {
   chase.followSpeed = 3;
   rig.engine.runFrame();
   view.setActive(false);
