@@ -123,7 +123,7 @@ def truck(name, built):
         "Cab": {"MeshRenderer": {"material": {"color": cab}}},
         "Arrow": {"ArrowFocus": {"Incident": [b.arrow_target for b in built]}},
         "Cannon": {"TouchRotation": {"touchPad": PATHS["aim_pad"]}},
-        "Cannon/CannonCamera/Sight": {"RayCast": {"CrossHair": setpieces.CROSSHAIR + ":Image"}},
+        "Cannon/CannonCamera/Sight": {"RayCast": {"CrossHair": hud.CROSSHAIR + ":Image"}},
     }
     if name != "Yellow_Truck":
         ranges = {b.cannon for b in uses}

@@ -57,6 +57,21 @@ PATHS = {
     "loading_title": "Loading/Panel/Title",
 }
 
+# The cannon view's cross-hair: where the sight's ray from the cannon's camera meets the screen.
+CROSSHAIR_FROM_TOP = 135  # reference pixels (the canvas keeps 720 high)
+CROSSHAIR = PATHS["aim_pad"] + "/CrossHair"
+
+
+def crosshair(pad_top_from_screen_top):
+    """A ring with a dot, laid out from the aiming pad's top edge to its place on screen."""
+    ring = [ui(f"Tick{i}", layout(dx, dy, w, h), [image("#ffffff", hit=False)])
+            for i, (dx, dy, w, h) in enumerate(((0, -22, 3, 14), (0, 22, 3, 14), (-22, 0, 14, 3), (22, 0, 14, 3)))]
+    return ui("CrossHair", layout(0, CROSSHAIR_FROM_TOP - pad_top_from_screen_top, 40, 40, anchor=(0.5, 0),
+                                  pivot=(0.5, 0.5)),
+              [image("#ffffff", "Circle", hit=False)], ring + [
+                  ui("Hole", layout(0, 0, 30, 30), [image("#00000000", "Circle", hit=False)]),
+                  ui("Dot", layout(0, 0, 6, 6), [image("#ffffff", "Circle", hit=False)])])
+
 
 def gm(op, arg=None):
     return binding(GM, op, arg)
@@ -311,7 +326,6 @@ def dialogs(rate_link):
 
 def aiming():
     """The touch pad that turns the water cannon, shown once the truck is parked."""
-    from .setpieces import crosshair
     pad_path = PATHS["aim_pad"]
     pad_top = 720 - 24 - 110
     return canvas("Aiming", 12, safe_area=True, children=[

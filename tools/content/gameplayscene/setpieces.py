@@ -9,6 +9,7 @@ import copy
 from . import incidents, people
 from .hud import MUTED, PANEL, PATHS, YELLOW
 from .incidents import FIRE_LATERAL, Incident, fire
+from .templates import fire_truck
 from ..objects import (backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui,
                        yaw_towards)
 
@@ -25,9 +26,6 @@ FACE_TAG = "Face"
 # the horizon), where the drones fly. The cross-hair sits where that line meets the screen:
 # tan(18) / tan(27.5) of the way from the middle to the top, for the camera's 55 degree view,
 # which leaves it clear below the clock.
-SIGHT_PITCH = 18
-CROSSHAIR_FROM_TOP = 135  # reference pixels (the canvas keeps 720 high)
-SIGHT_RANGE = 80
 
 
 # ---- templates -----------------------------------------------------------------------------
@@ -114,27 +112,6 @@ def garbage_bin():
 
 def templates(fire_template):
     return {"Drone": drone, "FlareUp": lambda: flare_up(fire_template), "GarbageBin": garbage_bin}
-
-
-# ---- the cross-hair ------------------------------------------------------------------------
-
-def sight():
-    """On the cannon's camera: the ray of the cross-hair (its image is the scene's)."""
-    return obj("Sight", rotation=(SIGHT_PITCH, 0, 0), components=[{"type": "RayCast", "Range": SIGHT_RANGE}])
-
-
-CROSSHAIR = PATHS["aim_pad"] + "/CrossHair"
-
-
-def crosshair(pad_top_from_screen_top):
-    """A ring with a dot, laid out from the aiming pad's top edge to its place on screen."""
-    ring = [ui(f"Tick{i}", layout(dx, dy, w, h), [image("#ffffff", hit=False)])
-            for i, (dx, dy, w, h) in enumerate(((0, -22, 3, 14), (0, 22, 3, 14), (-22, 0, 14, 3), (22, 0, 14, 3)))]
-    return ui("CrossHair", layout(0, CROSSHAIR_FROM_TOP - pad_top_from_screen_top, 40, 40, anchor=(0.5, 0),
-                                  pivot=(0.5, 0.5)),
-              [image("#ffffff", "Circle", hit=False)], ring + [
-                  ui("Hole", layout(0, 0, 30, 30), [image("#00000000", "Circle", hit=False)]),
-                  ui("Dot", layout(0, 0, 6, 6), [image("#ffffff", "Circle", hit=False)])])
 
 
 # ---- drones --------------------------------------------------------------------------------
@@ -310,7 +287,6 @@ def _yard_frame(site):
 
 def animated_truck_model():
     """The fire truck's look without its physics, controls or cameras, for the cut scene."""
-    from .templates import fire_truck
     keep = {"MeshRenderer"}
 
     def strip(o):

@@ -1,6 +1,5 @@
 """Templates of the gameplay scene: the fire truck, a fire, the steam a fire leaves, and the
 road hazards. Each is a function returning the template's root object."""
-from . import setpieces
 from ..objects import box_collider, instance, mesh, obj, shape, sound
 
 # Truck geometry: origin on the ground under the middle, forward -z (see VehicleController).
@@ -13,6 +12,8 @@ CANNON_POSITION = (0.0, 3.05, -1.35)
 NOZZLE_OFFSET = (0.0, 0.45, -1.05)
 NOZZLE_HEIGHT = CANNON_POSITION[1] + NOZZLE_OFFSET[1]
 LADDER_PIVOT = (0.0, 3.35, 3.3)
+SIGHT_PITCH = 18  # the cross-hair's ray from the cannon's camera: its pitch and reach
+SIGHT_RANGE = 80
 FOLDED_LADDER = (-90, 0, 0)  # lying forward along the roof
 RAISED_LADDER = (-28, 0, 0)
 EXTENSION_TRAVEL = 3.2
@@ -29,6 +30,11 @@ CHROME = "#c9ced6"
 TYRE = "#1d1f23"
 GLASS = "#7fa8c9"
 WHITE = "#f2f2f2"
+
+
+def sight():
+    """On the cannon's camera: the ray of the cross-hair (its image is the scene's)."""
+    return obj("Sight", rotation=(SIGHT_PITCH, 0, 0), components=[{"type": "RayCast", "Range": SIGHT_RANGE}])
 
 
 def wheel(name, x, z):
@@ -108,7 +114,7 @@ def cannon():
         # Looks along the jet from behind the cannon; shown while the truck is parked.
         obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
             components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": ~(1 << GUIDE_LAYER)}],
-            children=[setpieces.sight()]),
+            children=[sight()]),
     ])
 
 
