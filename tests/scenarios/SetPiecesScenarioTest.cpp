@@ -1,11 +1,14 @@
 // The set pieces on the real "GamePlay" scene: level 6 ends at the city dump's gate through its
-// cut scene; level 8's high-rise flares up in three waves, counted on the HUD.
+// cut scene; level 8's high-rise flares up in three waves, counted on the HUD, each flare-up
+// where the water reaches it.
 #include <gtest/gtest.h>
 
 #include "GamePlayFlow.h"
 #include "enemies/WaveController.h"
 #include "enemies/WaveSpawner.h"
 #include "missions/DumpyardAnimationControl.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -83,6 +86,28 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
               game::DumpyardAnimationControl::kCompleteAfterSeconds, 0.1);
   EXPECT_EQ(run.prefs().readInt("Cash"), cashBefore + 100);
   ASSERT_TRUE(run.until([&] { return run.onScreen("ActualGame/Dialogs/LevelComplete"); }, 5));
+}
+
+// The spawner moves a flare-up off its point by -2 to 1 m along each axis. Wherever that puts
+// it, its middle burns in the open, half a metre or more clear of the tower's wall; one inside
+// the wall took no water, so the wave and the level could not end.
+TEST_F(SetPiecesScenario, LevelEightFlareUpsBurnClearOfTheTowerWhereverTheyArePut) {
+  start(8);
+  answerTheCall();
+  auto& physics = blz::PhysicsWorld::of(run.engine());
+  SceneObject& points = run.object(level() + "/Incident/Waves/Wave2/SpawnPoints");
+  ASSERT_GT(points.childCount(), 0u);
+  for (std::size_t i = 0; i < points.childCount(); ++i)
+    for (int dx = -2; dx < 2; ++dx)
+      for (int dz = -2; dz < 2; ++dz) {
+        const SceneObject& point = points.child(i);
+        const glm::vec3 middle = point.position() + glm::vec3(dx, 1.6f, dz);
+        // The lobby's fires are long out by the second wave.
+        for (const auto& collider : physics.overlapSphere(middle, 0.5f))
+          if (!collider->object().hasTag("Fire"))
+            ADD_FAILURE() << point.name() << " moved by (" << dx << ", " << dz << ") burns inside "
+                          << collider->object().path();
+      }
 }
 
 TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {

@@ -233,8 +233,10 @@ def tower_in_waves(site, task, incident_path):
     lobby = [c for c in built.children if c.get("name") in built.fires]
     rest = [c for c in built.children if c.get("name") not in built.fires]
     waves_path = f"{incident_path}/Waves"
+    # The spawner puts each flare-up up to 2 m off its point, towards the tower too: the points
+    # stand far enough out that a flare-up never burns inside the wall, where no water reaches.
     spawn_points = obj("SpawnPoints", children=[
-        obj(f"Point{i + 1}", site.point(FIRE_LATERAL - 0.5, a), (0, site.frame_yaw(), 0))
+        obj(f"Point{i + 1}", site.point(FIRE_LATERAL - 1.5, a), (0, site.frame_yaw(), 0))
         for i, a in enumerate((-4.5, -1.5, 1.5, 4.5))])
     last = [fire(f"Fire{4 + i}", site, FIRE_LATERAL, a, task.hp, task.damage) for i, a in enumerate((-3.5, 3.5))]
     waves = obj("Waves", components=[{"type": "WaveController"}], children=[
