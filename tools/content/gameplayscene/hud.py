@@ -57,7 +57,9 @@ PATHS = {
     "loading_title": "Loading/Panel/Title",
 }
 
-# The cannon view's cross-hair: where the sight's ray from the cannon's camera meets the screen.
+# The cannon view's cross-hair, where the sight's ray (templates.SIGHT_PITCH) meets the screen:
+# tan(18) / tan(27.5) of the way from the middle to the top, for the camera's 55 degree view,
+# which leaves it clear below the clock.
 CROSSHAIR_FROM_TOP = 135  # reference pixels (the canvas keeps 720 high)
 CROSSHAIR = PATHS["aim_pad"] + "/CrossHair"
 

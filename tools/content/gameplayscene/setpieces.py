@@ -22,11 +22,6 @@ DRONE_LAYER = 13
 DRONE_TAG = "Drone"
 FACE_TAG = "Face"
 
-# The sight of the cross-hair: from the cannon's camera, 18 degrees above its own look (4 below
-# the horizon), where the drones fly. The cross-hair sits where that line meets the screen:
-# tan(18) / tan(27.5) of the way from the middle to the top, for the camera's 55 degree view,
-# which leaves it clear below the clock.
-
 
 # ---- templates -----------------------------------------------------------------------------
 

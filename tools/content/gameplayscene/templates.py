@@ -12,7 +12,10 @@ CANNON_POSITION = (0.0, 3.05, -1.35)
 NOZZLE_OFFSET = (0.0, 0.45, -1.05)
 NOZZLE_HEIGHT = CANNON_POSITION[1] + NOZZLE_OFFSET[1]
 LADDER_PIVOT = (0.0, 3.35, 3.3)
-SIGHT_PITCH = 18  # the cross-hair's ray from the cannon's camera: its pitch and reach
+# The sight of the cross-hair: from the cannon's camera, 18 degrees above its own look (4 below
+# the horizon), where the drones fly. The HUD puts the cross-hair where that line meets the
+# screen (hud.CROSSHAIR_FROM_TOP).
+SIGHT_PITCH = 18
 SIGHT_RANGE = 80
 FOLDED_LADDER = (-90, 0, 0)  # lying forward along the roof
 RAISED_LADDER = (-28, 0, 0)
