@@ -21,11 +21,10 @@ void CameraController::onFirstFrame() {
   Static = blz::Ref<CameraController>(this);
   _camera = blz::Ref<blz::Camera>(object().component<blz::Camera>());
   object().setPosition(relativePoint(followPosition, true));
-  placed_ = true;
 }
 
 void CameraController::onEnable() {
-  if (!placed_ || !target) return;
+  if (!started() || !target) return;
   object().setPosition(relativePoint(followPosition, useRotation));
   object().lookAt(relativePoint(lookAtOffset, useRotation));
 }

@@ -44,7 +44,6 @@ class CameraController : public blz::Behaviour {
   glm::vec3 finalLookPos{0};
   blz::Ref<blz::Camera> _camera;
   glm::quat goalRot{1, 0, 0, 0};
-  bool placed_ = false;
 };
 
 }  // namespace game

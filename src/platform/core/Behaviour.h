@@ -73,6 +73,8 @@ class Behaviour : public Object {
   const Time& time() const;
 
   bool enabled() const { return enabled_; }
+  // Whether its first frame has come (onFirstFrame has run).
+  bool started() const { return started_; }
   // Enabling or disabling runs onEnable or onDisable at once when the object is active.
   void setEnabled(bool enabled);
   // Enabled in an object that is active in the scene, and not destroyed.
