@@ -69,6 +69,22 @@ float MeshData::boundingRadius() const {
   return std::sqrt(r2);
 }
 
+glm::vec3 PrimitiveMeshes::extent(PrimitiveShape shape) {
+  switch (shape) {
+    case PrimitiveShape::Capsule:
+      return {1, 2, 1};
+    case PrimitiveShape::Plane:
+      return {1, 0, 1};
+    case PrimitiveShape::Quad:
+      return {1, 1, 0};
+    case PrimitiveShape::Box:
+    case PrimitiveShape::Sphere:
+    case PrimitiveShape::Cylinder:
+      break;
+  }
+  return glm::vec3(1);
+}
+
 MeshData PrimitiveMeshes::build(PrimitiveShape shape, int detail) {
   const int d = std::clamp(detail, 0, kDetailLevels - 1);
   switch (shape) {

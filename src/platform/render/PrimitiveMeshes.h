@@ -16,6 +16,8 @@ class PrimitiveMeshes {
     return shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Cylinder ||
            shape == PrimitiveShape::Capsule;
   }
+  // The box the shape fills at scale 1, along x, y and z (flat shapes are 0 thick).
+  static glm::vec3 extent(PrimitiveShape shape);
   // Plane and Quad are flat and drawn from both sides.
   static bool isFlat(PrimitiveShape shape) {
     return shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad;
