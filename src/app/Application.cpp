@@ -14,6 +14,7 @@
 #include "bot/SoakRunner.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
+#include "gameplay/LevelProgress.h"
 #include "platform/core/ContentFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -161,7 +162,7 @@ void Application::storeLevelChoice(int level) {
   PreferenceStore& prefs = engine_->service<PreferenceStore>();
   if (prefs.readInt(game::keys::kFirstPlay) == 0) prefs.writeInt(game::keys::kFirstPlay, 1);
   if (prefs.readInt(game::keys::kDemo) != 1) prefs.writeInt(game::keys::kDemo, 1);
-  prefs.writeInt(game::keys::kLevelNumber, level);
+  game::LevelProgress(prefs).choose(game::LevelProgress::indexOf(level));
 }
 
 // A scene that cannot be loaded during the run is refused, and the player must not be left

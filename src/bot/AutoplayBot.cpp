@@ -8,7 +8,8 @@
 #include "bot/FlowPlayer.h"
 #include "bot/LevelView.h"
 #include "bot/RoadNetwork.h"
-#include "common/PreferenceKeys.h"
+#include "gameplay/LevelProgress.h"
+#include "gameplay/Wallet.h"
 #include "gameplay/gameManager.h"
 #include "missions/CheckTriggers.h"
 #include "missions/TrashBin.h"
@@ -73,8 +74,8 @@ void AutoplayBot::begin() {
   if (settings_.wholeFlow) flow_ = std::make_unique<FlowPlayer>(engine_, *controls_);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
-    pending_.cashBefore = prefs->readInt(game::keys::kCash);
-    pending_.level = prefs->readInt(game::keys::kLevelNumber);
+    pending_.cashBefore = game::Wallet(*prefs).cash();
+    pending_.level = game::LevelProgress(*prefs).storedNumber();
   }
   say("started");
 }
@@ -115,7 +116,7 @@ void AutoplayBot::frameUpdate(blz::Engine&) {
   }
   if (!levelSeen_) {
     levelSeen_ = true;
-    pending_.level = manager->LevelNumber + 1;
+    pending_.level = game::LevelProgress::numberOf(manager->LevelNumber);
     const LevelsData* level = manager->levelEntry();
     pending_.timed = level && level->IfLevelConsistTime;
   }
@@ -293,7 +294,7 @@ void AutoplayBot::finish(bool completed, std::string why) {
   pending_.why = completed ? "" : std::move(why);
   if (gameManager* manager = view_->game()) pending_.secondsLeft = manager->gameTime;
   if (auto* prefs = engine_.findService<blz::PreferenceStore>())
-    pending_.cashAfter = prefs->readInt(game::keys::kCash);
+    pending_.cashAfter = game::Wallet(*prefs).cash();
   else
     pending_.cashAfter = pending_.cashBefore;
   pending_.simulatedSeconds = now();

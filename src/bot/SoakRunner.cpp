@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "common/PreferenceKeys.h"
+#include "gameplay/LevelProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -47,7 +48,7 @@ void SoakRunner::prepareFirst() {
   auto& prefs = engine_.service<blz::PreferenceStore>();
   if (prefs.readInt(keys::kFirstPlay) == 0) prefs.writeInt(keys::kFirstPlay, 1);
   if (prefs.readInt(keys::kDemo) != 1) prefs.writeInt(keys::kDemo, 1);  // a returning player
-  prefs.writeInt(keys::kLevelNumber, levelOfRound(0));
+  LevelProgress(prefs).choose(LevelProgress::indexOf(levelOfRound(0)));
   engine_.random().seed(settings_.seed);
   bot_ = std::make_unique<AutoplayBot>(engine_, AutoplayBot::Settings{.quitWhenDone = false});
 }
@@ -55,7 +56,8 @@ void SoakRunner::prepareFirst() {
 // The next level: chosen as the level-selection screen does, the level scene loaded afresh.
 // The bot starts only once the level scene is built, so it never reads the old level's end.
 void SoakRunner::startRound() {
-  engine_.service<blz::PreferenceStore>().writeInt(keys::kLevelNumber, levelOfRound(round_));
+  LevelProgress(engine_.service<blz::PreferenceStore>())
+      .choose(LevelProgress::indexOf(levelOfRound(round_)));
   engine_.random().seed(settings_.seed + static_cast<std::uint64_t>(round_));
   bot_.reset();
   awaitingLevel_ = true;

@@ -1,10 +1,9 @@
 #include "frontend/MainMenuController.h"
 
-#include <optional>
-
 #include "common/PreferenceKeys.h"
 #include "frontend/SceneLinks.h"
 #include "frontend/levelManager.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerSettings.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
@@ -112,27 +111,15 @@ void MainMenuController::VibrationController() {
 }
 
 void MainMenuController::MusicBehaviour() {
-  const std::optional<bool> music = PlayerSettings(engine()).stored(keys::kMusic);
-  if (music == true) {
-    if (BgmSFX) BgmSFX->volume = 1;
-    MusicToggle->setIsOn(true);
-  } else if (music == false) {
-    if (BgmSFX) BgmSFX->stop();
-    MusicToggle->setIsOn(false);
-  }
+  PlayerSettings(engine()).restoreMusic(BgmSFX.get(), MusicToggle.get());
 }
 
 void MainMenuController::SoundBehaviour() {
-  PlayerSettings settings(engine());
-  if (const std::optional<bool> on = settings.stored(keys::kSound)) {
-    settings.applySound(*on);
-    SoundToggle->setIsOn(*on);
-  }
+  PlayerSettings(engine()).restoreSound(SoundToggle.get());
 }
 
 void MainMenuController::VibrationBehaviour() {
-  if (const std::optional<bool> on = PlayerSettings(engine()).stored(keys::kVibration))
-    VibrationToggle->setIsOn(*on);
+  PlayerSettings(engine()).restoreVibration(VibrationToggle.get());
 }
 
 void MainMenuController::OnPrivacyPanel() {
@@ -217,7 +204,7 @@ void MainMenuController::levelsToGamePlay() {
   LoadingScreen("GamePlay", 5);
   AnalyticsReporter::EventReport(
       analyticsScenes::LevelsSelection, analyticsGameEvents::LevelsSelected,
-      "Selected Level = " + std::to_string(prefs(engine()).readInt(keys::kLevelNumber)));
+      "Selected Level = " + std::to_string(LevelProgress(prefs(engine())).storedNumber()));
 }
 
 void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {

@@ -6,6 +6,7 @@
 
 #include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
+#include "gameplay/LevelProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,11 +27,12 @@ void levelManager::OnLevelSelection() {
 
 void levelManager::LevelsUnlocking() {
   auto& prefs = engine().service<blz::PreferenceStore>();
+  LevelProgress progress(prefs);
+  progress.unlock(0);
   const int sceneNumber = prefs.readInt(keys::kSceneNumber);
-  prefs.writeInt(keys::unlockKey(sceneNumber, 0), 1);
   for (std::size_t i = 0; i < levelButton.size(); ++i) {
     const std::string key = keys::unlockKey(sceneNumber, static_cast<int>(i));
-    const bool unlocked = prefs.readInt(key) == 1;
+    const bool unlocked = progress.unlocked(static_cast<int>(i));
     blz::Log::info(unlocked ? "levels_____" + key : "levels__False___" + key);
     if (!levelButton[i]) continue;
     levelButton[i]->interactable = unlocked;
@@ -40,7 +42,7 @@ void levelManager::LevelsUnlocking() {
 
 void levelManager::levelSetting(int levelNum) {
   if (MainMenuController::instance.get()) MainMenuController::instance->levelselectionClick();
-  engine().service<blz::PreferenceStore>().writeInt(keys::kLevelNumber, levelNum);
+  LevelProgress(engine().service<blz::PreferenceStore>()).choose(LevelProgress::indexOf(levelNum));
   for (auto& button : levelButton)
     if (button) showChild(*button, 1, false);
   // A number without a button (a mis-bound scene) marks nothing rather than failing.

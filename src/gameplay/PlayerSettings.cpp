@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 
@@ -34,6 +35,44 @@ void PlayerSettings::soundChanged(bool on) {
 void PlayerSettings::vibrationChanged(bool on) {
   if (on) vibrate();
   store(keys::kVibration, on);
+}
+
+namespace {
+
+void show(blz::Toggle* toggle, bool on) {
+  if (toggle) toggle->setIsOnWithoutNotify(on);
+}
+
+}  // namespace
+
+std::optional<bool> PlayerSettings::restoreMusic(blz::SoundSource* music, blz::Toggle* toggle) {
+  const std::optional<bool> on = stored(keys::kMusic);
+  if (!on) return on;
+  if (music) {
+    if (!*on) {
+      music->stop();
+    } else {
+      music->volume = 1;
+      // A level's failure stops the track; with music on the next scene plays it again.
+      if (!music->isPlaying()) music->play();
+    }
+  }
+  show(toggle, *on);
+  return on;
+}
+
+std::optional<bool> PlayerSettings::restoreSound(blz::Toggle* toggle) {
+  const std::optional<bool> on = stored(keys::kSound);
+  if (!on) return on;
+  applySound(*on);
+  show(toggle, *on);
+  return on;
+}
+
+std::optional<bool> PlayerSettings::restoreVibration(blz::Toggle* toggle) {
+  const std::optional<bool> on = stored(keys::kVibration);
+  if (on) show(toggle, *on);
+  return on;
 }
 
 void PlayerSettings::applySound(bool on) {

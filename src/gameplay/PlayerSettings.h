@@ -6,6 +6,7 @@
 namespace blz {
 class Engine;
 class SoundSource;
+class Toggle;
 }  // namespace blz
 
 namespace game {
@@ -25,6 +26,14 @@ class PlayerSettings {
   void musicChanged(blz::SoundSource* music, bool on);  // plays or stops the music
   void soundChanged(bool on);      // the listener's volume, which the music ignores
   void vibrationChanged(bool on);  // turning it on vibrates once
+
+  // A scene's start (and the level's resume) shows each stored setting on its toggle and applies
+  // it. Restoring is not the player changing the setting, so the toggle's handlers do not run:
+  // they would store the same value again, click, restart the music or vibrate. Each returns
+  // the stored state; none leaves the toggle and the effect as they are.
+  std::optional<bool> restoreMusic(blz::SoundSource* music, blz::Toggle* toggle);  // plays, stops
+  std::optional<bool> restoreSound(blz::Toggle* toggle);
+  std::optional<bool> restoreVibration(blz::Toggle* toggle);  // only the toggle
 
   // The listener's volume for the sound setting: 1 on, 0 off.
   void applySound(bool on);

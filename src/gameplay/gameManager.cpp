@@ -11,8 +11,11 @@
 
 #include "common/GameEvents.h"
 #include "common/PreferenceKeys.h"
+#include "gameplay/LevelProgress.h"
+#include "gameplay/LevelRule.h"
 #include "gameplay/PlayerSettings.h"
 #include "gameplay/RateUs.h"
+#include "gameplay/Wallet.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
 #include "monetisation/RewardedVideoRequest.h"
@@ -57,8 +60,12 @@ blz::PreferenceStore& prefs() {
   return blz::Engine::current().service<blz::PreferenceStore>();
 }
 
+LevelProgress progress() {
+  return LevelProgress(prefs());
+}
+
 int storedLevelNumber() {
-  return prefs().readInt(keys::kLevelNumber);
+  return progress().storedNumber();
 }
 
 // The stored level as an analytics value, "=N"; built in steps, as GCC 12 misreads
@@ -67,10 +74,6 @@ std::string storedLevelValue() {
   std::string value = "=";
   value += std::to_string(storedLevelNumber());
   return value;
-}
-
-std::string unlockKey(int levelIndex) {
-  return keys::unlockKey(prefs().readInt(keys::kSceneNumber), levelIndex);
 }
 
 // A value in the clock's "00" format: at least two digits, rounded half away from zero.
@@ -129,34 +132,10 @@ void requestAd(adLocation placement, const char* reportText = nullptr) {
 
 void gameManager::onCreate() {
   gameStatus = GameStatus::Start;
-  if (prefs().readInt(keys::kFirstPlay) == 0) {
-    prefs().writeInt(keys::kLevelNumber, 1);
-    prefs().writeInt(keys::kFirstPlay, 1);
-    Steer();
-  }
+  if (progress().beginFirstPlay()) Steer();
   setTimeScale(1);
-  playLevelFromStore();
+  LevelNumber = progress().levelToPlay(static_cast<int>(AllLevelsData.size()));
   if (!instance) instance = blz::Ref<gameManager>(this);
-}
-
-// The stored level number counts from 1. One outside the ten levels plays the nearest level
-// and the store is put right, so that the progress written at the outcome stays in range; a
-// scene with a shorter table plays its last level.
-void gameManager::playLevelFromStore() {
-  const int stored = storedLevelNumber();
-  int level = std::clamp(stored, 1, kLevelCount);
-  if (level != stored) {
-    blz::Log::warning("Level_Number " + std::to_string(stored) + " is outside 1 to " +
-                      std::to_string(kLevelCount) + "; playing level " + std::to_string(level));
-    prefs().writeInt(keys::kLevelNumber, level);
-  }
-  const int tableSize = static_cast<int>(AllLevelsData.size());
-  if (tableSize > 0 && level > tableSize) {
-    blz::Log::warning("this scene has " + std::to_string(tableSize) + " levels; playing level " +
-                      std::to_string(tableSize));
-    level = tableSize;
-  }
-  LevelNumber = level - 1;
 }
 
 void gameManager::onFirstFrame() {
@@ -378,10 +357,9 @@ void gameManager::SetWaveCount(int TotalWaves) {
 
 void gameManager::OnTotalCoinsCount() {
   setText(CoinsCountTxt, std::to_string(CoinsPicked));
-  prefs().writeInt(
-      keys::kCash,
-      blz::saturatingAdd(blz::saturatingAdd(prefs().readInt(keys::kCash), CoinsPicked), 100));
-  TotalCoinsPicked = prefs().readInt(keys::kCash);
+  Wallet wallet(prefs());
+  wallet.earn(blz::saturatingAdd(CoinsPicked, LevelRule::kCompletionBonus));
+  TotalCoinsPicked = wallet.cash();
   setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));
 }
 
@@ -414,17 +392,14 @@ blz::Routine gameManager::MissionCompleted() {
   co_await blz::waitSeconds(0.5);
 
   play(LevelWinSFx);
-  if (LevelNumber >= kLevelCount - 1) {
+  if (LevelRule::isLast(LevelNumber)) {
     if (ArrowIndicator) engine().destroy(*ArrowIndicator);
     setDialog(kLastLevelDialog, true);
     IsLastLevel = true;
   } else {
     setDialog(kLevelCompleteDialog, true);
-    if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
-      LevelNumber += 1;
-      prefs().writeInt(unlockKey(LevelNumber), 1);
-      prefs().writeInt(keys::kLevelNumber, storedLevelNumber() + 1);
-    }
+    if (LevelNumber < static_cast<int>(AllLevelsData.size()))
+      LevelNumber = progress().completed(LevelNumber);
   }
   isLevelCompButRetry = true;
   co_await blz::waitSeconds(1.5);
@@ -518,13 +493,10 @@ void gameManager::Retry() {
 // back, while the level it unlocked stays unlocked.
 void gameManager::retryBookkeeping() {
   if (IsLastLevel) {
-    prefs().writeInt(keys::kLevelNumber, kLevelCount);
+    progress().retriedLastLevel();
   } else if (isLevelCompButRetry) {
-    if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
-      LevelNumber -= 1;
-      prefs().writeInt(unlockKey(LevelNumber), 1);
-      prefs().writeInt(keys::kLevelNumber, storedLevelNumber() - 1);
-    }
+    if (LevelNumber < static_cast<int>(AllLevelsData.size()))
+      LevelNumber = progress().retriedAfterCompletion(LevelNumber);
     setTimeScale(1);
   }
 }
@@ -617,33 +589,12 @@ void gameManager::VibrationController() {
   PlayerSettings(engine()).vibrationChanged(VibrationToggle->isOn());
 }
 
-// Showing a stored setting on its toggle is not the player changing it: the toggle's handler
-// would click and restart the music.
-void gameManager::showSetting(const blz::Ref<blz::Toggle>& toggle, bool on) {
-  if (toggle) toggle->setIsOnWithoutNotify(on);
-}
-
 void gameManager::MusicBehaviour() {
-  const std::optional<bool> music = PlayerSettings(engine()).stored(keys::kMusic);
-  if (music == true) {
-    if (BgmSFX) {
-      BgmSFX->volume = 1;
-      // A failure stops the track; with music on it plays again in the next level.
-      if (!BgmSFX->isPlaying()) BgmSFX->play();
-    }
-    showSetting(MusicToggle, true);
-  } else if (music == false) {
-    if (BgmSFX) BgmSFX->stop();
-    showSetting(MusicToggle, false);
-  }
+  PlayerSettings(engine()).restoreMusic(BgmSFX.get(), MusicToggle.get());
 }
 
 void gameManager::SoundBehaviour() {
-  PlayerSettings settings(engine());
-  if (const std::optional<bool> on = settings.stored(keys::kSound)) {
-    settings.applySound(*on);
-    showSetting(SoundToggle, *on);
-  }
+  PlayerSettings(engine()).restoreSound(SoundToggle.get());
 }
 
 void gameManager::VibrationBehaviour() {

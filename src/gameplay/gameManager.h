@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/GameStatus.h"
+#include "gameplay/LevelRule.h"
 #include "gameplay/LevelsData.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/Behaviour.h"
@@ -31,7 +32,7 @@ namespace game {
 // reach it through `instance`. The object it sits on is the truck's reset point.
 class gameManager : public blz::Behaviour {
  public:
-  static constexpr int kLevelCount = 10;
+  static constexpr int kLevelCount = LevelRule::kLevelCount;
 
   GameStatus gameStatus = GameStatus::Start;
   blz::Ref<blz::Text> gamePlayTime;
@@ -176,13 +177,11 @@ class gameManager : public blz::Behaviour {
   const LevelsData* levelEntry() const;
 
  private:
-  void playLevelFromStore();
   void fillLevelRoots();
   void pointAtPlayersTruck();
   bool pauseKeyPressed() const;
   void setDialog(std::size_t slot, bool active);
   void showControlMode(int mode);
-  void showSetting(const blz::Ref<blz::Toggle>& toggle, bool on);
   void retryBookkeeping();
   bool startNavigation();
   blz::VehicleController* playerVehicle() const;

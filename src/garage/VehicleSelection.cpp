@@ -5,9 +5,10 @@
 
 #include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
+#include "gameplay/Ownership.h"
+#include "gameplay/Wallet.h"
 #include "monetisation/RewardedVideoRequest.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,10 @@ namespace game {
 namespace {
 
 using blz::setActive;
+
+blz::PreferenceStore& prefs(blz::Engine& engine) {
+  return engine.service<blz::PreferenceStore>();
+}
 
 void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
   if (text) text->setText(value);
@@ -33,9 +38,9 @@ void setInteractable(const blz::Ref<blz::SceneObject>& object, bool interactable
 
 void VehicleSelection::onEnable() {
   if (const auto* truck = truckOnShow()) setText(NameText, truck->Name);
-  setText(totalCashText, std::to_string(cash()));
+  setText(totalCashText, Wallet(prefs(engine())).shownAtOpen());
   engine().time().setScale(1);
-  engine().service<blz::PreferenceStore>().writeInt(keys::ownedKey(0), 1);
+  Ownership(prefs(engine())).grantFirst();
   if (Play) Play->object().setActive(false);
   if (owned(arrayIndex)) {
     setActive(buyButton, false);
@@ -71,7 +76,7 @@ void VehicleSelection::Previous() {
 void VehicleSelection::Buy() {
   BtnSoundControl();
   if (const auto* truck = truckOnShow()) {
-    if (cash() >= truck->Price)
+    if (Wallet(prefs(engine())).covers(truck->Price))
       setActive(ConfirmBuy, true);
     else
       setActive(NECMessage, true);
@@ -82,14 +87,10 @@ void VehicleSelection::Buy() {
 void VehicleSelection::Yes() {
   BtnSoundControl();
   const auto* truck = truckOnShow();
-  // The confirmation is only offered when the cash covers the price; checking again here keeps
-  // a repeated confirmation from charging twice or driving the cash below zero.
-  if (truck && !owned(arrayIndex) && cash() >= truck->Price) {
-    auto& prefs = engine().service<blz::PreferenceStore>();
+  // A repeated confirmation finds the truck owned and charges nothing.
+  if (truck && Ownership(prefs(engine())).buy(arrayIndex, truck->Price)) {
     setText(PriceText, std::to_string(truck->Price));
-    prefs.writeInt(keys::kCash, blz::saturatingSubtract(cash(), truck->Price));
-    setText(totalCashText, "$ " + std::to_string(cash()));
-    prefs.writeInt(keys::ownedKey(arrayIndex), 1);
+    setText(totalCashText, Wallet(prefs(engine())).shownAfterChange());
     setActive(buyButton, false);
     setActive(selectButton, true);
   }
@@ -111,8 +112,7 @@ void VehicleSelection::OKButton() {
 
 void VehicleSelection::Select() {
   BtnSoundControl();
-  if (owned(arrayIndex))
-    engine().service<blz::PreferenceStore>().writeInt(keys::kEquippedTruck, arrayIndex);
+  if (owned(arrayIndex)) prefs(engine()).writeInt(keys::kEquippedTruck, arrayIndex);
 }
 
 // The rewarded video itself is the ad network's: the garage asks the adapter for a video as the
@@ -144,9 +144,9 @@ void VehicleSelection::RewardFailed() {
 }
 
 void VehicleSelection::AdReward() {
-  engine().service<blz::PreferenceStore>().writeInt(keys::kCash,
-                                                    blz::saturatingAdd(cash(), RewardedCoins));
-  setText(totalCashText, "$ " + std::to_string(cash()));
+  Wallet wallet(prefs(engine()));
+  wallet.earn(RewardedCoins);
+  setText(totalCashText, wallet.shownAfterChange());
   setActive(youAreRewarded, true);
 }
 
@@ -168,11 +168,7 @@ const SelectedModelCharacteristics* VehicleSelection::truckOnShow() const {
 }
 
 bool VehicleSelection::owned(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt(keys::ownedKey(index)) == 1;
-}
-
-int VehicleSelection::cash() const {
-  return engine().service<blz::PreferenceStore>().readInt(keys::kCash);
+  return Ownership(prefs(engine())).owned(index);
 }
 
 void VehicleSelection::showTruck(bool hidePlayWhenNotOwned) {

@@ -74,7 +74,6 @@ class VehicleSelection : public blz::Behaviour {
   int truckCount() const;
   const SelectedModelCharacteristics* truckOnShow() const;
   bool owned(int index) const;
-  int cash() const;
   void showTruck(bool hidePlayWhenNotOwned);
   void refreshBrowseButtons();
   void fillRatingBars(float factor);

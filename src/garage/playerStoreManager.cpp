@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "common/PreferenceKeys.h"
+#include "gameplay/Ownership.h"
+#include "gameplay/Wallet.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,10 @@ namespace game {
 namespace {
 
 using blz::setActive;
+
+blz::PreferenceStore& prefs(blz::Engine& engine) {
+  return engine.service<blz::PreferenceStore>();
+}
 
 template <class T>
 const T* at(const std::vector<T>& list, int index) {
@@ -33,8 +38,8 @@ void playerStoreManager::onFirstFrame() {
   setActive(VideoButton, false);
   confirmation = false;
   engine().time().setScale(1);
-  if (totalCashText) totalCashText->setText(std::to_string(cash()));
-  engine().service<blz::PreferenceStore>().writeInt(keys::ownedKey(0), 1);
+  if (totalCashText) totalCashText->setText(Wallet(prefs(engine())).shownAtOpen());
+  Ownership(prefs(engine())).grantFirst();
   showOnlyItem(arrayIndex);
   setSliders(arrayIndex);
   if (owned(arrayIndex)) showOwnedButtons(arrayIndex);
@@ -58,16 +63,15 @@ void playerStoreManager::BtnController(std::string name) {
   }
   if (name == "Buy") {
     BtnSoundControl();
-    confirmation = cash() >= ItemPrice;
+    confirmation = Wallet(prefs(engine())).covers(ItemPrice);
     setActive(confirmation ? ConfirmBuy : NECMessage, true);
   }
   if (name == "Equipe") {
     BtnSoundControl();
     // Only an owned item can be equipped; the buttons of one that is not stay as they are.
     if (owned(arrayIndex)) {
-      auto& prefs = engine().service<blz::PreferenceStore>();
-      prefs.writeInt(keys::kEquippedItem, arrayIndex);
-      prefs.writeInt(keys::kCurrentItem, arrayIndex);
+      prefs(engine()).writeInt(keys::kEquippedItem, arrayIndex);
+      prefs(engine()).writeInt(keys::kCurrentItem, arrayIndex);
       setActive(buy_button, false);
       setActive(select_button, false);
       setActive(selected_button, true);
@@ -88,12 +92,9 @@ void playerStoreManager::YNButton(std::string btnName) {
   BtnSoundControl();
   if (btnName == "Yes") {
     // One confirmation buys once, and only while the cash still covers the price.
-    if (confirmation && cash() >= ItemPrice) {
-      auto& prefs = engine().service<blz::PreferenceStore>();
+    if (confirmation && Ownership(prefs(engine())).buy(arrayIndex, ItemPrice)) {
       showPrice(arrayIndex, false);
-      prefs.writeInt(keys::ownedKey(arrayIndex), 1);
-      prefs.writeInt(keys::kCash, blz::saturatingSubtract(cash(), ItemPrice));
-      if (totalCashText) totalCashText->setText("$ " + std::to_string(cash()));
+      if (totalCashText) totalCashText->setText(Wallet(prefs(engine())).shownAfterChange());
       setActive(buy_button, false);
       setActive(select_button, true);
       setActive(selected_button, false);
@@ -110,20 +111,15 @@ void playerStoreManager::OKButton() {
 }
 
 void playerStoreManager::BtnSoundControl() {
-  if (engine().service<blz::PreferenceStore>().readInt(keys::kSound) == 1 && BtnClickSound)
-    BtnClickSound->play();
+  if (prefs(engine()).readInt(keys::kSound) == 1 && BtnClickSound) BtnClickSound->play();
 }
 
 bool playerStoreManager::owned(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt(keys::ownedKey(index)) == 1;
+  return Ownership(prefs(engine())).owned(index);
 }
 
 bool playerStoreManager::equipped(int index) const {
-  return engine().service<blz::PreferenceStore>().readInt(keys::kEquippedItem) == index;
-}
-
-int playerStoreManager::cash() const {
-  return engine().service<blz::PreferenceStore>().readInt(keys::kCash);
+  return prefs(engine()).readInt(keys::kEquippedItem) == index;
 }
 
 void playerStoreManager::showItem() {

@@ -55,7 +55,6 @@ class playerStoreManager : public blz::Behaviour {
   int itemCount() const { return static_cast<int>(itemSwipe.size()); }
   bool owned(int index) const;
   bool equipped(int index) const;
-  int cash() const;
   void showItem();
   void showOnlyItem(int index);
   void setSliders(int index);

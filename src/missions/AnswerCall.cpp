@@ -1,5 +1,6 @@
 #include "missions/AnswerCall.h"
 
+#include "gameplay/LevelRule.h"
 #include "gameplay/gameManager.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/StartMissionScript.h"
@@ -8,10 +9,6 @@
 #include "platform/core/SceneObject.h"
 
 namespace game {
-
-namespace {
-constexpr int kFirstMultiTaskLevel = 8;
-}  // namespace
 
 void AnswerCall::onFirstFrame() {
   instance = this;
@@ -37,7 +34,7 @@ void AnswerCall::Mission_Ok() {
   scalevisibility::show(*mission.Map);
   scalevisibility::show(*gameManager::instance->ResetButtons);
   SirenSound->play();
-  if (gameManager::instance->LevelNumber >= kFirstMultiTaskLevel && TaskComplete::instance)
+  if (LevelRule::of(gameManager::instance->LevelNumber).multiTask && TaskComplete::instance)
     for (auto& button : TaskComplete::instance->ControllerButtons) scalevisibility::show(*button);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/GameEvents.h"
+#include "gameplay/LevelRule.h"
 #include "gameplay/gameManager.h"
 #include "missions/DrivingView.h"
 #include "missions/TaskComplete.h"
@@ -14,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr double kCompletionSeconds = 2;
-constexpr int kLastSingleTaskLevel = 7;
 }  // namespace
 
 void LevelComplete::onFirstFrame() {
@@ -55,7 +55,7 @@ void LevelComplete::finishWithLastEntry() {
 
 blz::Routine LevelComplete::LevelCompletes() {
   co_await blz::waitSeconds(kCompletionSeconds);
-  if (gameManager::instance->LevelNumber <= kLastSingleTaskLevel) {
+  if (!LevelRule::of(gameManager::instance->LevelNumber).multiTask) {
     FireParticlesSound->stop();
     gameManager::instance->OnLevelComplete();
     blz::Log::info("Level Complete");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/LevelRule.h"
 #include "gameplay/gameManager.h"
 #include "missions/DrivingView.h"
 #include "missions/ScaleVisibility.h"
@@ -18,10 +19,6 @@ namespace game {
 namespace {
 constexpr float kCountdownSeconds = 10;
 constexpr double kIncidentViewSeconds = 7;
-
-bool withoutSkidSound(int levelIndex) {
-  return levelIndex == 2 || levelIndex == 3 || levelIndex == 7;
-}
 }  // namespace
 
 void StartMissionScript::onFirstFrame() {
@@ -69,10 +66,10 @@ void StartMissionScript::holdForCall() {
 
 void StartMissionScript::CallingCoroutine() {
   Incident->setActive(true);
-  if (withoutSkidSound(gameManager::instance->LevelNumber))
-    CarSkidSound->stop();
-  else
+  if (LevelRule::of(gameManager::instance->LevelNumber).skidSound)
     CarSkidSound->play();
+  else
+    CarSkidSound->stop();
   IncidentCamera->setActive(true);
   drivingview::show(*DriveCamera, false);
   startRoutine(Accident());

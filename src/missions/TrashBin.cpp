@@ -1,5 +1,6 @@
 #include "missions/TrashBin.h"
 
+#include "gameplay/LevelRule.h"
 #include "gameplay/gameManager.h"
 #include "missions/DrivingView.h"
 #include "missions/ScaleVisibility.h"
@@ -38,10 +39,6 @@ void TrashBin::onTriggerLeave(const blz::Contact& contact) {
   if (contact.other && contact.other->hasTag(kPlayerTag)) ParkingPanel->setActive(false);
 }
 
-bool TrashBin::hasLadderButtons(int levelIndex) {
-  return levelIndex > 6 || levelIndex == 2 || levelIndex == 3;
-}
-
 void TrashBin::waiting() {
   if (ParkingPanel->activeFlag()) return;
   OriginalTruck->setPose(Particles->position(), Particles->localRotation());
@@ -53,7 +50,7 @@ void TrashBin::waiting() {
   WaterPaticles->setActive(true);
   gameManager::instance->CannonSetting();
   SafeLayer->setActive(true);
-  if (hasLadderButtons(gameManager::instance->LevelNumber)) {
+  if (LevelRule::of(gameManager::instance->LevelNumber).ladderButtons) {
     MoveUpButton->setActive(true);
     MoveDownButton->setActive(true);
   }

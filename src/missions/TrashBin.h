@@ -42,7 +42,6 @@ class TrashBin : public blz::Behaviour {
 
  private:
   void truckInZone(const blz::Contact& contact);
-  static bool hasLadderButtons(int levelIndex);
 };
 
 }  // namespace game

@@ -229,6 +229,20 @@ TEST_F(MainMenuTest, AStoredSettingThatIsNeitherOneNorZeroChangesNothing) {
   EXPECT_EQ(prefs->readInt(game::keys::kSound), 2);
 }
 
+// Restoring the stored settings at the menu's start is not the player changing them: no
+// vibration and no second write; music that is on plays.
+TEST_F(MainMenuTest, RestoringTheSettingsRunsNoToggleHandler) {
+  launch();
+  for (const auto& line : blz::Log::lines())
+    EXPECT_EQ(line.text.find("Vibrate"), std::string::npos) << line.text;
+  persistentMusic().stop();
+  reloadMenu();
+  for (const char* name : {"Music", "Sound", "Vibration"}) EXPECT_TRUE(toggle(name).isOn()) << name;
+  for (const auto& line : blz::Log::lines())
+    EXPECT_EQ(line.text.find("Vibrate"), std::string::npos) << line.text;
+  EXPECT_TRUE(persistentMusic().isPlaying());
+}
+
 TEST_F(MainMenuTest, PlayOpensLevelSelectionAndTheLevelsButtonLoadsTheGameAfterSevenSeconds) {
   launch();
   menu().MainToLevelsNext();

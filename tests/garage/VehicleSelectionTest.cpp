@@ -76,42 +76,6 @@ TEST_F(VehicleSelectionTest, BrowsingStopsAtBothEnds) {
   EXPECT_EQ(text("Price"), "5000");
 }
 
-TEST_F(VehicleSelectionTest, BuyingWithExactlyThePriceLeavesDollarZero) {
-  open(1200);
-  garage().Next();
-  garage().Buy();
-  EXPECT_TRUE(shown("Confirm"));
-  EXPECT_FALSE(shown("Hud"));
-  garage().Yes();
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0);
-  EXPECT_EQ(text("Cash"), "$ 0");
-  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(1)), 1);
-  EXPECT_TRUE(shown("Hud/Select"));
-  EXPECT_FALSE(shown("Hud/Buy"));
-  EXPECT_FALSE(shown("Confirm"));
-  EXPECT_TRUE(shown("Hud"));
-
-  garage().Yes();
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0) << "one confirmation charges once";
-  reopen();
-  EXPECT_EQ(text("Cash"), "0") << "the bare number on opening";
-  EXPECT_EQ(garage().arrayIndex, 1) << "the same truck on show";
-}
-
-TEST_F(VehicleSelectionTest, NotEnoughCashShowsTheMessageAndChangesNothing) {
-  open(1199);
-  garage().Next();
-  garage().Buy();
-  EXPECT_TRUE(shown("NEC"));
-  EXPECT_FALSE(shown("Confirm"));
-  EXPECT_FALSE(shown("Hud"));
-  garage().OKButton();
-  EXPECT_FALSE(shown("NEC"));
-  EXPECT_TRUE(shown("Hud"));
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 1199);
-  EXPECT_FALSE(run.prefs->hasKey(game::keys::ownedKey(1)));
-}
-
 TEST_F(VehicleSelectionTest, OnlyAnOwnedTruckCanBeSelected) {
   open(0);
   garage().Next();

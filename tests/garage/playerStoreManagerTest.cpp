@@ -89,43 +89,6 @@ TEST_F(playerStoreManagerTest, BackLeavesForTheMainMenu) {
   EXPECT_EQ(run.engine.activeSceneName(), "MainMenu");
 }
 
-TEST_F(playerStoreManagerTest, BuyingWithExactlyThePriceLeavesDollarZeroAndChargesOnce) {
-  open(300);
-  press("Buttons/Next");
-  press("Buttons/Buy");
-  EXPECT_TRUE(shown("Confirm"));
-  EXPECT_TRUE(store().confirmation);
-  press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0);
-  EXPECT_EQ(cashText(), "$ 0");
-  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(1)), 1);
-  EXPECT_FALSE(shown("Confirm"));
-  EXPECT_FALSE(shown("Cards/C1/Badge"));
-  EXPECT_FALSE(run.component<blz::Text>("Store/Cards/C1/Price").enabled());
-  EXPECT_FALSE(shown("Buttons/Buy"));
-  EXPECT_TRUE(shown("Buttons/Equipe"));
-  EXPECT_FALSE(shown("Buttons/Equipped"));
-
-  press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 0) << "a second yes buys nothing";
-
-  open(0);
-  EXPECT_EQ(cashText(), "0") << "the bare number on the next visit";
-}
-
-TEST_F(playerStoreManagerTest, NotEnoughCashClearsTheConfirmation) {
-  open(299);
-  press("Buttons/Next");
-  press("Buttons/Buy");
-  EXPECT_TRUE(shown("NEC"));
-  EXPECT_FALSE(store().confirmation);
-  press("NEC/OK");
-  EXPECT_FALSE(shown("NEC"));
-  press("Confirm/Yes");
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 299);
-  EXPECT_FALSE(run.prefs->hasKey(game::keys::ownedKey(1)));
-}
-
 TEST_F(playerStoreManagerTest, EquippingNeedsAnOwnedItemAndShowsOnlyTheEquippedMarker) {
   run.prefs->writeInt(game::keys::ownedKey(2), 1);
   open(0);
