@@ -174,7 +174,7 @@ void gameManager::fillLevelRoots() {
 }
 
 void gameManager::onFrame() {
-  if (pauseKeyPressed()) Pause();
+  answerPauseKeys();
   const LevelsData* level = levelEntry();
   if (!level || !level->IfLevelConsistTime || !IsGameStart) return;
   if (gameStatus != GameStatus::GamePlaying) return;
@@ -184,11 +184,23 @@ void gameManager::onFrame() {
 }
 
 // Escape (when no dialog took it) or P pauses a running level, as the HUD's pause button does,
-// and so does the window losing the focus or being minimised.
-bool gameManager::pauseKeyPressed() const {
+// and so does the window losing the focus or being minimised. P on the pause panel resumes, as
+// Escape does through the panel's resume button.
+void gameManager::answerPauseKeys() {
   const auto* input = engine().findService<blz::Input>();
-  return input && (input->backPressed() || input->actionPressed(blz::ControlAction::Pause) ||
-                   input->focusLost());
+  if (!input) return;
+  const bool pauseKey = input->actionPressed(blz::ControlAction::Pause);
+  if (pauseKey && pausePanelOnTop())
+    Resume();
+  else if (pauseKey || input->backPressed() || input->focusLost())
+    Pause();
+}
+
+bool gameManager::pausePanelOnTop() const {
+  const auto open = [this](std::size_t slot) {
+    return slot < Dialogs.size() && Dialogs[slot] && Dialogs[slot]->activeInScene();
+  };
+  return gameStatus == GameStatus::Pause && open(kPauseDialog) && !open(kSettingsDialog);
 }
 
 const LevelsData* gameManager::levelEntry() const {

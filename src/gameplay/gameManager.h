@@ -179,7 +179,8 @@ class gameManager : public blz::Behaviour {
  private:
   void fillLevelRoots();
   void pointAtPlayersTruck();
-  bool pauseKeyPressed() const;
+  void answerPauseKeys();
+  bool pausePanelOnTop() const;
   void setDialog(std::size_t slot, bool active);
   void showControlMode(int mode);
   void retryBookkeeping();
