@@ -28,6 +28,7 @@ void CheckTriggers::RefillHearts() {
   for (std::size_t heart : {std::size_t{1}, std::size_t{0}})
     if (heart < Hearts.size()) blz::setActive(Hearts[heart], true);
   HealthCounter = 3;
+  blz::setActive(GetLife, false);  // the warning is over with the hearts back
 }
 
 void CheckTriggers::onFirstFrame() {

@@ -183,6 +183,27 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
 }
 
+// The rewarded video's hearts take the last-heart warning away with them.
+TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
+  start(1);
+  answerTheCall();
+  const std::string car = level() + "/Hazards/Hazard1";
+  auto& health = *game::CheckTriggers::instance.get();
+  crashInto(car);
+  ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
+  run.seconds(3.2);
+  crashInto(car);
+  ASSERT_TRUE(run.until([&] { return health.HealthCounter == 1; }, 2));
+  ASSERT_TRUE(run.active("ActualGame/HUD/Hearts/LastHeart"));
+
+  gm().RewardSuccessfull();  // as the ad network reports the earned reward
+  run.frames(1);
+  EXPECT_EQ(health.HealthCounter, 3);
+  EXPECT_FALSE(run.active("ActualGame/HUD/Hearts/LastHeart"));
+  for (const char* heart : {"Heart1", "Heart2", "Heart3"})
+    EXPECT_TRUE(run.active(std::string("ActualGame/HUD/Hearts/") + heart)) << heart;
+}
+
 // Level 4 drives the green truck: the controller's cannon and water sound are its own, so the
 // completion stops them; and with three fires burning, putting out one does not end the incident.
 TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
@@ -213,8 +234,8 @@ TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
 }
 
 // A tap of Escape shorter than a frame pauses the level; the next closes the pause panel through
-// its resume button; P and the window losing the focus pause too, and Escape closes the
-// settings panel opened over the level.
+// its resume button; P pauses and resumes, the window losing the focus pauses too, and Escape
+// closes the settings panel opened over the level.
 TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesTheTopmostDialog) {
   start(1);
   answerTheCall();
@@ -230,6 +251,11 @@ TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesThe
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
   EXPECT_FALSE(run.active("ActualGame/Dialogs/Pause"));
   run.frames(1);
+  tapKey(SDL_SCANCODE_P);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  tapKey(SDL_SCANCODE_P);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying) << "P toggles the pause";
+  EXPECT_FALSE(run.active("ActualGame/Dialogs/Pause"));
   tapKey(SDL_SCANCODE_P);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
   tapKey(SDL_SCANCODE_ESCAPE);
