@@ -60,6 +60,35 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
   }
 }
 
+// Steered with the keys to full lock, the on-screen wheel turns about its own centre and stays
+// whole on the screen at every shape.
+TEST_F(HudLayout, TheSteeringWheelTurnsInPlace) {
+  start(1);
+  answerTheCall();
+  gm().Steer();
+  const std::string wheel = "ActualGame/DriveCanvas/Controls/WheelControls/SteeringWheel";
+  auto& layout = run.engine().service<blz::UiSystem>();
+  for (const auto& [width, shape] :
+       std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {
+    SCOPED_TRACE(shape);
+    run.engine().screen() = {width, 720};
+    run.frames(1);
+    const auto before = layout.screenRect(run.object(wheel));
+    ASSERT_TRUE(before);
+    run.holdKey(SDL_SCANCODE_RIGHT);
+    run.seconds(1);
+    ASSERT_GT(std::abs(run.object(wheel).localEulerAngles().z), 90) << "the wheel turned";
+    const auto turned = layout.screenRect(run.object(wheel));
+    run.releaseKey(SDL_SCANCODE_RIGHT);
+    run.seconds(1);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->x + turned->width / 2, before->x + before->width / 2, 1);
+    EXPECT_NEAR(turned->y + turned->height / 2, before->y + before->height / 2, 1);
+    EXPECT_GE(turned->x, 0);
+    EXPECT_LE(turned->y + turned->height, 720);
+  }
+}
+
 // The map's truck marker stands where the truck is, north up, and turns with it.
 TEST_F(HudLayout, TheMapsMarkerFollowsTheTruck) {
   start(1);

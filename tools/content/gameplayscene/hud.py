@@ -170,7 +170,9 @@ def drive_canvas():
                 label("Text", "TILT TO STEER", stretch(), 24, "#ffffff", bold=True)]),
         ]),
         ui("WheelControls", stretch(), children=[
-            ui("SteeringWheel", layout(40, -30, 210, 210, anchor=(0, 1)), [image("#dfe4ecd0", "Circle")], [
+            # Turned about its own centre, so it stays where it is drawn while it turns.
+            ui("SteeringWheel", layout(145, -135, 210, 210, anchor=(0, 1), pivot=(0.5, 0.5)),
+               [image("#dfe4ecd0", "Circle")], [
                 ui("Hub", layout(0, 0, 150, 150), [image("#2b3242f0", "Circle", hit=False)]),
                 ui("Spoke", layout(0, 0, 200, 22), [image("#dfe4ecd0", hit=False)]),
                 ui("Top", layout(0, -88, 26, 26), [image(ORANGE, "Circle", hit=False)]),
