@@ -183,6 +183,17 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
 }
 
+// GO! takes a tap in the briefing's first frame; the glow round it comes a second later.
+TEST_F(GamePlayScenario, TheBriefingsGoTakesATapAtOnce) {
+  start(1);
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+  tap(ui("CallingPanel/Card/AnswerButton"));
+  ASSERT_TRUE(run.until([&] { return run.active(ui("Briefing")); }, 14));
+  EXPECT_FALSE(run.active(ui("Briefing/Card/GoGlow")));
+  tap(ui("Briefing/Card/GoButton"));
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+}
+
 // The rewarded video's hearts take the last-heart warning away with them.
 TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
   start(1);

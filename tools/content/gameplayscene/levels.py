@@ -258,14 +258,18 @@ def level_ui(level, index, truck):
                        binding(call, "AnswerEmergencyCall"), GREEN, 32),
             ]),
         ]),
+        # GO! takes a tap from the briefing's first frame; a second later a glow rings it, for
+        # whoever has read the mission and looks for the way on.
         ui("Briefing", backdrop(), [image("#00000060"), {
-            "type": "AutoActive", "activeStatus": "Active", "TargetObj": f"{root}/UI/Briefing/Card/GoButton",
+            "type": "AutoActive", "activeStatus": "Active", "TargetObj": f"{root}/UI/Briefing/Card/GoGlow",
             "Delay": 1}], active=False, children=[
             card("Card", layout(0, 0, 640, 380), CARD, [
                 label("Heading", "MISSION", layout(0, 18, 600, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
                 ui("Details", layout(0, -10, 600, 200), children=details),
+                ui("GoGlow", layout(0, -18, 264, 90, anchor=(0.5, 1), pivot=(0.5, 1)),
+                   [image("#ffcf1a90", "RoundedRectangle", hit=False)], active=False),
                 button("GoButton", layout(0, -28, 240, 70, anchor=(0.5, 1), pivot=(0.5, 1)), "GO!",
-                       binding(call, "Mission_Ok"), ORANGE, 34, active=False),
+                       binding(call, "Mission_Ok"), ORANGE, 34),
             ]),
         ]),
         card("Parking", layout(0, -190, 420, 96, anchor=(0.5, 1)), PANEL, [
