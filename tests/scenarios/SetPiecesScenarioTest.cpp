@@ -9,6 +9,7 @@
 #include "missions/DumpyardAnimationControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -69,6 +70,13 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   const double touchedAt = run.engine().time().gameClock();
 
   EXPECT_FALSE(truck().activeFlag());
+  // The truck that drives in is the one the player drove, in its paint.
+  for (const char* part : {"Body", "Cab"})
+    EXPECT_EQ(cutScene.findChild(std::string("Model/") + part)
+                  ->component<blz::MeshRenderer>()
+                  ->material.color,
+              truck().findChild(part)->component<blz::MeshRenderer>()->material.color)
+        << part;
   EXPECT_TRUE(lorry.activeFlag());
   EXPECT_TRUE(run.object(ui("DumpYardFade")).activeFlag());
   EXPECT_FALSE(gm().hud->activeFlag());

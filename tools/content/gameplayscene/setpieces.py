@@ -9,7 +9,7 @@ import copy
 from . import incidents, people
 from .hud import MUTED, PANEL, PATHS, YELLOW
 from .incidents import FIRE_LATERAL, Incident, fire
-from .templates import fire_truck
+from .templates import TRUCK_COLOURS, fire_truck
 from ..objects import (backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui,
                        yaw_towards)
 
@@ -282,8 +282,9 @@ def _yard_frame(site):
     return box
 
 
-def animated_truck_model():
-    """The fire truck's look without its physics, controls or cameras, for the cut scene."""
+def animated_truck_model(truck):
+    """The look of the player's truck `truck` without its physics, controls or cameras, for the
+    cut scene."""
     keep = {"MeshRenderer"}
 
     def strip(o):
@@ -301,6 +302,9 @@ def animated_truck_model():
         return o
     model = strip(fire_truck())
     model["name"] = "Model"
+    for part, colour in zip(("Body", "Cab"), TRUCK_COLOURS[truck]):
+        painted = next(c for c in model["children"] if c["name"] == part)
+        painted["components"][0]["material"]["color"] = colour
     return model
 
 
@@ -413,7 +417,7 @@ def cut_scene(site, gate_path, truck):
     towards_yard = yaw_towards(*site.direction(1, 0))
     drive = [{"time": 0, "value": local(-6, 0)}, {"time": 2.5, "value": local(2, 0)},
              {"time": 7.0, "value": local(15, 0)}, {"time": 13, "value": local(15, 0)}]
-    model = animated_truck_model()
+    model = animated_truck_model(truck)
     model["components"] = [{"type": "Animator", "states": [{"name": "Drive", "clip": {"tracks": [
         {"path": "", "property": "Position", "keys": drive},
         {"path": "", "property": "Rotation", "keys": [{"time": 0, "value": [0, towards_yard, 0]}]}]}}]}]

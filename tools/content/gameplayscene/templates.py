@@ -137,6 +137,10 @@ def light_bar():
     ])
 
 
+# The paint of each of the game's trucks: body, then cab (the template itself is red).
+TRUCK_COLOURS = {"Yellow_Truck": ("#f2b705", "#d99f00"), "Green_Truck": ("#2f9a4a", "#23813b")}
+
+
 def fire_truck():
     body = "#d7261e"
     trim = WHITE
