@@ -27,8 +27,10 @@ void BannerClearance::onLateFrame() {
   rect->anchoredPosition = restPosition_;
   // Pinned by its top edge: y is its distance from the top. The banner's canvas and ours
   // share the reference height, so the banner's height is in our units too.
-  if (bannerUp)
-    rect->anchoredPosition.y = std::max(restPosition_.y, blz::AdOverlay::kBannerHeight + gap);
+  if (!bannerUp) return;
+  const float clearance = blz::AdOverlay::kBannerHeight + gap;
+  rect->anchoredPosition.y =
+      stepWholeBanner ? restPosition_.y + clearance : std::max(restPosition_.y, clearance);
 }
 
 }  // namespace game

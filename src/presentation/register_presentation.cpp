@@ -157,7 +157,9 @@ void registerMarkersAndSafeArea(blz::TypeRegistry& r) {
   r.component<MeshSize>("MeshSize").field("meshFilter", &MeshSize::meshFilter);
   r.component<SafeAreaDetection>("SafeAreaDetection");
   r.component<SafeAreaPanel>("SafeAreaPanel");
-  r.component<BannerClearance>("BannerClearance").field("gap", &BannerClearance::gap);
+  r.component<BannerClearance>("BannerClearance")
+      .field("gap", &BannerClearance::gap)
+      .field("stepWholeBanner", &BannerClearance::stepWholeBanner);
 }
 
 }  // namespace

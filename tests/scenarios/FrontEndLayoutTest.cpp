@@ -13,6 +13,7 @@
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
 #include "frontend/levelManager.h"
+#include "garage/VehicleSelection.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectLayout.h"
@@ -165,6 +166,12 @@ TEST_F(FrontEndLayout, GarageAndStore) {
              {kSoundButton, garage + "TopBar/Title", garage + "TopBar/Coin", garage + "TopBar/Cash",
               garage + "Info", garage + "Hud/Back", garage + "Hud/Previous", garage + "Hud/Next",
               garage + "Hud/Video", garage + "Hud/Buy", garage + "Hud/Walk"});
+  // The note after the rewarded video says what it paid.
+  const int paid = run.component<game::VehicleSelection>("MenuCanvas/GaragePanel").RewardedCoins;
+  EXPECT_NE(run.component<blz::Text>(garage + "Rewarded/Card/Body")
+                .text()
+                .find("$" + std::to_string(paid) + " added"),
+            std::string::npos);
   // On foot in the bay: the way back, the stick, the look pad's sign and the keys' reminder.
   tap(garage + "Hud/Walk");
   const std::string walk = "MenuCanvas/WalkPanel/Controls/";
@@ -233,6 +240,43 @@ TEST_F(FrontEndWithBanner, TheSoundButtonStepsDownBelowTheMenusBanner) {
   EXPECT_GE(ui().screenRect(run.object(kSoundButton))->y, blz::AdOverlay::kBannerHeight);
   tap(kSoundButton);
   EXPECT_TRUE(run.active("SoundsManager/Canvas/SoundSettings"));
+}
+
+// Under the banner the garage's and the store's title bar steps down below it, and what stands
+// under the bar steps down as far: the title, the cash and every button stay clear of the banner
+// and of each other at every shape.
+TEST_F(FrontEndWithBanner, TheGarageAndStoreStandClearOfTheBanner) {
+  ASSERT_TRUE(run.until(
+      [&] { return run.exists("Ads/Banner/Strip") && run.onScreen("Ads/Banner/Strip"); }, 4));
+  const std::vector<std::string> banner = {"Ads/Banner/Strip/AdBadge", "Ads/Banner/Strip/Action",
+                                           "Ads/Banner/Strip/Headline"};
+  const auto withBanner = [&](std::vector<std::string> elements) {
+    elements.insert(elements.end(), banner.begin(), banner.end());
+    return elements;
+  };
+  tap("MenuCanvas/MainScreen/Garage");
+  const std::string garage = "MenuCanvas/GaragePanel/";
+  tap(garage + "Hud/Next");
+  expectTidy("MenuCanvas/GaragePanel",
+             withBanner({kSoundButton, garage + "TopBar/Title", garage + "TopBar/Coin",
+                         garage + "TopBar/Cash", garage + "Info", garage + "Hud/Back",
+                         garage + "Hud/Previous", garage + "Hud/Next", garage + "Hud/Video",
+                         garage + "Hud/Buy", garage + "Hud/Walk"}));
+  EXPECT_GE(ui().screenRect(run.object(garage + "TopBar/Title"))->y, blz::AdOverlay::kBannerHeight);
+  tap(garage + "Hud/Back");
+
+  tap("MenuCanvas/MainScreen/Store");
+  const std::string store = "MenuCanvas/StorePanel/";
+  tap(store + "Buttons/Next");
+  expectTidy("MenuCanvas/StorePanel",
+             withBanner({kSoundButton, store + "TopBar/Title", store + "TopBar/Coin",
+                         store + "TopBar/Cash", store + "Cards/Card1", store + "Properties",
+                         store + "Buttons/Previous", store + "Buttons/Next", store + "Buttons/Buy",
+                         store + "Buttons/Back", store + "Buttons/Proceed"}));
+  for (const char* element : {"Properties", "Buttons/Back", "Cards/Card1"}) {
+    const auto rect = ui().screenRect(run.object(store + element));
+    EXPECT_LE(rect->y + rect->height, 720) << element << " is cut off at the bottom";
+  }
 }
 
 }  // namespace

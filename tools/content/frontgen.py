@@ -98,6 +98,16 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, stretch=Non
 FULL = {"stretch": ((0, 0), (1, 1)), "size": (0, 0)}
 
 
+# The ad banner across the top of the garage and the store: while it is up their title bar steps
+# down below it, and what stands under the bar steps down as far, so nothing hides behind either.
+def below_banner(o, whole_step=False):
+    clearance = {"type": "BannerClearance"}
+    if whole_step:
+        clearance["stepWholeBanner"] = True
+    o["components"].append(clearance)
+    return o
+
+
 def image(color, shape="RoundedRectangle", **fields):
     i = {"type": "Image", "color": color, "shape": shape}
     i.update(fields)
@@ -601,18 +611,23 @@ def rating_bar(name, caption, y, color):
     ])
 
 
+# What the garage's rewarded video pays.
+REWARDED_CASH = 500
+
+
 def garage_panel():
     vs = GARAGE
     ok = lambda op: binding(vs, op)
     hud = obj("Hud", [rect(**FULL), SAFE_AREA], [
-        button("Back", "BACK", (90, 120), (160, 56), binding("/Switches/GarageToMenu:PanelSwitch", "Switch"),
-               PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=24),
+        below_banner(button("Back", "BACK", (90, 120), (160, 56),
+                            binding("/Switches/GarageToMenu:PanelSwitch", "Switch"), PANEL_EDGE,
+                            anchor=(0, 0), pivot=(0, 0), font=24), whole_step=True),
         button("Previous", "\u25c0", (40, 0), (84, 84), ok("Previous"), PANEL_EDGE, anchor=(0, 0.5),
                pivot=(0, 0.5), font=36),
         button("Next", "\u25b6", (-40, 0), (84, 84), ok("Next"), PANEL_EDGE, anchor=(1, 0.5),
                pivot=(1, 0.5), font=36),
-        button("Video", "FREE CASH", (-40, 110), (220, 56), ok("WatchVideo"), BLUE, anchor=(1, 0),
-               pivot=(1, 0), font=24),
+        below_banner(button("Video", "FREE CASH", (-40, 110), (220, 56), ok("WatchVideo"), BLUE,
+                            anchor=(1, 0), pivot=(1, 0), font=24), whole_step=True),
         button("Buy", "BUY", (-40, -40), (240, 76), ok("Buy"), GREEN, anchor=(1, 1), pivot=(1, 1),
                font=34),
         button("Select", "SELECT", (-40, -40), (240, 76), binding("/Switches/SelectTruck:PanelSwitch", "Switch"),
@@ -620,8 +635,9 @@ def garage_panel():
         button("Play", "PLAY", (-40, -130), (240, 76), binding("/Switches/GarageToLevels:PanelSwitch", "Switch"),
                RED, anchor=(1, 1), pivot=(1, 1), font=34),
         # Steps out of the garage's view to walk about the bay on foot.
-        button("Walk", "WALK", (270, 120), (160, 56), binding("/Switches/ToWalk:PanelSwitch", "Switch"),
-               GREEN, anchor=(0, 0), pivot=(0, 0), font=24),
+        below_banner(button("Walk", "WALK", (270, 120), (160, 56),
+                            binding("/Switches/ToWalk:PanelSwitch", "Switch"), GREEN, anchor=(0, 0),
+                            pivot=(0, 0), font=24), whole_step=True),
     ])
     info = obj("Info", [rect((60, -40), (440, 260), anchor=(0, 1), pivot=(0, 1)),
                         image([0.13, 0.17, 0.24, 0.92])], [
@@ -636,21 +652,21 @@ def garage_panel():
         rating_bar("Capacity", "CAPACITY", 210, BLUE),
     ])
     top = obj("TopBar", [rect((0, 0), (0, 96), stretch=((0, 0), (1, 0)), pivot=(0.5, 0)),
-                         image([0.08, 0.1, 0.15, 0.85], "Rectangle")], [
+                         image([0.08, 0.1, 0.15, 0.85], "Rectangle"), {"type": "BannerClearance"}], [
         label("Title", "GARAGE", (90, 0), (400, 96), anchor=(0, 0.5), pivot=(0, 0.5), size=48,
               bold=True, align="Left"),
         coin((-250, 0), (1, 0.5)),
         obj("Cash", [rect((-40, 0), (190, 60), anchor=(1, 0.5), pivot=(1, 0.5)),
                      text("0", size=36, bold=True, color=AMBER, align="Left")]),
     ])
-    rewarded = modal("Rewarded", "CASH ADDED", "The video paid off: your cash has grown.",
+    rewarded = modal("Rewarded", "CASH ADDED", f"The video paid off: ${REWARDED_CASH} added to your cash.",
                      dialog_buttons([("Ok", "OK", binding("/Switches/RewardSeen:PanelSwitch", "Switch"), GREEN)]),
                      size=(560, 300))
     specs = [{"Name": n, "FireRate": r[0], "Damage": r[1], "Capacity": r[2], "Price": p,
               "itemPos": [i * TRUCK_SPACING, 0, 0]} for i, (n, _, r, p) in enumerate(TRUCKS)]
     component = {
         "type": "VehicleSelection", "ModelSpecs": specs, "Items": len(TRUCKS), "arrayIndex": 0,
-        "RewardedCoins": 500,
+        "RewardedCoins": REWARDED_CASH,
         "totalCashText": "MenuCanvas/GaragePanel/TopBar/Cash:Text",
         "PriceText": "MenuCanvas/GaragePanel/Info/Price:Text",
         "NameText": "MenuCanvas/GaragePanel/Info/Name:Text",
@@ -677,7 +693,7 @@ def garage_panel():
         modal("ConfirmBuy", "BUY THIS TRUCK?", "The price comes out of your cash.",
               dialog_buttons([("Yes", "YES", ok("Yes"), GREEN), ("No", "NO", ok("No"), PANEL_EDGE)]),
               size=(560, 300)),
-        modal("PermissionForAd", "FREE CASH", "Watch a short video to earn $500?",
+        modal("PermissionForAd", "FREE CASH", f"Watch a short video to earn ${REWARDED_CASH}?",
               dialog_buttons([("Yes", "WATCH", ok("WatchVideo_yes"), GREEN),
                               ("No", "NO", ok("WatchVideo_No"), PANEL_EDGE)]), size=(560, 300)),
         modal("CheckInternet", "NO VIDEO", "No video right now. Check your internet connection.",
@@ -791,15 +807,15 @@ def store_panel():
         obj("Equipped", [rect((-40, -130), (240, 76), anchor=(1, 1), pivot=(1, 1)),
                          image([0.09, 0.3, 0.24, 1])],
             [fill_label("\u2713 EQUIPPED", size=30, bold=True, color=GREEN)], active=False),
-        button("Back", "BACK", (90, 120), (160, 56), press("Back"), PANEL_EDGE, anchor=(0, 0),
-               pivot=(0, 0), font=24),
+        below_banner(button("Back", "BACK", (90, 120), (160, 56), press("Back"), PANEL_EDGE,
+                            anchor=(0, 0), pivot=(0, 0), font=24), whole_step=True),
         button("Proceed", "PLAY", (-40, -40), (240, 76), press("Proceed"), RED, anchor=(1, 1),
                pivot=(1, 1), font=34),
-        button("Video", "FREE CASH", (-40, 110), (220, 56), press("Video"), BLUE, anchor=(1, 0),
-               pivot=(1, 0), font=24),
+        below_banner(button("Video", "FREE CASH", (-40, 110), (220, 56), press("Video"), BLUE,
+                            anchor=(1, 0), pivot=(1, 0), font=24), whole_step=True),
     ])
     top = obj("TopBar", [rect((0, 0), (0, 96), stretch=((0, 0), (1, 0)), pivot=(0.5, 0)),
-                         image([0.08, 0.1, 0.15, 0.85], "Rectangle")], [
+                         image([0.08, 0.1, 0.15, 0.85], "Rectangle"), {"type": "BannerClearance"}], [
         label("Title", "ITEM STORE", (90, 0), (400, 96), anchor=(0, 0.5), pivot=(0, 0.5), size=48,
               bold=True, align="Left"),
         coin((-250, 0), (1, 0.5)),
@@ -810,10 +826,10 @@ def store_panel():
         obj("Shade", [rect((0, 0), (540, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
                       image([0.08, 0.1, 0.15, 0.8], "Rectangle")]),
         top,
-        obj("Cards", [rect(**FULL)], cards),
-        obj("Properties", [rect((60, 440), (420, 190), anchor=(0, 0), pivot=(0, 0)), image(PANEL)],
+        below_banner(obj("Cards", [rect(**FULL)], cards), whole_step=True),
+        below_banner(obj("Properties", [rect((60, 440), (420, 190), anchor=(0, 0), pivot=(0, 0)), image(PANEL)],
             [property_row("Power", "POWER", 20), property_row("Range", "RANGE", 75),
-             property_row("Reload", "RELOAD", 130)]),
+             property_row("Reload", "RELOAD", 130)]), whole_step=True),
         buttons,
         obj("Click", [sound("button_click")]),
         modal("NotEnoughCash", "NOT ENOUGH CASH", "Complete more levels to earn cash.",
