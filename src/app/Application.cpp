@@ -267,7 +267,8 @@ int Application::run() {
     engine_->frameTimes().add((secondsNow() - start) * 1000);
     previous = start;
     if (screenshotDue()) break;
-    if (!engine_->headless() || !options_.fast) paceFrame(start);
+    // A fixed-step run (headless, a screenshot, a recording) may go as fast as the machine can.
+    if (!(fixedFrames && options_.fast)) paceFrame(start);
   }
   writeFrameStats();
   if (recorder_) recorder_->finish();

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Draws the game's screenshots from the game itself, each from a fresh data folder, a fixed seed
+# and a fixed moment of game time, so the same build draws the same pictures:
+#
+#   tools/screenshots.sh              every shot into build/screenshots/
+#   tools/screenshots.sh DIR [NAME…]  into DIR, only the shots named (e.g. level1-fire-16x9)
+#
+# The shots that show the game best are copied into docs/screenshots/ by hand and linked from
+# the README. Windows draw through SDL's offscreen driver: no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/screenshots}
+shift || true
+program=${PROGRAM:-build/release/blazeline}
+if [ -z "${PROGRAM:-}" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release -j "${JOBS:-$(nproc)}" --target blazeline
+fi
+mkdir -p "$out"
+
+# name | window | game seconds | flags
+shots=$(cat <<'LIST'
+splash-16x9                    | 1280x720 |  2.5 | --scene Splash
+newplayer-consent-16x9         | 1280x720 |  5   | --autoplay
+newplayer-consent-4x3          |  960x720 |  5   | --autoplay
+newplayer-demo-16x9            | 1280x720 | 30   | --autoplay
+level1-call-16x9               | 1280x720 | 12   | --autoplay --level 1
+level1-driving-16x9            | 1280x720 | 30   | --autoplay --level 1
+level1-driving-19.5x9          | 1560x720 | 30   | --autoplay --level 1
+level1-driving-4x3             |  960x720 | 30   | --autoplay --level 1
+level1-fire-16x9               | 1280x720 | 45   | --autoplay --level 1
+level1-debug-view-16x9         | 1280x720 | 30   | --autoplay --level 1 --debug-view
+level1-safe-area-19.5x9        | 1560x720 | 30   | --autoplay --level 1 --safe-area
+level3-desert-16x9             | 1280x720 | 40   | --autoplay --level 3
+level5-subway-16x9             | 1280x720 | 40   | --autoplay --level 5
+level6-dumpyard-16x9           | 1280x720 | 75   | --autoplay --level 6
+level7-beach-16x9              | 1280x720 | 40   | --autoplay --level 7
+level8-waves-16x9              | 1280x720 | 70   | --autoplay --level 8
+level10-16x9                   | 1280x720 | 40   | --autoplay --level 10
+LIST
+)
+
+shoot() {
+  local name=$1 window=$2 at=$3 flags=$4 data
+  data=$(mktemp -d)
+  # shellcheck disable=SC2086 # the flags are words
+  rm -f "$out/$name.png"
+  # The bot's status says how its level went; stopped for the picture, it is never "complete".
+  SDL_VIDEODRIVER=offscreen "$program" --seed 1 --fast --data-dir "$data" --window "$window" \
+    --screenshot "$out/$name.png" --at "$at" $flags >"$data/out.log" 2>&1 || true
+  if [ -s "$out/$name.png" ]; then
+    echo "screenshots: $out/$name.png"
+  else
+    echo "screenshots: $name failed:" >&2
+    tail -5 "$data/out.log" >&2
+  fi
+  rm -rf "$data"
+}
+
+wanted=" $* "
+pids=()
+while IFS='|' read -r name window at flags; do
+  name=$(xargs <<<"$name")
+  [ $# -eq 0 ] || [[ $wanted == *" $name "* ]] || continue
+  shoot "$name" "$(xargs <<<"$window")" "$(xargs <<<"$at")" "$(xargs <<<"$flags")" &
+  pids+=($!)
+  # A few at a time: each draws with the software renderer's threads.
+  if [ ${#pids[@]} -ge "${SHOTS_AT_ONCE:-4}" ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
+done <<<"$shots"
+wait
