@@ -25,6 +25,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneQuery.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using game::gameManager;
@@ -57,10 +58,7 @@ class GameFlowTest : public ::testing::Test {
       GTEST_SKIP() << "the program does not register the game's types yet";
     start();
   }
-  void TearDown() override {
-    run.reset();
-    fs::remove_all(dataDir);
-  }
+  void TearDown() override { run.reset(); }
   void start() {
     run = std::make_unique<Run>(dataDir);
     // The first-run demo counts as seen: the bot's whole flow plays it (tests/bot).
@@ -106,8 +104,8 @@ class GameFlowTest : public ::testing::Test {
     return out;
   }
 
-  const fs::path dataDir =
-      fs::temp_directory_path() / ("blazeline-flow-" + std::to_string(::getpid()));
+  const blz::test::ScratchFolder scratch{"flow"};
+  const fs::path dataDir = scratch / "data";
   std::unique_ptr<Run> run;
 };
 

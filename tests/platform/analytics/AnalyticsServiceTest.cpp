@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using blz::AnalyticsResult;
@@ -22,12 +23,8 @@ class AnalyticsServiceTest : public ::testing::Test {
   void SetUp() override {
     Log::setEcho(false);
     Log::clear();
-    dir = fs::temp_directory_path() /
-          ("blz-analytics-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
+    dir = scratch / "analytics";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   static std::vector<nlohmann::json> linesOf(const fs::path& file) {
     std::vector<nlohmann::json> out;
@@ -36,6 +33,7 @@ class AnalyticsServiceTest : public ::testing::Test {
     return out;
   }
 
+  const blz::test::ScratchFolder scratch{"analytics"};
   fs::path dir;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -21,8 +22,8 @@ std::string contents(const fs::path& file) {
 // Each run appends to the log; once it has grown past a megabyte the earlier runs move to
 // blazeline.log.1 (replacing an older one), so the folder's log stays bounded.
 TEST(LogTest, ALongLogIsRotatedWhenTheNextRunOpensIt) {
-  const fs::path folder = fs::temp_directory_path() / ("blz-log-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+  const test::ScratchFolder scratch("log");
+  const fs::path& folder = scratch.path();
   const fs::path file = folder / "blazeline.log";
   Log::setEcho(false);
 
@@ -41,7 +42,6 @@ TEST(LogTest, ALongLogIsRotatedWhenTheNextRunOpensIt) {
   Log::closeFile();
   EXPECT_EQ(contents(file), "next run\n");
   EXPECT_EQ(contents(folder / "blazeline.log.1"), longRuns);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "platform/prefs/DataFolderLock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace blz {
 namespace {
 
 TEST(DataFolderLockTest, OneCopyHoldsAFolderUntilItEnds) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "blz-lock-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const test::ScratchFolder scratch("lock");
+  const std::filesystem::path& folder = scratch.path();
   auto first = std::make_unique<DataFolderLock>(folder);
   EXPECT_TRUE(first->held());
   DataFolderLock second(folder);
@@ -22,7 +22,6 @@ TEST(DataFolderLockTest, OneCopyHoldsAFolderUntilItEnds) {
   EXPECT_TRUE(DataFolderLock(folder / "elsewhere").held()) << "other folders stay free";
   first.reset();
   EXPECT_TRUE(DataFolderLock(folder).held());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -26,12 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "blz-prefs-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
-  return pattern;
-}
-
 std::string readBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -382,7 +376,8 @@ TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndTellsOnce) {
   constexpr int kCannotDropRoot = 77;
   const int result = runInChild([] {
     if (!leaveRoot()) return kCannotDropRoot;
-    const fs::path folder = makeTempFolder();
+    const test::ScratchFolder scratch("prefs");  // made after leaving root, so it is ours
+    const fs::path& folder = scratch.path();
     PreferenceStore(folder).writeInt("Level_Number", 4);
     fs::permissions(folder / PreferenceStore::kFileName, fs::perms::owner_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -393,7 +388,6 @@ TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndTellsOnce) {
       expectLostWritesToldOnceAndKept(store);
     }
     fs::permissions(folder, fs::perms::owner_all);
-    fs::remove_all(folder);
     return ::testing::Test::HasFailure() ? 1 : 0;
   });
   if (result == kCannotDropRoot) GTEST_SKIP() << "cannot leave root to test permissions";
@@ -406,7 +400,8 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsLeftUntouched) {
   constexpr int kCannotDropRoot = 77;
   const int result = runInChild([] {
     if (!leaveRoot()) return kCannotDropRoot;
-    const fs::path folder = makeTempFolder();
+    const test::ScratchFolder scratch("prefs");  // made after leaving root, so it is ours
+    const fs::path& folder = scratch.path();
     const fs::path file = folder / PreferenceStore::kFileName;
     PreferenceStore(folder).writeInt("Cash", 400);
     fs::permissions(file, fs::perms::none);
@@ -418,7 +413,6 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsLeftUntouched) {
     EXPECT_TRUE(filesMovedAside(folder).empty());
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(PreferenceStore(folder).readInt("Cash"), 400);
-    fs::remove_all(folder);
     return ::testing::Test::HasFailure() ? 1 : 0;
   });
   if (result == kCannotDropRoot) GTEST_SKIP() << "cannot leave root to test permissions";

@@ -10,6 +10,7 @@
 #include "FaultyFiles.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -44,8 +45,8 @@ struct FaultKind {
 
 TEST(StoreFaultsTest, EveryFailingCallKeepsTheLastGoodProgressAndIsToldOnce) {
   Log::setEcho(false);
-  const fs::path folder =
-      fs::temp_directory_path() / ("blz-store-faults-" + std::to_string(getpid()));
+  const test::ScratchFolder scratch("store-faults");
+  const fs::path folder = scratch / "data";
   int runs = 0;
   for (auto [span, spanName] : {FaultKind{FaultyFiles::Span::FromThenOn, "from use"},
                                 FaultKind{FaultyFiles::Span::Once, "once, at use"}})
@@ -90,7 +91,6 @@ TEST(StoreFaultsTest, EveryFailingCallKeepsTheLastGoodProgressAndIsToldOnce) {
       }
     }
   EXPECT_GT(runs, 20);
-  fs::remove_all(folder);
 }
 
 }  // namespace

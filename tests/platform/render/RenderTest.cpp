@@ -17,6 +17,7 @@
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using blz::Color;
@@ -82,12 +83,11 @@ int whitePixels(const RgbaImage& image, int x0, int y0, int x1, int y1) {
 
 TEST_F(RenderTest, RedCubeAndUiTextShowInTheScreenshot) {
   engine->loadSceneNow(kTwoCameras);
-  const fs::path file =
-      fs::temp_directory_path() / ("blz-shot-" + std::to_string(::getpid()) + ".png");
+  const blz::test::ScratchFolder scratch("shot");
+  const fs::path file = scratch / "shot.png";
   render->screenshotNextFrame(file);
   engine->runFrame();
   auto shot = RgbaImage::loadPng(file);
-  fs::remove(file);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 320);
   EXPECT_EQ(shot->height, 240);

@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WindowSettings.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using blz::Engine;
@@ -25,7 +26,7 @@ class SceneSettingsTest : public ::testing::Test {
   void SetUp() override {
     blz::Log::setEcho(false);
     blz::Log::clear();
-    dir = fs::temp_directory_path() / ("blz-render-" + std::to_string(::getpid()));
+    dir = scratch.path();
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "textures");
     fs::create_directories(dir / "ui");
@@ -37,14 +38,12 @@ class SceneSettingsTest : public ::testing::Test {
     engine = std::make_unique<Engine>(config);
     render = &blz::RenderSystem::install(*engine, nullptr);
   }
-  void TearDown() override {
-    engine.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { engine.reset(); }
   void loadScene(const std::string& text) {
     std::ofstream(dir / "scenes" / "Test.json") << text;
     engine->loadSceneNow("Test");
   }
+  const blz::test::ScratchFolder scratch{"render"};
   fs::path dir;
   std::unique_ptr<Engine> engine;
   blz::RenderSystem* render = nullptr;
