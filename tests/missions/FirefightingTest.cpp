@@ -121,11 +121,13 @@ TEST(Firefighting, ParkingBarPausesOutsideTheZoneThenLocksTheTruck) {
 }
 
 TEST(Firefighting, LadderButtonsOnlyOnTheLevelsThatHaveThem) {
+  // Level index by level index: the school (2), the desert (3) and the three last levels.
+  constexpr bool kHasLadder[10] = {false, false, true, true, false, false, false, true, true, true};
   for (int level = 0; level < 10; ++level) {
     MissionRig rig(level);
     ParkingZone parking(rig);
     parking.zone->waiting();
-    const bool ladder = level == 2 || level == 3 || level >= 7;
+    const bool ladder = kHasLadder[level];
     EXPECT_EQ(parking.zone->MoveUpButton->activeFlag(), ladder) << "level index " << level;
     EXPECT_EQ(parking.zone->MoveDownButton->activeFlag(), ladder) << "level index " << level;
   }
@@ -177,20 +179,31 @@ TEST(Firefighting, OnlyEverySeventhWaterHitCounts) {
   EXPECT_TRUE(blz::Log::contains("Damage PS........."));
 }
 
-TEST(Firefighting, FireListPrunesOnePassAtATimeAndNeverEmpties) {
-  MissionRig rig;
-  Incident incident(rig, 3);
-  rig.engine.destroy(incident.fire(0));
-  rig.engine.destroy(incident.fire(1));
-  rig.engine.runFrame();
-
-  // The entry that slides into a removed one's place waits for the next check.
-  incident.fireList->CheckNull();
-  EXPECT_EQ(incident.fireList->Particles.size(), 2u);
-  EXPECT_FALSE(incident.fireList->Particles[0]);
-  incident.fireList->CheckNull();
-  EXPECT_EQ(incident.fireList->Particles.size(), 1u);
-  EXPECT_FALSE(incident.fireList->CompletionStarted);  // the single-entry rule waits a check
+// Each check removes one gone entry, the one sliding into its place waiting for the next check,
+// and the list never empties: its last entry, gone or not, ends the incident instead.
+TEST(Firefighting, FireListPrunesOneGoneFireACheckAndNeverEmpties) {
+  struct Case {
+    const char* name;
+    int fires;
+    std::size_t afterFirstCheck, afterSecondCheck;
+    bool endsTheIncident;
+  };
+  for (const Case& c : {Case{"three fires, the first two gone", 3, 2, 1, false},
+                        Case{"two fires, both gone", 2, 1, 1, true}}) {
+    SCOPED_TRACE(c.name);
+    MissionRig rig;
+    Incident incident(rig, c.fires);
+    rig.engine.destroy(incident.fire(0));
+    rig.engine.destroy(incident.fire(1));
+    rig.engine.runFrame();
+    incident.fireList->CheckNull();
+    EXPECT_EQ(incident.fireList->Particles.size(), c.afterFirstCheck);
+    EXPECT_FALSE(incident.fireList->Particles[0]);
+    incident.fireList->CheckNull();
+    EXPECT_EQ(incident.fireList->Particles.size(), c.afterSecondCheck);
+    EXPECT_EQ(incident.fireList->CompletionStarted, c.endsTheIncident);
+    EXPECT_EQ(blz::Log::contains("LevelComplete Calling"), c.endsTheIncident);
+  }
 }
 
 TEST(Firefighting, PuttingOutTheFiresCompletesTheIncidentOnce) {
@@ -222,19 +235,6 @@ TEST(Firefighting, PuttingOutTheFiresCompletesTheIncidentOnce) {
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::LevelComplete);
   const auto texts = blz::Log::texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level Complete"), 1);
-}
-
-TEST(Firefighting, TwoGoneFiresEndTheIncidentOverTwoChecks) {
-  MissionRig rig;
-  Incident incident(rig, 2);
-  rig.engine.destroy(incident.fire(0));
-  rig.engine.destroy(incident.fire(1));
-  rig.engine.runFrame();
-  incident.fireList->CheckNull();
-  EXPECT_EQ(incident.fireList->Particles.size(), 1u);
-  incident.fireList->CheckNull();
-  EXPECT_TRUE(blz::Log::contains("LevelComplete Calling"));
-  EXPECT_TRUE(incident.fireList->CompletionStarted);
 }
 
 // The game's own fire, put out: the steam it leaves hangs over the embers, thins away at the

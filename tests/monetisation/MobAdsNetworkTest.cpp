@@ -126,7 +126,17 @@ TEST_F(MobAdsNetworkTest, NoInterstitialLoadedMovesToTheNextUnitAndShowsNothing)
   adapter.ShowInterstitial();
   EXPECT_FALSE(ads.fullScreenShowing());
   EXPECT_EQ(loadsOf(AdFormat::Interstitial), (std::vector<std::string>{"unitA", "unitB"}));
-  addAdapter({});  // an adapter with no units loads none (and removes itself as a copy)
+}
+
+TEST_F(MobAdsNetworkTest, AnAdapterWithNoInterstitialUnitsLoadsAndShowsNone) {
+  MobAdsNetwork& adapter = addAdapter({});
+  engine.runFrame();
+  adapter.InitializeAds();
+  engine.runFor(2);
+  adapter.ShowInterstitial();
+  engine.runFor(2);
+  EXPECT_FALSE(ads.fullScreenShowing());
+  EXPECT_TRUE(loadsOf(AdFormat::Interstitial).empty());
 }
 
 // The callbacks of a rewarded request, and how often each ran.
