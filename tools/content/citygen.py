@@ -145,4 +145,4 @@ def city():
 
 def generate(out):
     RANDOM.seed(1912)
-    out.json("templates/City.json", city(), compact=True)
+    out.json("templates/City.json", city())

@@ -14,12 +14,11 @@ class Output:
     def path(self, relative):
         return os.path.join(self.root, relative)
 
-    def json(self, relative, value, header="", compact=False):
-        """Writes `value` after `header`; `compact` leaves out every space and line break."""
-        layout = {"separators": (",", ":")} if compact else {"indent": 1, "ensure_ascii": False}
+    def json(self, relative, value, header=""):
+        """Writes `value` after `header`, indented, with each list of numbers on one line."""
         with self._open(relative, "w", encoding="utf-8", newline="\n") as f:
             f.write(header)
-            json.dump(value, f, **layout)
+            f.write(readable_json(value))
             f.write("\n")
 
     def bytes(self, relative, data):
@@ -31,3 +30,24 @@ class Output:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         self.written.append(relative)
         return open(path, mode, **kw)
+
+
+def readable_json(value, depth=0):
+    """JSON indented one space a level, as a reviewer reads it: a vector, a colour or any other
+    list of plain numbers stays on one line instead of taking a line a number."""
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        inner = " " * (depth + 1)
+        items = (f"{inner}{json.dumps(k, ensure_ascii=False)}: {readable_json(v, depth + 1)}"
+                 for k, v in value.items())
+        return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
+    if isinstance(value, list):
+        if not value:
+            return "[]"
+        if all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
+            return "[" + ", ".join(json.dumps(v) for v in value) + "]"
+        inner = " " * (depth + 1)
+        items = (inner + readable_json(v, depth + 1) for v in value)
+        return "[\n" + ",\n".join(items) + "\n" + " " * depth + "]"
+    return json.dumps(value, ensure_ascii=False)
