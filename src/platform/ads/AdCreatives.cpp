@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 
 namespace blz {
@@ -123,8 +123,13 @@ AdCreatives AdCreatives::fromFolder(const std::filesystem::path& folder) {
   AdCreatives result;
   result.creatives_.clear();
   for (const auto& file : files) {
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false, true);
+    nlohmann::json doc;
+    try {
+      doc = nlohmann::json::parse(ContentFile::read(file), nullptr, false, true);
+    } catch (const ContentFileError& e) {
+      Log::error(std::string("house ad ") + e.what() + "; it is left out");
+      continue;
+    }
     try {
       result.creatives_.push_back(creativeOf(doc, file.stem().string()));
     } catch (const BadField& e) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/Log.h"
 
 namespace blz {
@@ -16,10 +16,9 @@ AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  const std::string text = ContentFile::read(file);
   try {
-    auto json = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    auto json = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     auto mixer = std::make_shared<AudioMixer>(json.value("name", "Main"));
     const auto groups = json.value("groups", nlohmann::json::array());
     const auto parameters = json.value("parameters", nlohmann::json::object());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace blz {
 
@@ -24,6 +25,8 @@ class DecodeContext {
   // reference deferred inside it names where it was written.
   virtual void enterElement(const std::string& /*element*/) {}
   virtual void leaveElement() {}
+  // A field named an asset of this kind, which the library has (a template is checked then).
+  virtual void assetNamed(std::type_index /*kind*/, const std::string& /*name*/) {}
 };
 
 }  // namespace blz

@@ -178,6 +178,7 @@ struct FieldCodec<AssetRef<T>> {
     if (!assets.hasLoader<T>()) return;
     out.asset = assets.get<T>(out.name);
     if (!out.asset) throw FieldError("unknown asset \"" + out.name + "\"");
+    context.assetNamed(typeid(T), out.name);
   }
 };
 

@@ -1,9 +1,9 @@
 #include "platform/core/SceneLoader.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <set>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/DecodeContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -63,10 +63,12 @@ std::vector<SceneObject*> childrenOf(const SceneObject& object) {
 }  // namespace
 
 json SceneLoader::parseFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw SceneLoadError(file.string() + ": cannot open the file");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
+  try {
+    text = ContentFile::read(file);
+  } catch (const ContentFileError& e) {
+    throw SceneLoadError(e.what());
+  }
   // Nesting is capped while parsing: a damaged file nested thousands deep would otherwise
   // overflow the stack in the loader's walk and in every copy of the document.
   const json::parser_callback_t capDepth = [&file](int depth, json::parse_event_t, json&) {
@@ -76,7 +78,7 @@ json SceneLoader::parseFile(const std::filesystem::path& file) {
     return true;
   };
   try {
-    return json::parse(text.str(), capDepth, true, /*ignore_comments=*/true);
+    return json::parse(text, capDepth, true, /*ignore_comments=*/true);
   } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     std::string what = e.what();
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
@@ -105,17 +107,31 @@ struct SceneLoader::Build : DecodeContext {
   Scope scope;
   std::string location;  // "file: object path: Component.field" of the value being decoded
   std::vector<std::string> elements;  // list indices and record fields inside that value
+  // The templates fields name (a fire's steam, a wave's enemies), and where each is named.
+  struct NamedTemplate {
+    std::string name;
+    std::string where;
+  };
+  std::vector<NamedTemplate> namedTemplates;
 
   explicit Build(Engine& e) : engine(e) {}
 
   Scene buildScene(const std::filesystem::path& file, const json& doc);
+  void checkNamedTemplates();
 
   AssetLibrary& assets() override { return engine.assets(); }
 
-  void deferReference(std::string path, std::function<void(SceneObject&)> assign) override {
+  std::string valueLocation() const {
     std::string where = location;
     for (const std::string& element : elements) where += ": " + element;
-    pending.push_back({scope, where, std::move(path), std::move(assign)});
+    return where;
+  }
+  void deferReference(std::string path, std::function<void(SceneObject&)> assign) override {
+    pending.push_back({scope, valueLocation(), std::move(path), std::move(assign)});
+  }
+  void assetNamed(std::type_index kind, const std::string& name) override {
+    if (kind == std::type_index(typeid(Template)))
+      namedTemplates.push_back({name, valueLocation()});
   }
   void enterElement(const std::string& element) override { elements.push_back(element); }
   void leaveElement() override {
@@ -376,8 +392,35 @@ SceneLoader::Scene SceneLoader::Build::buildScene(const std::filesystem::path& f
   if (!objects.is_array()) throw SceneLoadError(file.string() + ": \"objects\" must be a list");
   for (const json& desc : objects) build.sceneRoots.push_back(build.buildObject(desc, nullptr));
   build.resolveAll();
+  build.checkNamedTemplates();
   scene.roots = std::move(build.ownedRoots);
   return scene;
+}
+
+// The templates fields name are only copied during play, long after the load; a bad one would
+// fail every copy then (each water hit, each wave). So each is built once now, and the ones it
+// names in turn, and a fault fails the load, naming the template's file and where it is named.
+void SceneLoader::Build::checkNamedTemplates() {
+  std::set<std::string> checked;
+  std::vector<NamedTemplate> due = std::move(namedTemplates);
+  while (!due.empty()) {
+    const NamedTemplate named = std::move(due.back());
+    due.pop_back();
+    if (!checked.insert(named.name).second) continue;
+    Build trial(engine);
+    trial.sceneRoots = sceneRoots;
+    const std::string namedAt =
+        " (the template \"" + named.name + "\" named at " + named.where + ")";
+    try {
+      trial.buildInstance({{"template", named.name}}, nullptr);
+      trial.resolveAll();
+    } catch (const SceneLoadError& e) {
+      throw SceneLoadError(e.what() + namedAt);
+    } catch (const std::exception& e) {
+      throw SceneLoadError(trial.location + ": " + e.what() + namedAt);
+    }
+    for (NamedTemplate& next : trial.namedTemplates) due.push_back(std::move(next));
+  }
 }
 
 std::unique_ptr<SceneObject> SceneLoader::buildTemplate(const Template& source) {

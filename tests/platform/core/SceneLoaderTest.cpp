@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -7,6 +8,7 @@
 #include "platform/core/Binding.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/ScratchFolder.h"
 
@@ -37,6 +39,7 @@ class Station : public blz::Behaviour {
   blz::Ref<Station> twin;
   std::vector<Stage> stages;
   std::vector<blz::Ref<SceneObject>> bays;
+  blz::AssetRef<blz::Template> effect;  // copied during play, as a fire's steam is
   blz::Binding onAlarm;
   int rang = 0;
   SceneObject* dispatched = nullptr;
@@ -68,6 +71,7 @@ class SceneLoaderTest : public ::testing::Test {
         .field("twin", &Station::twin)
         .field("stages", &Station::stages)
         .field("bays", &Station::bays)
+        .field("effect", &Station::effect)
         .field("onAlarm", &Station::onAlarm)
         .op("Ring", &Station::Ring)
         .op("Sound", &Station::Sound)
@@ -267,13 +271,77 @@ TEST_F(SceneLoaderTest, DeepNestingAndLongNamesGiveAMessage) {
   EXPECT_THROW(engine.instantiate(longName, {}, {}), blz::SceneLoadError);
 }
 
+// A template a field names is only copied during play; it is checked with the scene that names
+// it, as are the templates it names in turn, and a bad one fails the load naming its file.
+TEST_F(SceneLoaderTest, TemplatesThatFieldsNameAreCheckedWithTheScene) {
+  std::filesystem::create_directories(scratch / "templates");
+  write("templates/Puff.json", R"({"name": "Puff", "components": [{"type": "Station"}]})");
+  write("templates/BadPuff.json",
+        R"({"name": "BadPuff", "components": [{"type": "Station", "hoses": 3}]})");
+  write("templates/Flare.json",
+        R"({"name": "Flare", "components": [{"type": "Station", "effect": "BadPuff"}]})");
+  write("templates/Spreads.json",
+        R"({"name": "Spreads", "components": [{"type": "Station", "effect": "Spreads"}]})");
+  blz::EngineConfig content;
+  content.contentDir = scratch.path();
+  Engine own(content);
+  const auto naming = [&](const std::string& effect) {
+    return write("names-" + effect + ".json",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Station", "effect": ")" +
+                     effect + R"("}]}]})");
+  };
+  const std::string badPuff =
+      (scratch / "templates/BadPuff.json").string() + ": BadPuff: Station: unknown field \"hoses\"";
+  const std::pair<std::string, std::string> cases[] = {
+      {naming("BadPuff"), badPuff + " (the template \"BadPuff\" named at " + naming("BadPuff") +
+                              ": A: Station.effect)"},
+      {naming("Flare"), badPuff + " (the template \"BadPuff\" named at " +
+                            (scratch / "templates/Flare.json").string() +
+                            ": Flare: Station.effect)"},
+      {write("places-flare.json", R"({"objects": [{"template": "Flare", "name": "F"}]})"), badPuff},
+  };
+  for (const auto& [scene, message] : cases) {
+    try {
+      own.loadSceneNow(scene);
+      ADD_FAILURE() << scene << ": loaded";
+    } catch (const blz::SceneLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  own.loadSceneNow(naming("Puff"));
+  own.loadSceneNow(naming("Spreads"));  // a template may name itself: a fire that spreads
+  EXPECT_EQ(own.find("A")->component<Station>()->effect.name, "Spreads");
+}
+
+// Content is read only from regular files: a device or a pipe in a scene's place is refused at
+// once with the file's name, never read without end.
+TEST_F(SceneLoaderTest, AnythingButARegularFileIsRefused) {
+  const std::string fifo = (scratch / "pipe.json").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {std::string("/dev/zero"), fifo, scratch.path().string()}) {
+    try {
+      engine.loadSceneNow(file);
+      ADD_FAILURE() << file << ": loaded";
+    } catch (const blz::SceneLoadError& e) {
+      EXPECT_EQ(std::string(e.what()), file + ": not a regular file");
+    }
+  }
+}
+
 TEST_F(SceneLoaderTest, FailedLoadDuringRunKeepsCurrentScene) {
-  engine.loadSceneNow(dir() + "content/scenes/Station.json");
-  engine.loadScene(write("bad.json", "{\"objects\": [{\"name\": 3}]}"));
-  engine.runFrame();
-  EXPECT_EQ(engine.activeSceneName(), "Station");
-  EXPECT_NE(engine.find("Main"), nullptr);
-  EXPECT_FALSE(blz::Log::lines().empty());
+  std::filesystem::create_directories(scratch / "scenes");
+  write("scenes/Good.json", R"({"objects": [{"name": "Main"}]})");
+  write("scenes/Bad.json", R"({"objects": [{"name": 3}]})");
+  blz::EngineConfig content;
+  content.contentDir = scratch.path();
+  Engine running(content);
+  running.loadSceneNow("Good");
+  running.loadScene("Bad");
+  running.runFrame();
+  EXPECT_EQ(running.activeSceneName(), "Good");
+  EXPECT_NE(running.find("Main"), nullptr);
+  EXPECT_TRUE(blz::Log::contains((scratch / "scenes/Bad.json").string() +
+                                 ": : every object needs a \"name\" text"));
 }
 
 }  // namespace
