@@ -47,14 +47,20 @@ Engine::Engine(EngineConfig config)
 }
 
 std::vector<std::string> Engine::readBuildList(const std::filesystem::path& file) {
-  if (!ContentPath::isFile(file)) return {};
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
   const nlohmann::json list = SceneLoader::parseFile(file);
   if (!list.is_array()) throw SceneLoadError(file.string() + ": the build list must be a list");
   std::vector<std::string> scenes;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string where = file.string() + ": [" + std::to_string(i) + "]: ";
     if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty())
-      throw SceneLoadError(file.string() + ": [" + std::to_string(i) +
-                           "]: expected a scene name, got " + detail::jsonSnippet(list[i]));
+      throw SceneLoadError(where + "expected a scene name, got " + detail::jsonSnippet(list[i]));
+    // The build list names scenes of the content folder, never a file elsewhere.
+    if (!ContentPath::isSceneName(list[i].get_ref<const std::string&>()))
+      throw SceneLoadError(where + "expected a scene name, got " + detail::jsonSnippet(list[i]) +
+                           ": a scene of content/scenes/ is named without \"/\", \"..\" or "
+                           "\".json\"");
     scenes.push_back(list[i].get<std::string>());
   }
   return scenes;
@@ -516,8 +522,8 @@ bool Engine::hasScene(std::string_view name) const {
   return std::find(buildList_.begin(), buildList_.end(), name) != buildList_.end();
 }
 
-void Engine::loadScene(std::string_view nameOrFile) {
-  pendingLoad_ = std::string(nameOrFile);
+void Engine::loadScene(std::string_view name) {
+  pendingLoad_ = std::string(name);
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -528,8 +534,12 @@ void Engine::loadScene(int buildIndex) {
   pendingLoad_ = buildIndex;
 }
 
-std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string& sceneName,
-                                        int& index) const {
+std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, SceneSource source,
+                                        std::string& sceneName, int& index) const {
+  if (source == SceneSource::Content && !ContentPath::isSceneName(nameOrFile))
+    throw SceneLoadError("\"" + std::string(nameOrFile) +
+                         "\" is not the name of a scene in content/scenes/: only the program's "
+                         "own --scene FILE loads a scene from a file");
   std::filesystem::path file;
   const bool isFile =
       nameOrFile.find('/') != std::string_view::npos || nameOrFile.ends_with(".json");
@@ -547,10 +557,10 @@ std::filesystem::path Engine::sceneFile(std::string_view nameOrFile, std::string
   return file;
 }
 
-void Engine::loadSceneNow(std::string_view nameOrFile) {
+void Engine::loadSceneNow(std::string_view nameOrFile, SceneSource source) {
   std::string name;
   int index = -1;
-  const auto file = sceneFile(nameOrFile, name, index);
+  const auto file = sceneFile(nameOrFile, source, name, index);
   SceneLoader::Scene scene = SceneLoader(*this).loadScene(file);
   for (auto& s : systems_) s->sceneUnloading(*this);
   std::vector<SceneObject*> old;
@@ -566,7 +576,7 @@ void Engine::performSceneLoad() {
   std::string target = std::holds_alternative<int>(request) ? buildList_[std::get<int>(request)]
                                                             : std::get<std::string>(request);
   try {
-    loadSceneNow(target);
+    loadSceneNow(target, SceneSource::Content);
   } catch (const SceneLoadError& e) {
     Log::error(e.what());
     if (sceneLoadFailed_) sceneLoadFailed_(target, e);

@@ -150,11 +150,16 @@ class Engine {
   // leaves the current one running and logs the error.
   const std::vector<std::string>& buildList() const { return buildList_; }
   void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
-  void loadScene(std::string_view nameOrFile);
+  // Who names a scene to load: the program itself (its command line, tests) may give a file's
+  // path; the content (the build list, a recording, a scene's field) only the name of a scene
+  // in content/scenes/, so that it cannot reach a file outside the content folder.
+  enum class SceneSource { Program, Content };
+  // By a name the content gave (SceneSource::Content).
+  void loadScene(std::string_view name);
   void loadScene(int buildIndex);
   bool hasScene(std::string_view name) const;
   // Loads at once, outside any frame; throws SceneLoadError (program start, tests).
-  void loadSceneNow(std::string_view nameOrFile);
+  void loadSceneNow(std::string_view nameOrFile, SceneSource source = SceneSource::Program);
   const std::string& activeSceneName() const { return activeSceneName_; }
   int activeSceneIndex() const { return activeSceneIndex_; }
   // Called after a scene asked for during the run failed to load and was refused (the current
@@ -242,8 +247,8 @@ class Engine {
   void performSceneLoad();
   void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
                    nlohmann::json settings);
-  std::filesystem::path sceneFile(std::string_view nameOrFile, std::string& sceneName,
-                                  int& index) const;
+  std::filesystem::path sceneFile(std::string_view nameOrFile, SceneSource source,
+                                  std::string& sceneName, int& index) const;
   void notifySceneLoaded();
   // The scene names of build.json; empty when there is none, SceneLoadError when it is damaged.
   static std::vector<std::string> readBuildList(const std::filesystem::path& file);

@@ -82,6 +82,20 @@ TEST_F(ScenesTest, BuildListLoadsByNameAndPositionAtEndOfFrameKeepingKeptObjects
   engine.runFrame();
   EXPECT_TRUE(blz::Log::contains("there is no scene named \"Nowhere\""));
   EXPECT_EQ(engine.activeSceneName(), "Depot");
+
+  // A name asked for during the run comes from the content: a path out of content/scenes/ (or
+  // any file's path) is refused, and the scene stays.
+  const std::string outside = config().contentDir.string() + "/scenes/Yard.json";
+  for (const std::string& path :
+       {outside, std::string("../scenes/Yard"), std::string("Yard.json")}) {
+    engine.loadScene(path);
+    engine.runFrame();
+    EXPECT_TRUE(blz::Log::contains("\"" + path +
+                                   "\" is not the name of a scene in content/scenes/: only the "
+                                   "program's own --scene FILE loads a scene from a file"))
+        << path;
+    EXPECT_EQ(engine.activeSceneName(), "Depot") << path;
+  }
 }
 
 // A damaged build list stops the engine's creation with one message naming the file and entry.
@@ -90,6 +104,11 @@ TEST_F(ScenesTest, ADamagedBuildListNamesItsFileAndEntry) {
       {R"({"first": "Depot"})", "build.json: the build list must be a list"},
       {R"(["Depot", 7])", "build.json: [1]: expected a scene name, got 7"},
       {R"(["Depot", ""])", "build.json: [1]: expected a scene name, got \"\""},
+      // An entry is a name inside content/scenes/, not a path out of it.
+      {R"(["../../Depot"])",
+       "build.json: [0]: expected a scene name, got \"../../Depot\": a scene"},
+      {R"(["Depot", "/dev/zero"])", "build.json: [1]: expected a scene name, got \"/dev/zero\""},
+      {R"(["Depot.json"])", "build.json: [0]: expected a scene name, got \"Depot.json\""},
   };
   const blz::test::ScratchFolder scratch("damaged-build-list");
   const std::filesystem::path& content = scratch.path();
