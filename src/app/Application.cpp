@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "frontend/Splash.h"
 #include "gameplay/LevelProgress.h"
 #include "platform/core/ContentFolder.h"
+#include "platform/core/ContentPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -51,7 +54,8 @@ EngineConfig configFrom(const Options& options) {
 
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)) {
+Application::Application(Options options)
+    : options_(std::move(options)), sceneFromCommandLine_(options_.scene.has_value()) {
   if (options_.replay && !readRecordingHeader()) return;
   // A replay keeps everything in memory: it must not touch the player's data folder.
   std::optional<std::filesystem::path> dataDir;
@@ -119,11 +123,28 @@ bool Application::readRecordingHeader() {
     startFailed_ = true;
     return false;
   }
+  if (const auto problem = recordedSceneProblem()) {
+    Log::error(options_.replay->string() + ": line 1: " + *problem);
+    startFailed_ = true;
+    return false;
+  }
   options_.seed = header_.seed;
   options_.scene = header_.scene;
   options_.skipSplashWait = header_.skipSplashWait;
   options_.offline = header_.reachability == Reachability::None;
   return true;
+}
+
+// A recording's scene is content like the build list: a scene of the content folder. A scene
+// file outside it replays only when the command line names that same file with --scene.
+std::optional<std::string> Application::recordedSceneProblem() const {
+  if (sceneFromCommandLine_ && *options_.scene != header_.scene)
+    return "the recording starts in the scene \"" + header_.scene + "\", not in --scene " +
+           *options_.scene;
+  if (!sceneFromCommandLine_ && !ContentPath::isSceneName(header_.scene))
+    return "\"scene\" names the file \"" + header_.scene +
+           "\": a replay starts in a scene of content/scenes/ unless --scene gives that file";
+  return std::nullopt;
 }
 
 void Application::startReplay() {
@@ -220,7 +241,8 @@ bool Application::loadFirstScene() {
     return false;
   }
   try {
-    engine_->loadSceneNow(first);
+    engine_->loadSceneNow(
+        first, sceneFromCommandLine_ ? Engine::SceneSource::Program : Engine::SceneSource::Content);
   } catch (const SceneLoadError& e) {
     Log::error(e.what());
     return false;
@@ -270,8 +292,14 @@ int Application::run() {
     // A fixed-step run (headless, a screenshot, a recording) may go as fast as the machine can.
     if (!(fixedFrames && options_.fast)) paceFrame(start);
   }
-  writeFrameStats();
+  const bool statsWritten = writeFrameStats();
   if (recorder_) recorder_->finish();
+  const int status = endStatus();
+  // An output the run was asked for and could not write fails the run, whatever else it did.
+  return statsWritten && (!recorder_ || recorder_->ok()) ? status : kUnwrittenOutputStatus;
+}
+
+int Application::endStatus() {
   if (replayer_) return replayer_->finish();
   if (exitStatus_) return exitStatus_;
   if (soak_) {
@@ -285,11 +313,17 @@ int Application::run() {
   return bot_ ? finishAutoplay() : 0;
 }
 
-void Application::writeFrameStats() const {
-  if (!options_.frameStats) return;
+bool Application::writeFrameStats() const {
+  if (!options_.frameStats) return true;
+  errno = 0;
   std::ofstream out(*options_.frameStats);
   out << engine_->frameTimes().json() << "\n";
-  if (!out) Log::error("could not write the frame times to " + options_.frameStats->string());
+  out.close();
+  if (out) return true;
+  const int error = errno;
+  Log::error("could not write the frame times to " + options_.frameStats->string() +
+             (error ? std::string(": ") + std::strerror(error) : std::string()));
+  return false;
 }
 
 int Application::finishAutoplay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -28,11 +29,14 @@ class Application {
   ~Application();
 
   static constexpr int kBadContentStatus = 2;
+  // --record or --frame-stats asked for a file that could not be written.
+  static constexpr int kUnwrittenOutputStatus = 2;
 
   // With --replay: 0 when the replay matched the recording, 1 when it diverged (the log names
   // the first frame and field), 2 when the recording cannot be read.
   // Otherwise 0 on a normal end; 2 when the content is damaged (the build list, the first scene, or
-  // a scene the game cannot go on without) or another copy of the game holds the data folder. With
+  // a scene the game cannot go on without), another copy of the game holds the data folder, or
+  // the recording or frame times asked for could not be written. With
   // --autoplay: prints the bot's one-line result and returns 0 when it completed the level, 1
   // otherwise.
   int run();
@@ -40,6 +44,7 @@ class Application {
 
  private:
   bool readRecordingHeader();
+  std::optional<std::string> recordedSceneProblem() const;
   void startReplay();
   void startRecording();
   void startMonkey();
@@ -48,8 +53,11 @@ class Application {
   void leaveFailedLoad(const std::string& scene);
   void storeLevelChoice(int level);
   int finishAutoplay();
-  // --frame-stats: the frame-time figures of the run, as one line of JSON.
-  void writeFrameStats() const;
+  // The status of a run that has ended, from what drove it (replay, bot, monkey, soak).
+  int endStatus();
+  // --frame-stats: the frame-time figures of the run, as one line of JSON; false (and said in
+  // the log) when the file could not be written.
+  bool writeFrameStats() const;
   bool frameLimitReached() const;
   // Takes the screenshot the options ask for once its time has come; true when done.
   bool screenshotDue();
@@ -65,6 +73,8 @@ class Application {
   RecordingHeader header_;
   InputRecorder* recorder_ = nullptr;
   InputReplayer* replayer_ = nullptr;
+  // --scene was given: the first scene may then be a file of the player's own.
+  bool sceneFromCommandLine_ = false;
   bool startFailed_ = false;
   int exitStatus_ = 0;
 };

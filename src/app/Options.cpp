@@ -31,14 +31,22 @@ std::pair<int, int> size(const std::string& flag, const std::string& text) {
   return {width, height};
 }
 
+// Every option of the program starts with "--", bar -h. A value that must start so (a file
+// named "--x") is written "./--x".
+bool isFlag(const std::string& arg) {
+  return arg.starts_with("--") || arg == "-h";
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& args) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    // The next flag is not a value: "--scene --data-dir X" lacks the scene.
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+      if (i + 1 >= args.size() || isFlag(args[i + 1]))
+        throw std::invalid_argument(flag + " needs a value");
       return args[++i];
     };
     // An empty name would quietly fall back to a default folder or file.
@@ -111,11 +119,11 @@ Options Options::parse(const std::vector<std::string>& args) {
     throw std::invalid_argument("--monkey, --autoplay and --soak each drive the game; give one");
   if (o.soakLevels && *o.soakLevels < 1)
     throw std::invalid_argument("--soak needs 1 level or more");
-  if (o.replay &&
-      (o.record || o.monkeyEvents || o.autoplay || o.level || o.scene || o.seed != 1 || o.offline))
+  if (o.replay && (o.record || o.monkeyEvents || o.autoplay || o.level || o.seed != 1 || o.offline))
     throw std::invalid_argument(
         "--replay takes the seed, scene, level and preferences from the recording; give it only "
-        "with --headless, --fast, --content-dir or --data-dir");
+        "with --headless, --fast, --content-dir, --data-dir or --scene (the recording's scene "
+        "file)");
   if (o.level && (*o.level < kFirstLevel || *o.level > kLastLevel))
     throw std::invalid_argument("--level must be from " + std::to_string(kFirstLevel) + " to " +
                                 std::to_string(kLastLevel) + ", got " + std::to_string(*o.level));

@@ -54,6 +54,19 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
+
+  // A missing value is said as such, not taken from the next flag.
+  for (const std::string flag :
+       {"--scene", "--data-dir", "--record", "--frames", "--seed", "--at"}) {
+    try {
+      blz::Options::parse({flag, "--data-dir", "X"});
+      ADD_FAILURE() << flag << " took the next flag as its value";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), flag + " needs a value");
+    }
+  }
+  EXPECT_EQ(*blz::Options::parse({"--scene", "./--odd"}).scene, "./--odd");
+  EXPECT_DOUBLE_EQ(blz::Options::parse({"--at", "-1"}).screenshotAt, -1);
   EXPECT_FLOAT_EQ(*blz::Options::parse({"--scene-scale", "0.25"}).sceneScale, 0.25f);
 }
 
@@ -84,6 +97,15 @@ TEST(ProgramTest, DamagedContentEndsWithStatusTwoAndAMessage) {
        "build.json: the build list must be a list"},
       {"menu-at-run-time", "scenes/MainMenu.json", R"({"objects": [{"name": 3}]})",
        "--no-splash-wait --frames 600", "the game cannot go on without the scene \"MainMenu\""},
+      // A template only copied during play (a doused fire's steam) is checked with the level.
+      {"steam", "templates/Steam.json", R"({"name": "Steam", "components": [{"type": "Hydrant"}]})",
+       "--level 1 --frames 5",
+       "templates/Steam.json: Steam: unknown component type \"Hydrant\" (the template \"Steam\" "
+       "named at "},
+      {"build-list-escapes", "scenes/build.json", R"(["../templates/Steam", "MainMenu"])",
+       "--frames 5", "build.json: [0]: expected a scene name, got \"../templates/Steam\""},
+      {"build-list-device", "scenes/build.json", R"(["/dev/zero"])", "--frames 5",
+       "build.json: [0]: expected a scene name, got \"/dev/zero\""},
   };
   for (const Case& c : cases) {
     const std::string content = contentWithDamaged(c.label, c.file, c.text);
@@ -91,6 +113,25 @@ TEST(ProgramTest, DamagedContentEndsWithStatusTwoAndAMessage) {
     EXPECT_EQ(run.status, 2) << c.label << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.label << ": " << run.err;
     std::filesystem::remove_all(content);
+  }
+}
+
+// What a run reads or writes outside the content folder, where the player names it: a scene
+// that is no regular file is refused at once; an output that cannot be written is said, with
+// status 2.
+TEST(ProgramTest, UnreadableScenesAndUnwritableOutputsEndWithStatusTwoAndAMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--scene /dev/zero --frames 5", "/dev/zero: not a regular file"},
+      {"--frames 5 --record /dev/full",
+       "the input recording /dev/full cannot be written: No space left on device"},
+      {"--frames 5 --frame-stats /dev/full",
+       "could not write the frame times to /dev/full: No space left on device"},
+      {"--scene --data-dir X", "--scene needs a value"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const ProgramRun run = runProgram("unwritable", arguments);
+    EXPECT_EQ(run.status, 2) << arguments << ": " << run.err;
+    EXPECT_NE(run.err.find(message), std::string::npos) << arguments << ": " << run.err;
   }
 }
 

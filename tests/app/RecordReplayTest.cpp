@@ -97,6 +97,15 @@ TEST(RecordReplayTest, AnUnreadableRecordingEndsWithStatusTwoNamingTheLine) {
       {"no-end",
        {header, R"({"f":2,"type":"wheel","y":1})"},
        "line 2: the recording stops without its end"},
+      {"scene-outside",
+       {R"({"recording":"blazeline input","version":1,"seed":1,"scene":"../scenes/MainMenu",)"
+        R"("screen":[1280,720],"reachability":"None","skipSplashWait":true,"prefs":{}})"},
+       "line 1: \"scene\" names the file \"../scenes/MainMenu\": a replay starts in a scene of "
+       "content/scenes/"},
+      {"scene-device",
+       {R"({"recording":"blazeline input","version":1,"seed":1,"scene":"/dev/zero",)"
+        R"("screen":[1280,720],"reachability":"None","skipSplashWait":true,"prefs":{}})"},
+       "line 1: \"scene\" names the file \"/dev/zero\""},
   };
   for (const Case& c : cases) {
     const fs::path file = programFolder("bad-recordings") / (std::string(c.label) + ".jsonl");
@@ -107,6 +116,71 @@ TEST(RecordReplayTest, AnUnreadableRecordingEndsWithStatusTwoNamingTheLine) {
     EXPECT_NE(run.err.find(file.string() + ": " + c.message), std::string::npos)
         << c.label << ": " << run.err;
   }
+}
+
+// A replay must reach the end of its recording: an event on a frame far past the lines before
+// it (which the replay would run for ever to reach; a recording has a digest every 30 frames)
+// or a digest left behind by its frame ends it at once with status 1 and the line.
+TEST(RecordReplayTest, LinesTheReplayCannotReachEndItWithStatusOneNamingTheLine) {
+  const std::string header =
+      R"({"recording":"blazeline input","version":1,"seed":1,"scene":"MainMenu",)"
+      R"("screen":[1280,720],"reachability":"None","skipSplashWait":true,"prefs":{}})";
+  const auto jumpingTo = [&](const std::string& frame) {
+    return std::vector<std::string>{header, R"({"f":3,"type":"wheel","y":1})",
+                                    R"({"f":)" + frame + R"(,"type":"wheel","y":1})",
+                                    R"({"f":)" + frame + R"(,"type":"end","state":{}})"};
+  };
+  struct Case {
+    std::string label;
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"1e12", jumpingTo("1000000000000"),
+       "line 3: frame 1000000000000 stands 999999999997 frames "
+       "after frame 3, past the recording's last frame"},
+      {"2-to-32", jumpingTo("4294967295"), "line 3: frame 4294967295 stands "},
+      {"2-to-64", jumpingTo("18446744073709551615"), "line 3: frame 18446744073709551615 stands "},
+      {"31-frames-on", jumpingTo("34"), "line 3: frame 34 stands 31 frames after frame 3"},
+      {"digest-of-frame-0",
+       {header, R"({"f":0,"type":"digest","state":{}})", R"({"f":0,"type":"end","state":{}})"},
+       "line 2: the digest of frame 0 comes after frame 1 has run"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = programFolder("unreachable") / (c.label + ".jsonl");
+    fs::create_directories(file.parent_path());
+    writeLines(file, c.lines);
+    const ProgramRun run = replay("unreachable-" + c.label, file);
+    EXPECT_EQ(run.status, 1) << c.label << ": " << run.err;
+    EXPECT_NE(run.err.find(file.string() + ": " + c.message), std::string::npos)
+        << c.label << ": " << run.err;
+  }
+}
+
+// A scene file of the player's own replays when the command line names it again, as it did for
+// the recording: --scene is the one way to a file outside the content folder.
+TEST(RecordReplayTest, ARecordingOfAnOutsideSceneReplaysOnlyWithThatSceneGiven) {
+  const fs::path folder = programFolder("outside-scene");
+  fs::create_directories(folder);
+  const fs::path scene = folder / "Yard.json";
+  std::ofstream(scene) << R"({"objects": [{"name": "Yard"}]})";
+  const fs::path recording = folder / "yard.jsonl";
+  const ProgramRun recorded =
+      runProgram("record-outside", "--fast --frames 40 --scene " + scene.string() + " --record " +
+                                       recording.string());
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+
+  EXPECT_EQ(runProgram("replay-outside",
+                       "--fast --replay " + recording.string() + " --scene " + scene.string())
+                .status,
+            0);
+  const ProgramRun bare = replay("replay-outside-bare", recording);
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_NE(bare.err.find("line 1: \"scene\" names the file \"" + scene.string() +
+                          "\": a replay starts in a scene of content/scenes/ unless --scene "
+                          "gives that file"),
+            std::string::npos)
+      << bare.err;
 }
 
 // Inputs the fuzzer found crashing the game once, kept as fixtures: each now ends with a status.

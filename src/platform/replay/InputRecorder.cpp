@@ -1,5 +1,8 @@
 #include "platform/replay/InputRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -17,10 +20,14 @@ InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file,
                              const RecordingHeader& header, DigestSource digest)
     : engine_(engine), file_(file), out_(file, std::ios::trunc), digest_(std::move(digest)) {
   if (!out_) {
-    Log::error("cannot write the input recording " + file.string());
+    reportFailure("cannot be opened");
     return;
   }
   out_ << header.toJson().dump() << '\n' << std::flush;
+  if (!out_) {
+    reportFailure("cannot be written");
+    return;
+  }
   screen_ = engine.screen();
   reachability_ = header.reachability;
   engine.service<Input>().addEventListener([this](const SDL_Event& event) {
@@ -34,7 +41,9 @@ InputRecorder::~InputRecorder() = default;
 // Changes that come from outside the input events: the window's drawable size, and the
 // internet switched by the device or the game.
 void InputRecorder::frameStart() {
-  out_.flush();
+  errno = 0;
+  if (out_) out_.flush();
+  if (!out_) return reportFailure("could not be written in full");
   const std::uint64_t frame = engine_.time().frameCount();
   const Screen& screen = engine_.screen();
   if (screen.width != screen_.width || screen.height != screen_.height) {
@@ -55,11 +64,24 @@ void InputRecorder::frameUpdate(Engine& engine) {
 }
 
 void InputRecorder::finish() {
-  if (finished_ || !out_) return;
+  if (finished_) return;
   finished_ = true;
-  write(engine_.time().frameCount(), {{"type", "end"}, {"state", digest_().toJson()}});
-  out_.flush();
-  if (!out_) Log::error("the input recording " + file_.string() + " could not be written in full");
+  errno = 0;
+  if (out_) {
+    write(engine_.time().frameCount(), {{"type", "end"}, {"state", digest_().toJson()}});
+    out_.close();
+  }
+  if (!out_) reportFailure("could not be written in full");
+}
+
+// Once: the run goes on, and the program ends with the failure (ok() is false from now).
+void InputRecorder::reportFailure(const std::string& what) {
+  if (failureReported_) return;
+  failureReported_ = true;
+  const int error = errno;
+  Log::error("the input recording " + file_.string() + " " + what +
+             (error ? std::string(": ") + std::strerror(error) : std::string()));
+  out_.setstate(std::ios::badbit);
 }
 
 void InputRecorder::write(std::uint64_t frame, nlohmann::json line) {

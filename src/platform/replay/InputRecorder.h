@@ -33,6 +33,7 @@ class InputRecorder : public EngineSystem {
                 DigestSource digest);
   ~InputRecorder() override;
 
+  // False once the file could not be opened or written (said once in the log).
   bool ok() const { return static_cast<bool>(out_); }
   void frameUpdate(Engine& engine) override;
   // Writes the end line with the final digest; the recording is complete.
@@ -41,6 +42,7 @@ class InputRecorder : public EngineSystem {
  private:
   void frameStart();
   void write(std::uint64_t frame, nlohmann::json line);
+  void reportFailure(const std::string& what);
 
   Engine& engine_;
   std::filesystem::path file_;
@@ -49,6 +51,7 @@ class InputRecorder : public EngineSystem {
   Screen screen_;
   Reachability reachability_ = Reachability::LocalNetwork;
   bool finished_ = false;
+  bool failureReported_ = false;
 };
 
 }  // namespace blz

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/replay/InputEventCodec.h"
+#include "platform/replay/InputRecorder.h"
 
 namespace blz {
 namespace {
@@ -99,6 +100,15 @@ void InputReplayer::readNext() {
     if (frame < nextFrame_)
       throw RecordingError("frame " + std::to_string(frame) + " comes after frame " +
                            std::to_string(nextFrame_));
+    // A recording has a digest every few frames up to its end line, so no line stands further
+    // from the one before: a frame far past them would hold the replay running for ever.
+    if (frame - nextFrame_ > InputRecorder::kCheckpointFrames)
+      return fail(Verdict::Diverged,
+                  where() + ": frame " + std::to_string(frame) + " stands " +
+                      std::to_string(frame - nextFrame_) + " frames after frame " +
+                      std::to_string(nextFrame_) + ", past the recording's last frame (a " +
+                      "recording has a line at least every " +
+                      std::to_string(InputRecorder::kCheckpointFrames) + " frames)");
     nextFrame_ = frame;
     next_ = std::move(line);
   } catch (const RecordingError& e) {
@@ -139,10 +149,17 @@ void InputReplayer::apply(const json& line) {
 
 void InputReplayer::frameUpdate(Engine& engine) {
   const std::uint64_t frame = engine.time().frameCount();
-  if (verdict_ != Verdict::Running || !next_ || nextFrame_ != frame) return;
-  if ((*next_)["type"] != "digest") return;
-  compare(*next_, frame);
-  if (verdict_ == Verdict::Running) readNext();
+  while (verdict_ == Verdict::Running && next_ && nextFrame_ <= frame &&
+         (*next_)["type"] == "digest") {
+    // The recorder writes a frame's digest on that frame; one left behind would hold every
+    // line after it back, and the replay would run for ever.
+    if (nextFrame_ < frame)
+      return fail(Verdict::Diverged, where() + ": the digest of frame " +
+                                         std::to_string(nextFrame_) + " comes after frame " +
+                                         std::to_string(frame) + " has run");
+    compare(*next_, frame);
+    if (verdict_ == Verdict::Running) readNext();
+  }
 }
 
 void InputReplayer::compare(const json& line, std::uint64_t frame) {
