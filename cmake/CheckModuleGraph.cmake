@@ -99,18 +99,40 @@ if(left)
 endif()
 
 # --- Includes ----------------------------------------------------------------------------------
-# Each quoted include whose folder is a module's folder must name the module itself or one
-# it declares (its tests may also name their TEST_DEPS); a module declares no module its own
+# The header an include names, as a path under src/: a quoted include is looked up beside the
+# including file first, as the compiler does, so "../missions/X.h" counts as missions/X.h; an
+# include in angle brackets goes through the same include path as a quoted one.
+function(resolve_include file header resolved)
+  get_filename_component(here ${file} DIRECTORY)
+  cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${here} NORMALIZE OUTPUT_VARIABLE beside)
+  cmake_path(IS_PREFIX SOURCE_DIR_SRC ${beside} NORMALIZE under_src)
+  if(EXISTS ${beside} AND under_src)
+    file(RELATIVE_PATH header ${SOURCE_DIR_SRC} ${beside})
+  else()
+    cmake_path(NORMAL_PATH header)
+  endif()
+  set(${resolved} ${header} PARENT_SCOPE)
+endfunction()
+set(SOURCE_DIR_SRC ${SOURCE_DIR}/src)
+
+# Each include whose folder is a module's folder must name the module itself or one it
+# declares (its tests may also name their TEST_DEPS); a module declares no module its own
 # sources leave unused. `included` receives the modules the files include.
 function(check_includes name files allowed included)
   set(found "")
   foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${lines})
-      if(NOT line MATCHES "\"([^\"]+)\"")
+      if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+        set(written ${CMAKE_MATCH_1})
+        resolve_include(${file} ${written} header)
+      elseif(line MATCHES "include[ \t]*<([^>]+)>")
+        set(written <${CMAKE_MATCH_1}>)
+        set(header ${CMAKE_MATCH_1})
+        cmake_path(NORMAL_PATH header)
+      else()
         continue()
       endif()
-      set(header ${CMAKE_MATCH_1})
       get_filename_component(folder ${header} DIRECTORY)
       set(owner "${dir_owner_${folder}}")
       if(owner)
@@ -118,7 +140,7 @@ function(check_includes name files allowed included)
       endif()
       if(owner AND NOT owner IN_LIST allowed)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
-        set(faults_here ${faults_here} "${shown} includes ${header}, and blz_${owner} is not declared for ${name}")
+        set(faults_here ${faults_here} "${shown} includes ${written}, and blz_${owner} is not declared for ${name}")
       endif()
     endforeach()
   endforeach()

@@ -32,7 +32,11 @@ function(run_case label deps files expected)
     string(REPLACE "," ";" includes "${includes}")
     set(text "")
     foreach(include ${includes})
-      string(APPEND text "#include \"${include}\"\n")
+      if(include MATCHES "^<")
+        string(APPEND text "#include ${include}\n")
+      else()
+        string(APPEND text "#include \"${include}\"\n")
+      endif()
     endforeach()
     file(WRITE ${root}/${path} "${text}")
   endforeach()
@@ -55,6 +59,14 @@ set(sound_files "src/low/L.h=platform/core/C.h" "src/high/H.cpp=high/H.h,low/L.h
 run_case(sound "blz_core|blz_core,blz_low,glm::glm|" "${sound_files}" "")
 run_case(undeclared "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=low/L.h,platform/core/C.h"
   "src/high/H.cpp includes low/L.h, and blz_low is not declared for high")
+run_case(undeclared_angle "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=<low/L.h>,platform/core/C.h"
+  "src/high/H.cpp includes <low/L.h>, and blz_low is not declared for high")
+run_case(undeclared_relative "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=../low/L.h,platform/core/C.h"
+  "src/high/H.cpp includes ../low/L.h, and blz_low is not declared for high")
+run_case(undeclared_detour "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=high/../low/L.h,platform/core/C.h"
+  "src/high/H.cpp includes high/../low/L.h, and blz_low is not declared for high")
+run_case(undeclared_relative_test "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=platform/core/C.h;tests/high/T.cpp=../../src/low/L.h"
+  "tests/high/T.cpp includes ../../src/low/L.h, and blz_low is not declared for the tests of high")
 run_case(undeclared_in_test "blz_core|blz_core|" "src/low/L.h=platform/core/C.h;src/high/H.cpp=platform/core/C.h;tests/high/T.cpp=low/L.h"
   "tests/high/T.cpp includes low/L.h, and blz_low is not declared for the tests of high")
 run_case(upward "blz_core,blz_high|blz_core|" "src/low/L.h=platform/core/C.h,high/H.h;src/high/H.cpp=platform/core/C.h"
