@@ -108,22 +108,25 @@ void AdNetwork::present(AdUnit& ad) {
   presented_ = ad.shared_from_this();
   ad.setState(AdState::Showing);
   holdGame();
-  overlay_.openFullScreen(ad.creative(), ad.format(), settings_,
-                          [this](bool watched) { closePresented(watched); });
+  overlay_.openFullScreen(
+      ad.creative(), ad.format(), settings_, [this] { rewardPresented(); },
+      [this](bool) { closePresented(); });
   raiseSoon(ad, AdEvent::Opening, {});
 }
 
-void AdNetwork::closePresented(bool watchedToEnd) {
+void AdNetwork::rewardPresented() {
+  if (!presented_) return;
+  AdEventInfo info;
+  info.reward = {.type = settings_.rewardType, .amount = settings_.rewardAmount};
+  raiseSoon(*presented_, AdEvent::EarnedReward, std::move(info));
+}
+
+void AdNetwork::closePresented() {
   std::shared_ptr<AdUnit> ad = std::move(presented_);
   presented_.reset();
   releaseGame();
   if (!ad) return;
   ad->setState(AdState::Shown);
-  if (ad->format() == AdFormat::Rewarded && watchedToEnd) {
-    AdEventInfo info;
-    info.reward = {.type = settings_.rewardType, .amount = settings_.rewardAmount};
-    raiseSoon(*ad, AdEvent::EarnedReward, std::move(info));
-  }
   raiseSoon(*ad, AdEvent::Closed, {});
 }
 

@@ -88,7 +88,8 @@ class AdNetwork : public EngineSystem {
  private:
   double now() const;
   void raiseSoon(AdUnit& ad, AdEvent event, AdEventInfo info);
-  void closePresented(bool watchedToEnd);
+  void rewardPresented();
+  void closePresented();
   void holdGame();
   void releaseGame();
   bool chance(double share);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -194,13 +195,14 @@ bool AdOverlay::bannerShown() const {
 // --- The full-screen ad ----------------------------------------------------------------------
 
 void AdOverlay::openFullScreen(const AdCreative& creative, AdFormat format,
-                               const AdSettings& settings,
+                               const AdSettings& settings, std::function<void()> earned,
                                std::function<void(bool watchedToEnd)> closed) {
   dismissFullScreen();
   format_ = format;
   length_ =
       format == AdFormat::Rewarded ? settings.rewardedSeconds : settings.interstitialCloseSeconds;
   secondsLeft_ = length_;
+  earned_ = format == AdFormat::Rewarded ? std::move(earned) : nullptr;
   closed_ = std::move(closed);
   SceneObject& layer = canvasLayer("FullScreen", kFullScreenSortOrder);
   paint(layer, kDim);  // takes every press, so nothing under the ad reacts
@@ -244,6 +246,7 @@ void AdOverlay::buildFullScreen(SceneObject& layer, const AdCreative& creative) 
 void AdOverlay::dismissFullScreen() {
   if (fullScreen_) retire(*fullScreen_);
   fullScreen_ = nullptr;
+  earned_ = nullptr;
   closed_ = nullptr;
 }
 
@@ -262,7 +265,7 @@ void AdOverlay::showCountdown() {
   if (closeButton_) closeButton_->interactable = closeAllowed();
   if (countdown_) {
     if (rewarded)
-      countdown_->setText(over ? "Reward earned! Close the video to collect it."
+      countdown_->setText(over ? "Reward earned! Close the video to go on."
                                : "Reward in " + wholeSeconds(secondsLeft_) +
                                      " s \xC2\xB7 closing now forfeits it");
     else
@@ -285,6 +288,8 @@ void AdOverlay::update(double realSeconds) {
   if (!fullScreen_) return;
   secondsLeft_ = std::max(0.0, secondsLeft_ - realSeconds);
   showCountdown();
+  // Granted here, not on close, so a game that quits with the finished video still up keeps it.
+  if (secondsLeft_ <= 0 && earned_) std::exchange(earned_, nullptr)();
 }
 
 void AdOverlay::closeClicked() {

@@ -20,10 +20,10 @@ class Button;
 // scene's canvases: the banner strip across the top ("Ads/Banner"), and one full-screen ad at a
 // time ("Ads/FullScreen") with its close button ("Ads/FullScreen/Close"). An interstitial's
 // close works once its countdown is over; a rewarded video's close works at once but forfeits
-// the reward until the video has run to its end. The back key presses the close button (the
-// UI's back-key buttons). On a phone both keep their badge, buttons and text in the safe area
-// (DisplayCutout), the full-screen ad's dim still covering the whole screen. Main thread; its
-// countdowns run in real time, as the game is held meanwhile.
+// the reward until the video has run to its end, when the reward is granted at once. The back key
+// presses the close button (the UI's back-key buttons). On a phone both keep their badge, buttons
+// and text in the safe area (DisplayCutout), the full-screen ad's dim still covering the whole
+// screen. Main thread; its countdowns run in real time, as the game is held meanwhile.
 class AdOverlay {
  public:
   static constexpr const char* kRootName = "Ads";
@@ -38,9 +38,10 @@ class AdOverlay {
   void hideBanner();
   bool bannerShown() const;
 
+  // `earned` runs once, the moment a rewarded video has run to its end (still on screen);
   // `closed(watchedToEnd)` runs when the player closes the ad.
   void openFullScreen(const AdCreative& creative, AdFormat format, const AdSettings& settings,
-                      std::function<void(bool watchedToEnd)> closed);
+                      std::function<void()> earned, std::function<void(bool watchedToEnd)> closed);
   // Takes the ad away without telling anyone (its object was destroyed).
   void dismissFullScreen();
   bool fullScreenOpen() const;
@@ -74,6 +75,7 @@ class AdOverlay {
   AdFormat format_ = AdFormat::Interstitial;
   double length_ = 0;
   double secondsLeft_ = 0;
+  std::function<void()> earned_;
   std::function<void(bool)> closed_;
 };
 

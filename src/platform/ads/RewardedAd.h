@@ -4,8 +4,9 @@
 
 namespace blz {
 
-// A full-screen video that grants a reward when it is watched to the end (EarnedReward, then
-// Closed); closed early it grants nothing (Closed only). Create through
+// A full-screen video that grants a reward the moment it has been watched to the end
+// (EarnedReward while it is still up, Closed when the player closes it); closed early it grants
+// nothing (Closed only). Create through
 // AdNetwork::createRewarded; one showing is all it gives.
 class RewardedAd : public AdUnit {
  public:

@@ -150,6 +150,8 @@ TEST_F(AdNetworkTest, ARewardedVideoHoldsTheGameAndRewardsOnlyWhenWatchedToTheEn
     const double before = engine.time().gameClock();
     engine.runFrames(5);
     EXPECT_EQ(engine.time().gameClock(), before) << "the game stands still under the ad";
+    const bool earned = !received.empty() && received.back().first == AdEvent::EarnedReward;
+    EXPECT_EQ(earned, watch) << "the reward comes as the video ends, before it is closed";
     ASSERT_TRUE(clickClose());
     engine.runFrames(2);
     EXPECT_FALSE(ads.fullScreenShowing());
