@@ -169,7 +169,8 @@ TEST_F(FrontEndContentTest, OpeningALinkShowsANotice) {
   click("MainScreen/More");
   run->engine.runFrame();
   EXPECT_TRUE(run->active(strip));
-  EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(), "No browser could be opened");
+  EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(),
+            "Could not open the link: no browser took it");
 }
 
 // WALK steps out of the garage's view onto the bay's floor, in front of the truck on show: the

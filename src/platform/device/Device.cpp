@@ -13,7 +13,8 @@ Device::Device(Engine& engine, DeviceSettings settings)
     : engine_(engine),
       reachability_(settings.reachability),
       lastOnline_(settings.reachability == Reachability::None ? Reachability::LocalNetwork
-                                                              : settings.reachability) {
+                                                              : settings.reachability),
+      desktop_(settings.linkOpener) {
   if (settings.headless)
     opener_ = [](const std::string& link) {
       Log::info("Link not opened in a headless run: " + link);
@@ -48,18 +49,25 @@ bool Device::openLink(std::string_view link) {
     showNotice("That link cannot be opened");
     return false;
   }
-  const bool opened = opener_ ? opener_(*resolved) : openWithDesktop(*resolved);
-  showNotice(opened ? "Opened in your browser" : "No browser could be opened");
+  if (!opener_) return openWithDesktop(*resolved);
+  const bool opened = opener_(*resolved);
+  showNotice(opened ? "Opened in your browser" : "Could not open the link: no browser took it");
   return opened;
 }
 
-// SDL starts the desktop's opener (xdg-open on Linux) with the link as its one argument; no
-// shell ever reads it.
 bool Device::openWithDesktop(const std::string& link) {
   Log::info("Opening link: " + link);
-  if (SDL_OpenURL(link.c_str()) == 0) return true;
-  Log::warning(std::string("Link could not be opened: ") + SDL_GetError());
-  return false;
+  if (auto problem = desktop_.start(link, engine_.time().realClock())) {
+    showLinkProblem(*problem);
+    return false;
+  }
+  showNotice("Opening in your browser\xE2\x80\xA6");
+  return true;
+}
+
+void Device::showLinkProblem(const std::string& problem) {
+  Log::warning("Link could not be opened: " + problem);
+  showNotice("Could not open the link: " + problem);
 }
 
 void Device::quit() {
@@ -81,11 +89,20 @@ std::optional<std::string> Device::notice() const {
   return notice_;
 }
 
-void Device::showNotice(std::string text) {
+void Device::showNotice(std::string text, double seconds) {
   Log::info(text);
   notice_ = std::move(text);
-  noticeUntil_ = engine_.time().realClock() + kNoticeSeconds;
+  noticeUntil_ = engine_.time().realClock() + seconds;
   if (noticeHandler_) noticeHandler_(notice_);
+}
+
+void Device::frameUpdate(Engine& engine) {
+  for (const DesktopOpener::Outcome& outcome : desktop_.poll(engine.time().realClock())) {
+    if (outcome.opened)
+      showNotice("Opened in your browser");
+    else
+      showLinkProblem(outcome.problem);
+  }
 }
 
 void Device::readInput(Engine& engine) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/device/DesktopOpener.h"
 #include "platform/device/Reachability.h"
 
 namespace blz {
@@ -17,6 +18,8 @@ struct DeviceSettings {
   bool headless = true;
   // The internet as the game sees it at start; the app passes None for --offline.
   Reachability reachability = Reachability::LocalNetwork;
+  // The desktop's program that opens a link given as its one argument.
+  std::string linkOpener = "xdg-open";
 };
 
 // The phone around the game: vibration, internet reachability, opening links, quitting and
@@ -45,7 +48,8 @@ class Device : public EngineSystem {
   void toggleReachability();
 
   // Hands an allowed link to the desktop's opener (see LinkPolicy); refuses others with a log
-  // line. False when refused or the opener failed. Either way a notice says what happened.
+  // line. False when refused or the opener could not be started. Either way a notice says what
+  // happened; an opener that ends in failure later says so in a notice of its own.
   bool openLink(std::string_view link);
   // Test seam: receives every link that passed the policy instead of the desktop's opener.
   using LinkOpener = std::function<bool(const std::string& link)>;
@@ -56,23 +60,26 @@ class Device : public EngineSystem {
   void keepScreenOn(bool on);
   bool screenKeptOn() const { return screenKeptOn_; }
 
-  // A short text for the screen ("Internet off"), for kNoticeSeconds of real time; the UI
-  // shows notice() while it has one, or takes each new one through the handler.
+  // A short text for the screen ("Internet off"), for `seconds` of real time; the UI shows
+  // notice() while it has one, or takes each new one through the handler.
   std::optional<std::string> notice() const;
   void setNoticeHandler(std::function<void(const std::string&)> handler) {
     noticeHandler_ = std::move(handler);
   }
-  void showNotice(std::string text);
+  void showNotice(std::string text, double seconds = kNoticeSeconds);
 
   void readInput(Engine& engine) override;
+  void frameUpdate(Engine& engine) override;
 
  private:
-  static bool openWithDesktop(const std::string& link);
+  bool openWithDesktop(const std::string& link);
+  void showLinkProblem(const std::string& problem);
 
   Engine& engine_;
   Reachability reachability_;
   Reachability lastOnline_;
   LinkOpener opener_;
+  DesktopOpener desktop_;
   bool screenKeptOn_ = false;
   std::string notice_;
   double noticeUntil_ = -1;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,55 @@ TEST(DesktopOpener, GetsTheLinkAsItsOnlyArgumentAndNoShellRunsIt) {
   EXPECT_EQ(count, "1");
   EXPECT_EQ(argument, link);
   EXPECT_FALSE(fs::exists(canary));
+}
+
+// What the player is told depends on how the opener fares: one that cannot start or ends with
+// an error is reported as such, one that ends well or is still running after a while (a browser
+// in the foreground) has opened the link.
+TEST(DesktopOpener, TheNoticeSaysWhetherTheOpenerOpenedTheLink) {
+  Log::setEcho(false);
+  const blz::test::ScratchFolder scratch("opener");
+  struct Case {
+    const char* name;
+    const char* script;  // nullptr: no such program
+    bool started;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"missing", nullptr, false, "could not be started (No such file or directory)"},
+      {"failing", "exit 4", true, "ended with status 4"},
+      {"killed", "kill -9 $$", true, "was stopped by signal 9"},
+      {"opening", "exit 0", true, "Opened in your browser"},
+      {"lingering", "sleep 1", true, "Opened in your browser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path program = scratch / c.name;
+    if (c.script) {
+      std::ofstream(program) << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(program, fs::perms::owner_all);
+    }
+    Engine engine;
+    Device& device = Device::install(engine, {.headless = false, .linkOpener = program.string()});
+    std::vector<std::string> notices;
+    device.setNoticeHandler([&](const std::string& text) { notices.push_back(text); });
+    EXPECT_EQ(device.openLink("https://example.com/"), c.started);
+    if (c.started) {
+      EXPECT_EQ(notices.front(), "Opening in your browser\xE2\x80\xA6");
+      // The opener runs in real time while the engine's clock moves on without waiting for it.
+      if (std::string(c.name) == "lingering") engine.runFor(DesktopOpener::kPatienceSeconds + 0.1);
+      for (int i = 0; i < 500 && notices.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine.runFrame();
+      }
+    }
+    const std::string expected =
+        c.notice.starts_with("Opened")
+            ? c.notice
+            : "Could not open the link: " + program.string() + " " + c.notice;
+    EXPECT_EQ(notices.back(), expected);
+    EXPECT_EQ(notices.size(), c.started ? 2u : 1u);
+  }
 }
 
 }  // namespace
