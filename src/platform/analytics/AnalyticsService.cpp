@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace blz {
 namespace {
@@ -70,7 +71,8 @@ AnalyticsResult AnalyticsService::flush() {
 
 bool AnalyticsService::appendQueued() {
   std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
+  PrivateFiles::createFolders(file_.parent_path(), error);
+  PrivateFiles::createFile(file_, error);
   const bool cutOff = endsMidLine(file_);
   std::ofstream out(file_, std::ios::app);
   if (!out) {

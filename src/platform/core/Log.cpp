@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/RepeatedLines.h"
 
 namespace blz {
@@ -87,8 +88,9 @@ void Log::write(LogLevel level, std::string_view text) {
 
 void Log::openFile(const std::filesystem::path& file) {
   std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
+  PrivateFiles::createFolders(file.parent_path(), ignored);
   rotate(file);
+  PrivateFiles::createFile(file, ignored);
   bool opened = false;
   {
     LogState& s = state();

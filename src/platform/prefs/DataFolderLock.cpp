@@ -7,13 +7,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/core/PrivateFiles.h"
+
 namespace blz {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& dataDir) {
   std::error_code ignored;
-  std::filesystem::create_directories(dataDir, ignored);
+  PrivateFiles::createFolders(dataDir, ignored);
   const auto file = dataDir / "blazeline.lock";
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ < 0) return;
   if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
   if (errno != EWOULDBLOCK) return;
