@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -80,20 +85,46 @@ PreferenceValue clampedInt(sqlite3_int64 stored) {
   return static_cast<int>(stored < lowest ? lowest : stored > highest ? highest : stored);
 }
 
-// Reads one stored value; false for a value of a type the store never writes.
-bool readValue(sqlite3_stmt* row, int column, PreferenceValue& value) {
+PreferenceValue clampedFloat(double stored) {
+  constexpr double highest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(stored, -highest, highest));
+}
+
+// A text another program stored, such as '790' or ' 790.5 ': the number it spells, if any.
+std::optional<PreferenceValue> numberInText(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  const char* end = text.data() + text.size();
+  sqlite3_int64 whole = 0;
+  if (auto [at, error] = std::from_chars(text.data(), end, whole);
+      error == std::errc{} && at == end)
+    return clampedInt(whole);
+  double real = 0;
+  if (auto [at, error] = std::from_chars(text.data(), end, real);
+      error == std::errc{} && at == end && std::isfinite(real))
+    return clampedFloat(real);
+  return std::nullopt;
+}
+
+// Reads one stored value; on failure, what the value is instead.
+std::variant<PreferenceValue, std::string> readValue(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-      value = clampedInt(sqlite3_column_int64(row, column));
-      return true;
+      return clampedInt(sqlite3_column_int64(row, column));
     case SQLITE_FLOAT:
-      value = static_cast<float>(sqlite3_column_double(row, column));
-      return true;
-    case SQLITE_NULL:  // SQLite stores a NaN as NULL
-      value = std::numeric_limits<float>::quiet_NaN();
-      return true;
+      return clampedFloat(sqlite3_column_double(row, column));
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+      const std::string_view spelt(text ? text : "", sqlite3_column_bytes(row, column));
+      if (auto number = numberInText(spelt)) return *number;
+      return std::string("a text that is not a number");
+    }
+    case SQLITE_NULL:
+      return std::string("NULL");
     default:
-      return false;
+      return std::string("a blob");
   }
 }
 
@@ -169,8 +200,12 @@ DatabaseStatus PreferenceDatabase::saveOnce(std::string_view key, const Preferen
   else
     sqlite3_bind_double(insert_, 2, std::get<float>(value));
   // Outside an explicit transaction the statement commits as it completes.
+  errno = 0;
   const int code = sqlite3_step(insert_);
+  const int lastSystemError = errno;
   DatabaseStatus status = failure(code == SQLITE_DONE ? SQLITE_OK : code);
+  // SQLite keeps the errno of a failed open, not always of a failed write.
+  if (!status.ok() && status.systemError == 0) status.systemError = lastSystemError;
   sqlite3_reset(insert_);
   sqlite3_clear_bindings(insert_);
   return status;
@@ -207,17 +242,17 @@ DatabaseStatus PreferenceDatabase::load(PreferenceMap& values, Rows rows) {
   Statement select(raw, &sqlite3_finalize);
   if (!status.ok()) return status;
   PreferenceMap loaded;
-  foreignKeys_.clear();
+  unreadable_.clear();
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
     if (!key) continue;
     std::string name(key, sqlite3_column_bytes(select.get(), 0));
-    PreferenceValue value;
-    if (readValue(select.get(), 1, value))
-      loaded.insert_or_assign(std::move(name), value);
+    auto value = readValue(select.get(), 1);
+    if (auto* number = std::get_if<PreferenceValue>(&value))
+      loaded.insert_or_assign(std::move(name), *number);
     else
-      foreignKeys_.push_back(std::move(name));
+      unreadable_.push_back({std::move(name), std::get<std::string>(std::move(value))});
   }
   if (code != SQLITE_DONE && rows == Rows::AllOrNothing) return failure(code);
   values = std::move(loaded);
@@ -226,7 +261,8 @@ DatabaseStatus PreferenceDatabase::load(PreferenceMap& values, Rows rows) {
 
 DatabaseStatus PreferenceDatabase::failure(int code) const {
   if (code == SQLITE_OK) return {};
-  return {code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+  if (!db_) return {code, sqlite3_errstr(code)};
+  return {code, sqlite3_errmsg(db_), sqlite3_system_errno(db_)};
 }
 
 }  // namespace blz

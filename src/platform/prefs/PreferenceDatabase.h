@@ -16,10 +16,18 @@ namespace blz {
 using PreferenceValue = std::variant<int, float>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
+// A stored value the game cannot read as a number (a blob, a text that is no number, NULL),
+// written by something other than the game. `what` names it for the log ("a blob").
+struct UnreadableValue {
+  std::string key;
+  std::string what;
+};
+
 // The outcome of a database call: an SQLite result code and, on failure, why.
 struct DatabaseStatus {
   int code = 0;
   std::string message;
+  int systemError = 0;  // the errno behind a failure, when SQLite knows one
 
   bool ok() const { return code == 0; }
   // The file is not an intact database (as opposed to being locked or out of reach).
@@ -47,9 +55,9 @@ class PreferenceDatabase {
   DatabaseStatus salvage(const std::filesystem::path& file, PreferenceMap& values);
   void close();
   bool isWritable() const { return insert_ != nullptr; }
-  // Keys of the last open or salvage whose values are neither integer nor float (text written
-  // by some other program); they were left out of the values read.
-  const std::vector<std::string>& foreignKeys() const { return foreignKeys_; }
+  // Values of the last open or salvage that read as no number; they were left out of the values
+  // read. A text that spells a number ('790', '790.5') reads as that number instead.
+  const std::vector<UnreadableValue>& unreadable() const { return unreadable_; }
 
   // Stores one value and commits it before returning.
   DatabaseStatus save(std::string_view key, const PreferenceValue& value);
@@ -65,7 +73,7 @@ class PreferenceDatabase {
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
-  std::vector<std::string> foreignKeys_;
+  std::vector<UnreadableValue> unreadable_;
 };
 
 }  // namespace blz

@@ -1,18 +1,40 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace blz {
 namespace fs = std::filesystem;
 using Access = PreferenceDatabase::Access;
 
 namespace {
+
+// A stored float read as an integer goes toward zero, so a read never adds to what was stored.
+template <class T, class Stored>
+T convertedTo(Stored stored) {
+  if constexpr (std::is_same_v<T, int> && std::is_same_v<Stored, float>) {
+    constexpr float limit = 2147483648.0f;  // 2^31
+    if (std::isnan(stored)) return 0;
+    if (stored >= limit) return std::numeric_limits<int>::max();
+    if (stored <= -limit) return std::numeric_limits<int>::min();
+    return static_cast<int>(stored);
+  } else {
+    return static_cast<T>(stored);
+  }
+}
 
 std::string describe(const PreferenceValue& value) {
   if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
@@ -53,6 +75,32 @@ bool moveAside(const fs::path& file, const fs::path& aside, std::error_code& err
   return true;
 }
 
+// What the player is told about why nothing can be saved, from the system's error.
+std::string causeOf(int systemError, int sqliteCode) {
+  if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG ||
+      sqliteCode == SQLITE_FULL)
+    return "the disk is full";
+  if (systemError == ENOTDIR || systemError == EEXIST) return "the data folder is a file";
+  if (systemError == EROFS || systemError == EACCES || systemError == EPERM ||
+      sqliteCode == SQLITE_READONLY || sqliteCode == SQLITE_PERM || sqliteCode == SQLITE_CANTOPEN)
+    return "the data folder cannot be written to";
+  if (sqliteCode == SQLITE_BUSY || sqliteCode == SQLITE_LOCKED)
+    return "another program holds the save file";
+  return "the save file cannot be written";
+}
+
+std::string causeOf(const DatabaseStatus& status) {
+  return causeOf(status.systemError, status.code & 0xff);
+}
+
+std::string causeOf(const std::error_code& error) {
+  return causeOf(
+      error.category() == std::generic_category() || error.category() == std::system_category()
+          ? error.value()
+          : 0,
+      0);
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& dataDir) : file_(dataDir / kFileName) {
@@ -83,38 +131,54 @@ template <class T>
 T PreferenceStore::read(std::string_view key) const {
   const auto found = values_.find(key);
   if (found == values_.end()) {
-    if (foreignKeys_.contains(key)) reportWrongKind(key, "a text, not a number");
+    if (const auto aside = unreadable_.find(key); aside != unreadable_.end())
+      reportOnce(key, "cannot be read as a number (it holds " + aside->second +
+                          "); it counts as 0 and is kept as it is, so changes to it last only " +
+                          "this run");
     return T{};
   }
-  const T* value = std::get_if<T>(&found->second);
-  if (!value)
-    reportWrongKind(key, std::is_same_v<T, int> ? "a float where the game reads an integer"
-                                                : "an integer where the game reads a float");
-  return value ? *value : T{};
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  const T converted = std::visit([](auto stored) { return convertedTo<T>(stored); }, found->second);
+  reportOnce(key, std::string("holds ") +
+                      (std::is_same_v<T, int> ? "a float where the game reads an integer"
+                                              : "an integer where the game reads a float") +
+                      "; it reads as " + describe(converted));
+  return converted;
 }
 
-// Said once per key: the game reads 0 in its place, as for a missing key.
-void PreferenceStore::reportWrongKind(std::string_view key, std::string_view what) const {
-  if (!wrongKindReported_.emplace(key).second) return;
-  Log::warning("preferences: \"" + std::string(key) + "\" holds " + std::string(what) +
-               "; it counts as 0");
+void PreferenceStore::reportOnce(std::string_view key, const std::string& text) const {
+  if (!reported_.emplace(key).second) return;
+  Log::warning("preferences: \"" + std::string(key) + "\" " + text);
 }
 
 void PreferenceStore::write(std::string_view key, PreferenceValue value) {
   values_.insert_or_assign(std::string(key), value);
-  if (file_.empty()) return;
+  if (file_.empty() || keptAside(key, value)) return;
   const DatabaseStatus status = database_.save(key, value);
-  foreignKeys_.erase(std::string(key));
   if (!status.ok()) {
     unsaved_.emplace(key);
     if (!unsavedReported_)
       reportUnsaved("could not save \"" + std::string(key) + "\" = " + describe(value) + " to " +
-                    file_.string() + " (" + status.message + ")");
+                        file_.string() + " (" + status.message + ")",
+                    causeOf(status));
     return;
   }
   if (const auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
   saveUnsaved();
   if (unsaved_.empty()) unsavedReported_ = false;
+}
+
+// True when `value` must not replace what the file holds under `key`.
+bool PreferenceStore::keptAside(std::string_view key, const PreferenceValue& value) {
+  if (const auto aside = unreadable_.find(key); aside != unreadable_.end()) {
+    reportOnce(key, "cannot be read as a number (it holds " + aside->second +
+                        "); it is kept as it is, so changes to it last only this run");
+    return true;
+  }
+  const float* fraction = std::get_if<float>(&value);
+  if (!fraction || !std::isnan(*fraction)) return false;
+  reportOnce(key, "is not a number (NaN); it lasts only this run");
+  return true;
 }
 
 // A value whose save failed is saved again with the next save that succeeds and as the store
@@ -126,16 +190,20 @@ void PreferenceStore::saveUnsaved() {
 
 void PreferenceStore::open(const fs::path& dataDir) {
   std::error_code error;
-  fs::create_directories(dataDir, error);
+  PrivateFiles::createFolders(dataDir, error);
   if (error)
-    return reportUnsaved("cannot create the data folder " + dataDir.string() + " (" +
-                         error.message() + ")");
+    return reportUnsaved(
+        "cannot create the data folder " + dataDir.string() + " (" + error.message() + ")",
+        causeOf(error));
+  PrivateFiles::createFile(file_, error);  // SQLite gives its journals the file's mode
   DatabaseStatus status = database_.open(file_, Access::ReadWrite, values_);
-  rememberForeignKeys();
+  rememberUnreadable();
   if (status.ok()) return;
-  if (status.busy()) return reportUnsaved(file_.string() + " is in use (" + status.message + ")");
+  if (status.busy())
+    return reportUnsaved(file_.string() + " is in use (" + status.message + ")", causeOf(status));
   if (!fs::exists(file_, error))
-    return reportUnsaved("cannot create " + file_.string() + " (" + status.message + ")");
+    return reportUnsaved("cannot create " + file_.string() + " (" + status.message + ")",
+                         causeOf(status));
   if (!status.corrupt()) status = openReadOnly(status);
   if (status.corrupt()) replaceDamaged(status);
 }
@@ -145,13 +213,14 @@ void PreferenceStore::open(const fs::path& dataDir) {
 // and the progress is there again once the problem is gone.
 DatabaseStatus PreferenceStore::openReadOnly(const DatabaseStatus& writeStatus) {
   const DatabaseStatus readOnly = database_.open(file_, Access::ReadOnly, values_);
-  rememberForeignKeys();
+  rememberUnreadable();
   if (readOnly.corrupt()) return readOnly;
   const std::string why = " (" + writeStatus.message + ")";
   if (readOnly.ok())
-    reportUnsaved(file_.string() + " cannot be written" + why);
+    reportUnsaved(file_.string() + " cannot be written" + why, causeOf(writeStatus));
   else
-    reportUnsaved(file_.string() + " cannot be read" + why + "; it is left untouched");
+    reportUnsaved(file_.string() + " cannot be read" + why + "; it is left untouched",
+                  causeOf(writeStatus));
   return readOnly;
 }
 
@@ -164,26 +233,40 @@ void PreferenceStore::replaceDamaged(const DatabaseStatus& status) {
   std::error_code error;
   if (!moveAside(file_, aside, error)) {
     values_ = std::move(salvaged);
-    return reportUnsaved(problem + " and cannot be moved aside (" + error.message() + ")");
+    return reportUnsaved(problem + " and cannot be moved aside (" + error.message() + ")",
+                         causeOf(error));
   }
   const std::string kept = salvaged.empty() ? "started with no saved preferences"
                                             : "kept the " + std::to_string(salvaged.size()) +
                                                   " saved values that still read";
   Log::error("preferences: " + problem + "; moved it to " + aside.filename().string() + " and " +
              kept);
+  PrivateFiles::createFile(file_, error);
   const DatabaseStatus fresh = database_.open(file_, Access::ReadWrite, values_);
-  if (!fresh.ok()) reportUnsaved("cannot create " + file_.string() + " (" + fresh.message + ")");
+  if (!fresh.ok())
+    reportUnsaved("cannot create " + file_.string() + " (" + fresh.message + ")", causeOf(fresh));
   for (const auto& [key, value] : salvaged) write(key, value);
 }
 
-void PreferenceStore::rememberForeignKeys() {
-  for (const std::string& key : database_.foreignKeys()) foreignKeys_.insert(key);
+void PreferenceStore::rememberUnreadable() {
+  for (const auto& [key, what] : database_.unreadable()) unreadable_.insert_or_assign(key, what);
 }
 
-void PreferenceStore::reportUnsaved(std::string_view problem) {
+void PreferenceStore::reportUnsaved(std::string_view problem, const std::string& cause) {
   unsavedReported_ = true;
   Log::error("preferences: " + std::string(problem) + "; progress cannot be saved, changes will " +
              "last only this run");
+  if (!causesFound_.insert(cause).second) return;
+  if (saveProblemHandler_)
+    saveProblemHandler_(cause);
+  else
+    causesToTell_.push_back(cause);
+}
+
+void PreferenceStore::setSaveProblemHandler(std::function<void(const std::string&)> handler) {
+  saveProblemHandler_ = std::move(handler);
+  if (!saveProblemHandler_) return;
+  for (const std::string& cause : std::exchange(causesToTell_, {})) saveProblemHandler_(cause);
 }
 
 }  // namespace blz

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/PreferenceDatabase.h"
 
@@ -26,17 +29,26 @@ class PreferenceStore {
   // Saves once more what could not be saved during the run.
   ~PreferenceStore();
 
-  // The stored integer; 0 when the key is missing or holds a float (said once in the log).
+  // The stored integer (a stored float read toward zero); 0 when the key is missing. A value
+  // stored by something else that is no number (a blob, NULL) reads as 0 and is kept as it is:
+  // writes to its key last only the run, so nothing made from that 0 replaces it. Both are said
+  // once a key in the log.
   int readInt(std::string_view key) const;
   void writeInt(std::string_view key, int value);
-  // The stored float; 0.0 when the key is missing or holds an integer.
+  // The stored float (or integer); 0.0 when the key is missing or holds no number.
   float readFloat(std::string_view key) const;
+  // A NaN lasts only the run: the file would keep it as NULL, which reads as no number.
   void writeFloat(std::string_view key, float value);
   // Whether the key holds a value of either type.
   bool hasKey(std::string_view key) const;
 
   // Every stored value, for recordings and their replays (the game reads key by key).
   const PreferenceMap& values() const { return values_; }
+
+  // Told, in a few words, why progress cannot be saved ("the disk is full"): once for each
+  // cause in a run, a cause found before the handler was set as it is set. The log keeps the
+  // details; the store goes on trying to save with each write.
+  void setSaveProblemHandler(std::function<void(const std::string& cause)> handler);
 
   // The database file; empty for a store that lasts only this run.
   const std::filesystem::path& file() const { return file_; }
@@ -51,17 +63,22 @@ class PreferenceStore {
   DatabaseStatus openReadOnly(const DatabaseStatus& writeStatus);
   void replaceDamaged(const DatabaseStatus& status);
   // Says once that progress cannot be saved; a later successful save allows the next report.
-  void reportUnsaved(std::string_view problem);
-  void reportWrongKind(std::string_view key, std::string_view what) const;
-  void rememberForeignKeys();
+  void reportUnsaved(std::string_view problem, const std::string& cause);
+  void reportOnce(std::string_view key, const std::string& text) const;
+  void rememberUnreadable();
+  bool keptAside(std::string_view key, const PreferenceValue& value);
 
   std::filesystem::path file_;
   PreferenceMap values_;
   PreferenceDatabase database_;
   bool unsavedReported_ = false;
-  std::set<std::string, std::less<>> unsaved_;      // keys whose last save failed
-  std::set<std::string, std::less<>> foreignKeys_;  // keys holding text, read as 0
-  mutable std::set<std::string, std::less<>> wrongKindReported_;
+  std::set<std::string, std::less<>> causesFound_;
+  std::vector<std::string> causesToTell_;
+  std::function<void(const std::string&)> saveProblemHandler_;
+  std::set<std::string, std::less<>> unsaved_;  // keys whose last save failed
+  // Keys whose stored value is no number, and what it is instead; see readInt.
+  std::map<std::string, std::string, std::less<>> unreadable_;
+  mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace blz

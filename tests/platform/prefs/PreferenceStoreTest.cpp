@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,14 +12,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "support/ScratchFolder.h"
 
 namespace blz {
@@ -61,12 +65,18 @@ int runInChild(const std::function<int()>& body) {
 
 // A write that cannot reach the disk still counts for the rest of the run, and the player is
 // told once, from opening the store to its last write, that progress cannot be saved.
-void expectLostWritesToldOnceAndKept(PreferenceStore& store) {
+// The screen is told the cause once, also when it was found before anyone listened.
+void expectLostWritesToldOnceAndKept(PreferenceStore& store, const std::string& cause) {
+  std::vector<std::string> told;
+  store.setSaveProblemHandler([&](const std::string& c) { told.push_back(c); });
   store.writeInt("Cash", 525);
   store.writeFloat("G_Music", 0.5f);
-  EXPECT_EQ(store.readInt("Cash"), 525);
+  store.writeInt("Cash", 526);
+  EXPECT_EQ(store.readInt("Cash"), 526);
   EXPECT_EQ(store.readFloat("G_Music"), 0.5f);
   EXPECT_EQ(errorsMentioning("progress cannot be saved").size(), 1u);
+  EXPECT_EQ(told, std::vector<std::string>{cause});
+  store.setSaveProblemHandler(nullptr);
 }
 
 std::vector<fs::path> filesMovedAside(const fs::path& folder) {
@@ -139,14 +149,17 @@ TEST_F(PreferenceStoreTest, KeysAreExactAndCaseSensitive) {
     EXPECT_FALSE(store.hasKey(other)) << other;
 }
 
-TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAndTheOtherReadsZero) {
+TEST_F(PreferenceStoreTest, AKeyOfOneTypeReadsAsTheOtherAsItsNumber) {
   PreferenceStore store;
   store.writeInt("G_Sound", 1);
   EXPECT_TRUE(store.hasKey("G_Sound"));
-  EXPECT_EQ(store.readFloat("G_Sound"), 0.0f);
-  store.writeFloat("G_Sound", 0.75f);
-  EXPECT_EQ(store.readInt("G_Sound"), 0);
-  EXPECT_EQ(store.readFloat("G_Sound"), 0.75f);
+  EXPECT_EQ(store.readFloat("G_Sound"), 1.0f);
+  for (auto [stored, read] :
+       {std::pair{0.75f, 0}, {790.5f, 790}, {-2.5f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN}}) {
+    store.writeFloat("Cash", stored);
+    EXPECT_EQ(store.readInt("Cash"), read) << stored;
+  }
+  EXPECT_EQ(store.readFloat("Cash"), -1e30f);
 }
 
 TEST_F(PreferenceStoreTest, ValuesAndTheirTypesSurviveReopening) {
@@ -176,10 +189,35 @@ TEST_F(PreferenceStoreTest, ValuesAndTheirTypesSurviveReopening) {
   PreferenceStore reopened(folder_);
   for (const Saved& v : values) {
     EXPECT_TRUE(reopened.hasKey(v.key)) << v.key;
-    EXPECT_EQ(reopened.readInt(v.key), v.isInt ? v.number : 0) << v.key;
-    EXPECT_EQ(reopened.readFloat(v.key), v.isInt ? 0.0f : v.fraction) << v.key;
+    const PreferenceValue& value = reopened.values().find(v.key)->second;
+    if (v.isInt)
+      EXPECT_EQ(std::get<int>(value), v.number) << v.key;
+    else
+      EXPECT_EQ(std::get<float>(value), v.fraction) << v.key;
   }
   EXPECT_EQ(errorCount(), 0);
+}
+
+// The progress, the lock and the log are the player's alone, whatever the umask.
+TEST_F(PreferenceStoreTest, TheDataFolderAndWhatTheGameWritesThereAreTheOwnersAlone) {
+  const mode_t oldMask = ::umask(0);
+  const fs::path data = scratch_ / "share" / "blazeline";
+  {
+    DataFolderLock lock(data);
+    PreferenceStore store(data);
+    store.writeInt("Cash", 525);
+    Log::openFile(data / "blazeline.log");
+    Log::info("a line");
+    Log::closeFile();
+    for (const fs::path& folder : {scratch_ / "share", data})
+      EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm",
+                             "blazeline.lock", "blazeline.log"})
+      EXPECT_EQ(fs::status(data / name).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write)
+          << name;
+  }
+  ::umask(oldMask);
 }
 
 TEST_F(PreferenceStoreTest, AWriteIsSavedOnceItReturnsEvenIfTheProcessIsKilled) {
@@ -230,36 +268,96 @@ TEST_F(PreferenceStoreTest, TwoProcessesWritingAtOnceKeepEveryWrite) {
     }
 }
 
-// Values of another kind (text put there by another program, a float where an integer is read)
-// read as 0, as the game expects of a missing key, and the log says so once for each key.
-TEST_F(PreferenceStoreTest, AValueOfTheWrongKindReadsAsZeroAndIsToldOnce) {
+// What the file holds under a key, as SQLite would write it ('790', 790.5, X'0102', NULL).
+std::string storedLiteral(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  std::string literal = "(missing)";
+  sqlite3_stmt* select = nullptr;
+  sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = ?1", -1, &select, nullptr);
+  sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  if (sqlite3_step(select) == SQLITE_ROW)
+    literal = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return literal;
+}
+
+void storeLiteral(const fs::path& file, const std::string& key, const std::string& literal) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT OR REPLACE INTO prefs VALUES ('" + key + "', " + literal + ")";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// Values another program stored under "Cash": one that spells a number is read as that number;
+// one that is no number reads as 0 and stays in the file, so a level's takings added to that 0
+// never replace it. The log says so once a key.
+TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindIsReadAsItsNumberOrKeptAsItIs) {
+  struct Case {
+    std::string stored;
+    int read;   // what readInt gives
+    bool kept;  // the file keeps the stored value through a write
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"'790'", 790, false, ""},
+      {"' 790 '", 790, false, ""},
+      {"'790.5'", 790, false, "holds a float where the game reads an integer; it reads as 790"},
+      {"790.5", 790, false, "holds a float where the game reads an integer; it reads as 790"},
+      {"'1e3'", 1000, false, "it reads as 1000"},
+      {"'-99999999999'", INT_MIN, false, ""},
+      {"'12 apples'", 0, true,
+       "cannot be read as a number (it holds a text that is not a number); it counts as 0 and is "
+       "kept as it is"},
+      {"''", 0, true, "(it holds a text that is not a number)"},
+      {"'nan'", 0, true, "(it holds a text that is not a number)"},
+      {"X'0102'", 0, true, "(it holds a blob)"},
+      {"NULL", 0, true, "(it holds NULL)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Log::clear();
+    fs::remove_all(folder_);
+    {
+      PreferenceStore made(folder_);
+      made.writeInt("Level_Number", 2);
+    }
+    storeLiteral(file(), "Cash", c.stored);
+    {
+      PreferenceStore store(folder_);
+      EXPECT_EQ(store.readInt("Cash"), c.read);
+      EXPECT_EQ(store.readInt("Cash"), c.read);
+      store.writeInt("Cash", store.readInt("Cash") + 160);
+      EXPECT_EQ(store.readInt("Cash"), c.read + 160) << "the run goes on with the new value";
+      int warnings = 0;
+      for (const LogLine& line : Log::lines())
+        warnings +=
+            line.level == LogLevel::Warning && line.text.find("\"Cash\"") != std::string::npos;
+      const bool warned = c.kept || c.stored.find('.') != std::string::npos || c.stored == "'1e3'";
+      EXPECT_EQ(warnings, warned ? 1 : 0);
+      if (warned && !c.logged.empty()) {
+        const auto texts = Log::texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+          return t.find(c.logged) != std::string::npos;
+        })) << c.logged;
+      }
+    }
+    EXPECT_EQ(storedLiteral(file(), "Cash"), c.kept ? c.stored : std::to_string(c.read + 160));
+    EXPECT_EQ(storedLiteral(file(), "Level_Number"), "2");
+  }
+}
+
+// SQLite keeps a NaN as NULL, which would read as no number from then on.
+TEST_F(PreferenceStoreTest, ANotANumberFloatLastsOnlyTheRun) {
   {
     PreferenceStore store(folder_);
-    store.writeFloat("Cash", 12.5f);
+    store.writeFloat("G_Music", 0.5f);
+    store.writeFloat("G_Music", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(store.readFloat("G_Music")));
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(
-      sqlite3_exec(db, "INSERT INTO prefs VALUES ('Level_Number', '3')", nullptr, nullptr, nullptr),
-      SQLITE_OK);
-  sqlite3_close(db);
-
-  PreferenceStore store(folder_);
-  for (int twice = 0; twice < 2; ++twice) {
-    EXPECT_EQ(store.readInt("Level_Number"), 0);
-    EXPECT_EQ(store.readInt("Cash"), 0);
-  }
-  EXPECT_FALSE(store.hasKey("Level_Number"));
-  const auto warnings = Log::texts();
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
-                       "preferences: \"Level_Number\" holds a text, not a number; it counts as 0"),
-            1);
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
-                       "preferences: \"Cash\" holds a float where the game reads an integer; it "
-                       "counts as 0"),
-            1);
-  store.writeInt("Level_Number", 3);
-  EXPECT_EQ(store.readInt("Level_Number"), 3);
+  EXPECT_EQ(storedLiteral(file(), "G_Music"), "0.5");
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -320,13 +418,13 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotBeCreatedLeavesAStoreForThisRun) {
   writeBytes(folder_ / "file", "not a folder");
   PreferenceStore store(folder_ / "file" / "data");
   EXPECT_EQ(errorsMentioning("cannot create the data folder").size(), 1u);
-  expectLostWritesToldOnceAndKept(store);
+  expectLostWritesToldOnceAndKept(store, "the data folder is a file");
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskTellsOnceAndKeepsTheValues) {
   PreferenceStore store(folder_);
   FullDisk full;
-  expectLostWritesToldOnceAndKept(store);
+  expectLostWritesToldOnceAndKept(store, "the disk is full");
 }
 
 // With no room for the write-ahead index the store cannot open for writing; the intact file
@@ -338,7 +436,7 @@ TEST_F(PreferenceStoreTest, AFullDiskAtStartReadsTheFileAndLeavesItInPlace) {
     PreferenceStore store(folder_);
     EXPECT_EQ(store.readInt("Cash"), 400);
     EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u);
-    expectLostWritesToldOnceAndKept(store);
+    expectLostWritesToldOnceAndKept(store, "the disk is full");
   }
   EXPECT_TRUE(filesMovedAside(folder_).empty());
   PreferenceStore freed(folder_);
@@ -385,7 +483,7 @@ TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsSavedValuesAndTellsOnce) {
       PreferenceStore store(folder);
       EXPECT_EQ(store.readInt("Level_Number"), 4);
       EXPECT_EQ(errorsMentioning("cannot be written").size(), 1u);
-      expectLostWritesToldOnceAndKept(store);
+      expectLostWritesToldOnceAndKept(store, "the data folder cannot be written to");
     }
     fs::permissions(folder, fs::perms::owner_all);
     return ::testing::Test::HasFailure() ? 1 : 0;
@@ -408,7 +506,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsLeftUntouched) {
     {
       PreferenceStore store(folder);
       EXPECT_FALSE(store.hasKey("Cash"));
-      expectLostWritesToldOnceAndKept(store);
+      expectLostWritesToldOnceAndKept(store, "the data folder cannot be written to");
     }
     EXPECT_TRUE(filesMovedAside(folder).empty());
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
