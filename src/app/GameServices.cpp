@@ -76,6 +76,14 @@ void GameServices::registerAllTypes() {
 GameServices::GameServices(Engine& engine, const Settings& settings)
     : GameServices(engine, settings, Display{}) {}
 
+// A player whose progress is not being kept must see it on the screen, not only in the log.
+void GameServices::tellSaveProblems(Engine& engine) {
+  prefs_->setSaveProblemHandler([&engine](const std::string& cause) {
+    if (auto* device = engine.findService<Device>())
+      device->showNotice("Progress cannot be saved: " + cause, kSaveProblemSeconds);
+  });
+}
+
 GameServices::GameServices(Engine& engine, const Settings& settings, const Display& display) {
   registerAllTypes();
   prefs_ = settings.dataDir ? std::make_unique<PreferenceStore>(*settings.dataDir)
@@ -99,6 +107,7 @@ GameServices::GameServices(Engine& engine, const Settings& settings, const Displ
   Device::install(
       engine, {.headless = settings.headless,
                .reachability = settings.offline ? Reachability::None : Reachability::LocalNetwork});
+  tellSaveProblems(engine);
   UiSystem::install(engine);
   PhysicsWorld::of(engine);
   PointerDispatch::install(engine);

@@ -53,7 +53,11 @@ class GameServices {
   Window* window() { return window_.get(); }
 
  private:
+  // How long the notice that progress cannot be saved stays up: long enough to read twice.
+  static constexpr double kSaveProblemSeconds = 6.0;
+
   static void installAds(Engine& engine, const Settings& settings);
+  void tellSaveProblems(Engine& engine);
   WindowSettings windowSettings(const Display& display) const;
 
   std::unique_ptr<PreferenceStore> prefs_;
