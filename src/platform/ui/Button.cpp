@@ -4,6 +4,8 @@ namespace blz {
 
 void Button::pointerClick() {
   if (!onClick.operation.empty()) onClick.invoke();
+  for (Binding& also : alsoOnClick)
+    if (!also.operation.empty()) also.invoke();
   for (auto& listener : listeners_) listener();
 }
 

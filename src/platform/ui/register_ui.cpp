@@ -112,6 +112,7 @@ void registerUiTypes() {
   auto button = r.component<Button>("Button");
   widgetFields(button);
   button.field("onClick", &Button::onClick);
+  button.field("alsoOnClick", &Button::alsoOnClick);
   button.field("backKey", &Button::backKey);
 
   auto toggle = r.component<Toggle>("Toggle");

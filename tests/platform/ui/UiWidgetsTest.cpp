@@ -19,6 +19,10 @@ TEST_F(UiWidgetsTest, ButtonBindingsWithAndWithoutArgument) {
   ui().click(object("Canvas/Upper"));
   EXPECT_EQ(receiver().clicks, 1);
   EXPECT_EQ(receiver().total, 5);
+  // A button's further bindings run after its own, in order.
+  ui().click(object("Canvas/Report"));
+  EXPECT_EQ(receiver().clicks, 2);
+  EXPECT_EQ(receiver().total, 12);
 }
 
 TEST_F(UiWidgetsTest, ToggleHandlersRunOncePerRealChange) {
