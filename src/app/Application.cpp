@@ -95,7 +95,9 @@ Application::Application(Options options)
   if (options_.autoplay)
     bot_ = &game::AutoplayBot::install(
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds,
-                   .wholeFlow = !options_.level});
+                   .wholeFlow = !options_.level,
+                   .novice = options_.novice,
+                   .seed = options_.seed});
   if (options_.monkeyEvents) startMonkey();
   if (options_.soakLevels) {
     soak_ = &game::SoakRunner::install(*engine_, {.levels = *options_.soakLevels,

@@ -61,6 +61,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.fast = true;
     else if (flag == "--autoplay")
       o.autoplay = true;
+    else if (flag == "--novice")
+      o.novice = true;
     else if (flag == "--offline")
       o.offline = true;
     else if (flag == "--no-splash-wait")
@@ -117,6 +119,7 @@ Options Options::parse(const std::vector<std::string>& args) {
   if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
   if ((o.monkeyEvents ? 1 : 0) + (o.autoplay ? 1 : 0) + (o.soakLevels ? 1 : 0) > 1)
     throw std::invalid_argument("--monkey, --autoplay and --soak each drive the game; give one");
+  if (o.novice && !o.autoplay) throw std::invalid_argument("--novice goes with --autoplay");
   if (o.soakLevels && *o.soakLevels < 1)
     throw std::invalid_argument("--soak needs 1 level or more");
   if (o.replay && (o.record || o.monkeyEvents || o.autoplay || o.level || o.seed != 1 || o.offline))
@@ -139,6 +142,8 @@ const char* Options::usage() {
          "  --autoplay            the bot plays the level of --level; without it, a new\n"
          "                        player's way from the splash (consent, menu, level\n"
          "                        selection, the first-run demo) to the end of level 1\n"
+         "  --novice              with --autoplay: the bot drives as a beginner, from the\n"
+         "                        screen alone, late and unsteady (seeded by --seed)\n"
          "  --fast                no frame pacing in a headless run, a screenshot or a\n"
          "                        recording: as fast as the machine can\n"
          "  --seed N              seed of the game's random numbers\n"

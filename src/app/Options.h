@@ -17,6 +17,7 @@ struct Options {
   bool headless = false;
   bool fast = false;
   bool autoplay = false;
+  bool novice = false;  // the bot plays as a beginner (with --autoplay)
   bool offline = false;
   bool skipSplashWait = false;
   // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).

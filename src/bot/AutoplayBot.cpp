@@ -7,7 +7,9 @@
 #include "bot/DrivingTask.h"
 #include "bot/FlowPlayer.h"
 #include "bot/LevelView.h"
+#include "bot/NoviceHands.h"
 #include "bot/RoadNetwork.h"
+#include "bot/SeenWay.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/Wallet.h"
 #include "gameplay/gameManager.h"
@@ -28,6 +30,15 @@ constexpr double kLadderPressSeconds = 1.5;
 constexpr int kLadderPresses = 2;
 // Without a gameplay controller after this long, the scene is not a level.
 constexpr double kNoLevelSeconds = 5;
+
+// A beginner keeps to town speeds and expects less of the brakes.
+DriveController::Settings beginnersPace() {
+  DriveController::Settings pace;
+  pace.cruiseSpeed = 11;
+  pace.turnSpeed = 4.5f;
+  pace.braking = 3;
+  return pace;
+}
 
 void say(const std::string& text) {
   blz::Log::info("autoplay: " + text);
@@ -72,12 +83,13 @@ void AutoplayBot::begin() {
   view_ = std::make_unique<LevelView>(engine_);
   controls_ = std::make_unique<BotControls>(engine_);
   if (settings_.wholeFlow) flow_ = std::make_unique<FlowPlayer>(engine_, *controls_);
+  if (settings_.novice) hands_ = std::make_unique<NoviceHands>(settings_.seed);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
     pending_.cashBefore = game::Wallet(*prefs).cash();
     pending_.level = game::LevelProgress(*prefs).storedNumber();
   }
-  say("started");
+  say(settings_.novice ? "started as a beginner" : "started");
 }
 
 // A full-screen ad holds the game; the bot closes it as a player does, once its close works.
@@ -142,8 +154,10 @@ void AutoplayBot::enter(BotPhase phase) {
   phase_ = phase;
   phaseSince_ = now();
   if (previous == BotPhase::Driving || previous == BotPhase::Parking ||
-      previous == BotPhase::Spraying)
+      previous == BotPhase::Spraying) {
     controls_->releaseAll();
+    if (hands_) hands_->clear();
+  }
   std::string detail;
   if (phase == BotPhase::Driving) detail = startDriving();
   if (phase == BotPhase::Parking && driving_)
@@ -161,15 +175,31 @@ std::string AutoplayBot::startDriving() {
   TrashBin& zone = *view_->openZone();
   const TruckState truck = view_->truckState();
   if (!driving_ || zoneDrivenTo_.get() != &zone.object()) {
-    if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
-    driving_ = std::make_unique<DrivingTask>(roads_.get());
-    for (const LevelView::Area& hole : view_->failZones())
-      driving_->avoid(hole.centre, hole.radius);
+    driving_ = newDrivingTask();
     zoneDrivenTo_ = &zone.object();
   }
   driving_->start(truck, LevelView::zoneCentre(zone));
   return " to " + zone.object().path() + ", " +
          metres(driving_->route().remaining(truck.position)) + " by road";
+}
+
+// The bot plans over the roads and keeps off the fail zones; a beginner follows the route
+// line on the screen and knows nothing of what lies ahead.
+std::unique_ptr<DrivingTask> AutoplayBot::newDrivingTask() {
+  if (settings_.novice)
+    return std::make_unique<DrivingTask>(
+        [this](const TruckState& truck, const glm::vec3& destination) {
+          return SeenWay::from(truck, view_->routeLine(destination), destination);
+        },
+        beginnersPace());
+  if (!roads_) roads_ = engine_.findComponent<RoadNetwork>();
+  auto task = std::make_unique<DrivingTask>(roads_.get());
+  for (const LevelView::Area& hole : view_->failZones()) task->avoid(hole.centre, hole.radius);
+  return task;
+}
+
+void AutoplayBot::steer(const DriveCommand& command) {
+  controls_->drive(hands_ ? hands_->apply(command, now()) : command);
 }
 
 void AutoplayBot::act() {
@@ -212,15 +242,16 @@ void AutoplayBot::drive() {
   if (view_->personAhead(truck)) {
     if (!yielding_) say("waiting for someone on foot at " + where(truck.position));
     yielding_ = true;
-    controls_->drive(DriveController().hold(truck));
+    steer(DriveController().hold(truck));
     return;
   }
   yielding_ = false;
-  controls_->drive(driving_->step(truck, engine_.time().delta()));
+  steer(driving_->step(truck, engine_.time().delta()));
   if (!driving_->wantsReset() || now() - lastTapAt_ < kRetapSeconds) return;
   if (blz::SceneObject* reset = view_->resetButton()) {
     lastTapAt_ = now();
     controls_->drive({});
+    if (hands_) hands_->clear();
     if (controls_->tap(*reset)) {
       say("stuck: tapped reset");
       driving_->afterReset(truck);
@@ -230,7 +261,7 @@ void AutoplayBot::drive() {
 
 // In the zone: stand still until the bar is full and the truck is parked.
 void AutoplayBot::park() {
-  controls_->drive(DriveController().hold(view_->truckState()));
+  steer(DriveController().hold(view_->truckState()));
 }
 
 void AutoplayBot::spray() {
@@ -293,6 +324,11 @@ void AutoplayBot::finish(bool completed, std::string why) {
   pending_.completed = completed;
   pending_.why = completed ? "" : std::move(why);
   if (gameManager* manager = view_->game()) pending_.secondsLeft = manager->gameTime;
+  // The last heart goes with the crash that fails the level, though the counter stays at 1.
+  const bool heartsGone =
+      !completed && (pending_.why == "hearts lost" || pending_.why == "fail zone");
+  if (CheckTriggers* hearts = CheckTriggers::instance.get().get())
+    pending_.heartsLeft = heartsGone ? 0 : hearts->HealthCounter;
   if (auto* prefs = engine_.findService<blz::PreferenceStore>())
     pending_.cashAfter = game::Wallet(*prefs).cash();
   else

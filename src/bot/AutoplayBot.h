@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "bot/AutoplayResult.h"
 #include "bot/BotPhase.h"
+#include "bot/DriveCommand.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 
@@ -20,6 +22,7 @@ class BotControls;
 class DrivingTask;
 class FlowPlayer;
 class LevelView;
+class NoviceHands;
 class RoadNetwork;
 
 // Plays the level of the "GamePlay" scene the way a person would, through the same input
@@ -44,6 +47,11 @@ class AutoplayBot : public blz::EngineSystem {
     // From a fresh install: the screens before the first level (menu, level selection, the
     // first-run demo) are played too, instead of starting in the level.
     bool wholeFlow = false;
+    // A beginner at the wheel: only what the screen shows (the route line, the arrow, the
+    // zone), no map and no idea where the hazards are, a quarter of a second late and an
+    // unsteady hand whose sway comes from `seed`.
+    bool novice = false;
+    std::uint64_t seed = 1;
   };
   // A person takes a moment to see a panel before tapping it.
   static constexpr double kReactionSeconds = 0.5;
@@ -70,6 +78,8 @@ class AutoplayBot : public blz::EngineSystem {
   void act();
   void tapWhenReady(blz::SceneObject* button, const char* what);
   void drive();
+  std::unique_ptr<DrivingTask> newDrivingTask();
+  void steer(const DriveCommand& command);
   void park();
   void spray();
   void aimCannon();
@@ -86,6 +96,7 @@ class AutoplayBot : public blz::EngineSystem {
   std::unique_ptr<BotControls> controls_;
   std::unique_ptr<DrivingTask> driving_;
   std::unique_ptr<FlowPlayer> flow_;
+  std::unique_ptr<NoviceHands> hands_;
   blz::Ref<blz::SceneObject> zoneDrivenTo_;
   blz::Ref<RoadNetwork> roads_;
 

@@ -20,6 +20,8 @@ std::string AutoplayResult::line() const {
   out += timed ? oneDecimal(secondsLeft < 0 ? 0 : secondsLeft) + " s left" : "no clock";
   out += ", cash " + std::to_string(cashBefore) + " -> " + std::to_string(cashAfter);
   out += ", simulated " + oneDecimal(simulatedSeconds) + " s";
+  if (heartsLeft >= 0)
+    out += ", " + std::to_string(heartsLeft) + (heartsLeft == 1 ? " heart" : " hearts") + " left";
   return out;
 }
 

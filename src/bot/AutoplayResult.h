@@ -5,7 +5,7 @@
 namespace game {
 
 // How a level played by the bot ended, and the one line the program prints for it:
-//   level 1 completed: 41.2 s left, cash 0 -> 112, simulated 178.4 s
+//   level 1 completed: 41.2 s left, cash 0 -> 112, simulated 178.4 s, 3 hearts left
 //   level 3 failed (time over): 0.0 s left, cash 112 -> 112, simulated 131.0 s
 // An untimed level says "no clock" in place of the time left.
 struct AutoplayResult {
@@ -17,6 +17,7 @@ struct AutoplayResult {
   int cashBefore = 0;
   int cashAfter = 0;
   double simulatedSeconds = 0;
+  int heartsLeft = -1;  // unknown (no hearts in the scene) below 0
 
   std::string line() const;
   // The program's exit status: 0 for a completed level, 1 otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -22,8 +23,13 @@ float flatDistance(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
-DrivingTask::DrivingTask(const RoadNetwork* roads)
-    : roads_(roads), planner_(roads ? std::make_unique<RoutePlanner>(*roads) : nullptr) {}
+DrivingTask::DrivingTask(const RoadNetwork* roads, DriveController::Settings driving)
+    : roads_(roads),
+      planner_(roads ? std::make_unique<RoutePlanner>(*roads) : nullptr),
+      driver_(driving) {}
+
+DrivingTask::DrivingTask(WaySource seen, DriveController::Settings driving)
+    : roads_(nullptr), seen_(std::move(seen)), driver_(driving) {}
 
 void DrivingTask::avoid(const glm::vec3& point, float radius) {
   if (planner_) blockedRoads_ += planner_->closeLinksNear(point, radius);
@@ -36,7 +42,10 @@ void DrivingTask::start(const TruckState& truck, const glm::vec3& destination) {
 
 void DrivingTask::plan(const TruckState& truck) {
   std::vector<glm::vec3> points;
-  if (planner_) points = planner_->plan(truck.position, truck.forward, destination_);
+  if (seen_)
+    points = seen_(truck, destination_);
+  else if (planner_)
+    points = planner_->plan(truck.position, truck.forward, destination_);
   if (points.empty()) points = {destination_};
   if (flatDistance(points.front(), truck.position) > 0.5f)
     points.insert(points.begin(), truck.position);

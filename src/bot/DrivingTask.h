@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -33,8 +35,14 @@ class DrivingTask {
   // The truck stops this close to the destination.
   static constexpr float kArrivedMetres = 1.5f;
 
+  // Where the way goes, when the driver does not plan it: from the truck to the destination.
+  using WaySource =
+      std::function<std::vector<glm::vec3>(const TruckState& truck, const glm::vec3& destination)>;
+
   // Without a road network the truck heads straight for the destination.
-  explicit DrivingTask(const RoadNetwork* roads);
+  explicit DrivingTask(const RoadNetwork* roads, DriveController::Settings driving = {});
+  // A driver who knows no map: the way comes from `seen` each time it is planned again.
+  explicit DrivingTask(WaySource seen, DriveController::Settings driving = {});
 
   // Keeps off the roads that a fail zone reaches (radius in metres round `point`).
   void avoid(const glm::vec3& point, float radius);
@@ -63,6 +71,7 @@ class DrivingTask {
 
   const RoadNetwork* roads_;
   std::unique_ptr<RoutePlanner> planner_;
+  WaySource seen_;
   RouteFollower route_;
   DriveController driver_;
   StuckWatch stuck_;

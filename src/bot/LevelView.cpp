@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -38,6 +39,23 @@ T* live(const blz::RunStatic<blz::Ref<T>>& instance) {
 
 bool shown(const blz::Ref<blz::SceneObject>& object) {
   return object && object->activeInScene() && object->localScale().x > 0;
+}
+
+void collectRouteLines(const blz::SceneObject& object, std::vector<const blz::SceneObject*>& out) {
+  if (!object.activeInScene()) return;
+  if (object.name() == "Route" && object.childCount() > 0) {
+    out.push_back(&object);
+    return;
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) collectRouteLines(object.child(i), out);
+}
+
+std::vector<glm::vec3> marksOf(const blz::SceneObject& line) {
+  std::vector<glm::vec3> marks;
+  for (std::size_t i = 0; i < line.childCount(); ++i)
+    if (const blz::SceneObject& mark = line.child(i); mark.activeInScene())
+      marks.push_back(mark.position());
+  return marks;
 }
 
 }  // namespace
@@ -250,6 +268,23 @@ std::vector<LevelView::Area> LevelView::failZones() const {
     }
   }
   return out;
+}
+
+std::vector<glm::vec3> LevelView::routeLine(const glm::vec3& towards) const {
+  std::vector<const blz::SceneObject*> lines;
+  for (const auto& root : engine_.roots()) collectRouteLines(*root, lines);
+  std::vector<glm::vec3> best;
+  float bestEnd = std::numeric_limits<float>::max();
+  for (const blz::SceneObject* line : lines) {
+    std::vector<glm::vec3> marks = marksOf(*line);
+    if (marks.empty()) continue;
+    const float end = std::hypot(marks.back().x - towards.x, marks.back().z - towards.z);
+    if (end < bestEnd) {
+      bestEnd = end;
+      best = std::move(marks);
+    }
+  }
+  return best;
 }
 
 }  // namespace game

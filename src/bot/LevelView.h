@@ -72,6 +72,10 @@ class LevelView {
   };
   std::vector<Area> failZones() const;
 
+  // The marks of the route line drawn on the road (objects named "Route" and their marks), in
+  // order: of the lines showing, the one that ends nearest to `towards`. Empty when none shows.
+  std::vector<glm::vec3> routeLine(const glm::vec3& towards) const;
+
   // Whether an object is drawn on screen (active, not scaled away, laid out).
   bool onScreen(const blz::SceneObject& element) const;
 

@@ -50,10 +50,12 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
                                                         {"--window", "100x100"},
                                                         {"--scene-scale", "0.1"},
                                                         {"--scene-scale", "1.5"},
-                                                        {"--scene-scale", "nan"}})
+                                                        {"--scene-scale", "nan"},
+                                                        {"--novice"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
+  EXPECT_TRUE(blz::Options::parse({"--autoplay", "--novice"}).novice);
 
   // A missing value is said as such, not taken from the next flag.
   for (const std::string flag :

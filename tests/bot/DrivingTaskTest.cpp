@@ -9,7 +9,9 @@
 
 #include "GridCity.h"
 #include "bot/BotControls.h"
+#include "bot/NoviceHands.h"
 #include "bot/RoadNetwork.h"
+#include "bot/SeenWay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -60,11 +62,18 @@ class DrivingTaskTest : public ::testing::Test {
     bool arrived = false;
     double seconds = 0;
     float worstOffRoute = 0;
+    float worstOffRoad = 0;  // from the nearest road's centre line
   };
   // Drives to `destination` until the truck stands within the arrival distance.
   Drive driveTo(const glm::vec3& destination, double limit = 90) {
-    game::BotControls controls(engine);
     DrivingTask task(&roads);
+    return driveTo(task, destination, limit);
+  }
+  // The same with a driver of the caller's, whose hands (when given) stand between the task
+  // and the controls.
+  Drive driveTo(DrivingTask& task, const glm::vec3& destination, double limit,
+                game::NoviceHands* hands = nullptr) {
+    game::BotControls controls(engine);
     engine.runFor(1);  // settle on the springs
     task.start(state(), destination);
     Drive result;
@@ -76,10 +85,13 @@ class DrivingTaskTest : public ::testing::Test {
         break;
       }
       if (task.wantsReset()) break;
-      controls.drive(task.step(now, engine.time().delta()));
+      const game::DriveCommand wanted = task.step(now, engine.time().delta());
+      controls.drive(hands ? hands->apply(wanted, engine.time().gameClock()) : wanted);
       engine.runFrame();
       result.worstOffRoute =
           std::max(result.worstOffRoute, task.route().offRoute(truck->position()));
+      result.worstOffRoad =
+          std::max(result.worstOffRoad, roads.nearestRoadPoint(truck->position()).offRoad);
     }
     result.seconds = engine.time().gameClock() - start;
     blockedRoads = task.blockedRoads();
@@ -104,6 +116,28 @@ TEST_F(DrivingTaskTest, DrivesTheTruckRoundCornersToTheDestination) {
   EXPECT_LT(d.seconds, 40);
   EXPECT_LT(d.worstOffRoute, 5) << "the carriageway is 6 m to either side of the centre line";
 }
+
+// The beginner's way: no map, only marks painted every 9 m along the road (ending short of the
+// zone, as the route line does), the decisions a quarter of a second late, the hands unsteady.
+class BeginnerDrivingTest : public DrivingTaskTest,
+                            public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(BeginnerDrivingTest, FollowsThePaintedMarksRoundACornerToTheZone) {
+  truck->setPosition({-60, 0, -90});
+  truck->setEulerAngles({0, -90, 0});
+  std::vector<glm::vec3> marks;
+  for (float x = -46; x < 90; x += 9) marks.push_back({x, 0, -90});
+  for (float z = -83; z < 34; z += 9) marks.push_back({90, 0, z});
+  DrivingTask task(
+      [&](const TruckState& t, const glm::vec3& to) { return game::SeenWay::from(t, marks, to); });
+  game::NoviceHands hands(GetParam());
+  const Drive d = driveTo(task, {90, 0, 50}, 90, &hands);
+  ASSERT_TRUE(d.arrived) << "after " << d.seconds << " s: truck at " << truck->position().x << ","
+                         << truck->position().z;
+  EXPECT_LT(d.worstOffRoad, 6) << "kept to the carriageway";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BeginnerDrivingTest, ::testing::Values(1u, 2u, 3u));
 
 TEST_F(DrivingTaskTest, TurnsRoundWhenTheDestinationIsBehind) {
   truck->setPosition({0, 0, -90});

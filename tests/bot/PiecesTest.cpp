@@ -1,8 +1,15 @@
-// The bot's small pieces: aiming the cannon, noticing a stuck truck, the closing line.
+// The bot's small pieces: aiming the cannon, noticing a stuck truck, the closing line, and the
+// beginner's way off the screen and unsteady hands.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "bot/AutoplayResult.h"
 #include "bot/CannonAim.h"
+#include "bot/NoviceHands.h"
+#include "bot/SeenWay.h"
 #include "bot/StuckWatch.h"
 
 namespace {
@@ -64,6 +71,76 @@ TEST(AutoplayResultTest, OneLineForEachOutcome) {
   EXPECT_EQ(r.exitStatus(), 1);
   r = {9, true, "", false, 0, 5, 105, 300.05};
   EXPECT_EQ(r.line(), "level 9 completed: no clock, cash 5 -> 105, simulated 300.1 s");
+  r.heartsLeft = 1;
+  EXPECT_EQ(r.line(),
+            "level 9 completed: no clock, cash 5 -> 105, simulated 300.1 s, 1 heart left");
+  r.heartsLeft = 0;
+  EXPECT_EQ(r.line(),
+            "level 9 completed: no clock, cash 5 -> 105, simulated 300.1 s, 0 hearts left");
+}
+
+TEST(SeenWayTest, JoinsTheRouteLineAtTheNearestMarkStillAhead) {
+  const std::vector<glm::vec3> marks{{0, 0, 0}, {9, 0, 0}, {18, 0, 0}, {18, 0, 9}};
+  const glm::vec3 zone{18, 0, 25};
+  struct Case {
+    const char* where;
+    glm::vec3 truck;
+    std::size_t firstMark;  // index of the first mark on the way after the truck itself
+  };
+  for (const Case& c :
+       {Case{"before the line", {-10, 0, 0}, 0}, Case{"short of a mark", {6, 0, 1}, 1},
+        Case{"just past a mark", {10, 0, -1}, 2},
+        Case{"round the corner, past the last", {18, 0, 12}, 4},
+        Case{"thrown off beside the line", {9, 0, -20}, 2}}) {
+    const std::vector<glm::vec3> way = game::SeenWay::from({c.truck}, marks, zone);
+    ASSERT_EQ(way.size(), 1 + marks.size() - c.firstMark + 1) << c.where;
+    EXPECT_EQ(way.front(), c.truck) << c.where;
+    EXPECT_EQ(way.back(), zone) << c.where;
+    if (c.firstMark < marks.size()) {
+      EXPECT_EQ(way[1], marks[c.firstMark]) << c.where;
+    }
+  }
+  // No line on the screen: straight at the zone, as the arrow points.
+  EXPECT_EQ(game::SeenWay::from({{5, 0, 5}}, {}, zone), (std::vector<glm::vec3>{{5, 0, 5}, zone}));
+}
+
+TEST(NoviceHandsTest, EveryDecisionArrivesAQuarterSecondLateAndTheSwayIsSeeded) {
+  const double frame = 1.0 / 60;
+  game::NoviceHands::Settings steady;
+  steady.steerWander = 0;
+  steady.pedalWander = 0;
+  game::NoviceHands hands(1, steady);
+  game::DriveCommand brake;
+  brake.brake = 1;
+  double firstBrakeAt = -1;
+  for (int i = 0; i < 60; ++i) {
+    const double now = i * frame;
+    const game::DriveCommand out = hands.apply(i >= 30 ? brake : game::DriveCommand{}, now);
+    if (out.brake > 0 && firstBrakeAt < 0) firstBrakeAt = now;
+  }
+  EXPECT_NEAR(firstBrakeAt, 0.75, frame / 2);
+  hands.clear();
+  EXPECT_EQ(hands.apply({}, 1.0).brake, 0) << "let go: nothing decided before comes through";
+
+  // With the sway: the same seed sways the same, another seed otherwise; the wheel wanders
+  // round what was meant and stays inside its lock.
+  auto sway = [&](std::uint64_t seed) {
+    game::NoviceHands unsteady(seed);
+    std::vector<float> wheel;
+    for (int i = 0; i < 600; ++i)
+      wheel.push_back(unsteady.apply({0.5f, 0, 0.9f, false}, i * frame).steer);
+    return wheel;
+  };
+  const std::vector<float> a = sway(7), b = sway(7), c = sway(8);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  float mean = 0;
+  for (float w : a) {
+    ASSERT_LE(std::abs(w), 1.0f);
+    mean += w / static_cast<float>(a.size());
+  }
+  EXPECT_GT(mean, 0.5f) << "it steers where it meant to, give or take";
+  EXPECT_LT(*std::min_element(a.begin() + 15, a.end()), 0.85f) << "and it does sway";
 }
 
 }  // namespace
