@@ -386,8 +386,10 @@ def splash_scene():
             *splash_crew(),
             *adsgen.ad_services(),
             obj("AdsStart", [{"type": "NewBehaviourScript"}]),
+            # The one music track of the run: kept across loads and handed to each scene's controller
+            # (DontDestroy also gives it to the surroundings; ContineousSound refuses a second copy).
             obj("BackgroundMusic", [sound("menu_music", "Music", loop=True, playOnEnable=True),
-                                    {"type": "DontDestroy"}]),
+                                    {"type": "DontDestroy"}, {"type": "ContineousSound"}]),
             sound_manager(),
             obj("Splash", [sound("typing_click"),
                            {"type": "Splash", "textComp": "SplashCanvas/Typed:Text",
@@ -597,9 +599,26 @@ def loading_panel():
     return obj("LoadingPanel", [rect(**FULL), image(NIGHT, "Rectangle")], [
         title,
         label("Loading", "LOADING...", (0, 40), (600, 60), size=40, bold=True, color=AMBER),
-        label("Tip", "Tip: stop inside the parking zone until the bar fills to man the cannon.",
-              (0, -80), (1000, 50), anchor=(0.5, 1), size=24, color=MUTED),
+        loading_tips(),
     ], active=False)
+
+
+# Each load of a level shows one of these, chosen at random.
+LOADING_TIPS = [
+    "Tip: stop inside the parking zone until the bar fills to man the cannon.",
+    "Tip: the yellow arrow over the truck always points to the next incident.",
+    "Tip: follow the amber chevrons on the road: they lead the way to the call.",
+    "Tip: stuck against something? RESET puts the truck back on the road.",
+]
+
+
+def loading_tips():
+    path = "MenuCanvas/LoadingPanel/Tips"
+    tips = [obj(f"Tip{i + 1}", [rect(**FULL), text(tip, size=24, color=MUTED)], active=False)
+            for i, tip in enumerate(LOADING_TIPS)]
+    return obj("Tips", [rect((0, -80), (1000, 50), anchor=(0.5, 1)),
+                        {"type": "LevelSelector", "Levels": [f"{path}/Tip{i + 1}" for i in range(len(tips))]}],
+               tips)
 
 
 def rating_bar(name, caption, y, color):

@@ -212,11 +212,14 @@ BACK_OPERATIONS = {"Resume", "Oka_Settings", "WatchVideo_No", "Ok_CheckInternet"
 
 
 def button(name, rect, caption, on_click, colour="#2fb35a", caption_size=28, caption_colour="#ffffff",
-           children=None, active=None, image_shape="RoundedRectangle", sprite=None, scale=None):
+           children=None, active=None, image_shape="RoundedRectangle", sprite=None, scale=None, also=None):
+    """also: further bindings a click runs after its own (an analytics report)."""
     pic = image("#ffffff", image_shape, sprite)
     widget = {"type": "Button", "onClick": on_click, "normalColor": colour,
               "highlightedColor": tint(colour, 1.15), "pressedColor": tint(colour, 0.8),
               "disabledColor": "#6b7280"}
+    if also:
+        widget["alsoOnClick"] = also
     if on_click.get("op") in BACK_OPERATIONS:
         widget["backKey"] = True
     kids = []

@@ -126,6 +126,10 @@ def controller():
     return obj(CONTROLLER, components=[
         {"type": "DemoController", "Hud": PATHS["hud"], "TapBtn": PATHS["tap"], "HereYouGo": PATHS["here_you_go"],
          "DemoConmpletePop": PATHS["popup"], "CameraSwipePanel": PATHS["swipe"]},
+        # The demo's driving prompts, for whoever reads the scene: the tap button, what the drive is for
+        # (release and stop in the ring) and "here you go".
+        {"type": "Tutorial", "tapToRace": PATHS["tap"], "ReleaseToStop": PATHS["objective"],
+         "HereYouGo": PATHS["here_you_go"]},
         {"type": "Demo", "DemoObj": PATHS["pages"],
          "DemoList": [f"{PATHS['pages']}/Page{i + 1}" for i in range(len(PAGE_TEXTS))]},
         # The trailer on the popup: a rewarded house ad that only plays, it pays nothing.

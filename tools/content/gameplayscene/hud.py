@@ -125,8 +125,13 @@ def hidden_after(notice, seconds):
     return notice
 
 
+# The pause button and the pause card's resume report themselves to analytics (the P and Escape
+# keys do not: they are no clicks).
+REPORTS = "HUD:ReportEvents"
+
+
 def hud():
-    return canvas("HUD", 10, safe_area=True, children=[
+    return canvas("HUD", 10, safe_area=True, components=[{"type": "ReportEvents"}], children=[
         hearts(),
         clock(),
         panel("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), "#b3261ee6", [
@@ -136,7 +141,8 @@ def hud():
                [label("Sign", "$", stretch(), 22, "#7a5200", bold=True)]),
             label("Count", "0", layout(-14, 0, 90, 40, anchor=(1, 0.5)), 30, "#ffffff", bold=True, align="Right"),
         ]),
-        icon_button("PauseButton", layout(-16, 16, 56, 56, anchor=(1, 0)), "II", "Pause", GREY, 26),
+        icon_button("PauseButton", layout(-16, 16, 56, 56, anchor=(1, 0)), "II", "Pause", GREY, 26,
+                    also=[binding(REPORTS, "PauseClicked")]),
         icon_button("SettingsButton", layout(-16, 80, 56, 56, anchor=(1, 0)), "\u2699", "Setting", GREY, 30),
         icon_button("ResetButton", layout(18, 150, 150, 52, anchor=(0, 0)), "\u21bb RESET", "ResetButton",
                     "#8a5cf6", 22),
@@ -211,14 +217,15 @@ def earnings_reveal(card):
             "Obj": [f"{card}/Cash", f"{card}/Reward"]}
 
 
-def row_buttons(specs, y=-40, width=160, height=64, gap=20):
-    """Buttons in a row near the card's bottom: (name, caption, op, colour)."""
+def row_buttons(specs, y=-40, width=160, height=64, gap=20, also=None):
+    """Buttons in a row near the card's bottom: (name, caption, op, colour); `also` maps a
+    button's name to the further bindings its click runs."""
     total = len(specs) * width + (len(specs) - 1) * gap
     out = []
     for i, (name, caption, op, colour) in enumerate(specs):
         x = -total / 2 + width / 2 + i * (width + gap)
         out.append(icon_button(name, layout(x, y, width, height, anchor=(0.5, 1), pivot=(0.5, 1)),
-                               caption, op, colour, 26))
+                               caption, op, colour, 26, also=(also or {}).get(name)))
     return out
 
 
@@ -260,7 +267,8 @@ def dialogs(rate_link):
     pause = dialog("Pause", "PAUSED", "#ffffff", [
         label("Hint", "The clock is stopped.", layout(0, 110, 520, 40, anchor=(0.5, 0)), 26, MUTED),
     ] + row_buttons([("Resume", "RESUME", "Resume", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
-                     ("Menu", "MENU", "Menu", GREY)]), height=340)
+                     ("Menu", "MENU", "Menu", GREY)], also={"Resume": [binding(REPORTS, "ResumeClicked")]}),
+        height=340)
     cash = panel("Cash", layout(0, 150, 360, 84, anchor=(0.5, 0)), "#0f1521e0", [
         label("Caption", "CASH", layout(0, 12, 300, 20, anchor=(0.5, 0)), 16, MUTED, bold=True),
         label("Amount", "0", layout(0, 10, 300, 44, anchor=(0.5, 0.5)), 40, "#7cf29a", bold=True),
@@ -347,14 +355,29 @@ def aiming():
     ])
 
 
+# What a loading screen may teach; each load shows one, chosen at random.
+LOADING_TIPS = [
+    "Tip: the yellow arrow over the truck always points to the next incident.",
+    "Tip: follow the amber chevrons on the road: they lead the way to the call.",
+    "Tip: stop inside the yellow zone until the bar fills to man the cannon.",
+    "Tip: stuck against something? RESET puts the truck back on the road.",
+    "Tip: press C to change the driving view.",
+]
+
+
+def loading_tips(path, rect):
+    tips = [ui(f"Tip{i + 1}", stretch(), [text(tip, 22, MUTED)], active=False) for i, tip in enumerate(LOADING_TIPS)]
+    return ui(path.rsplit("/", 1)[1], rect, [{"type": "LevelSelector", "Levels": [
+        f"{path}/Tip{i + 1}" for i in range(len(tips))]}], children=tips)
+
+
 def loading():
     size = pictures.native_size("title_loading")
     return canvas("Loading", 40, [
         ui("Panel", stretch(), [image("#0b0f18")], active=False, children=[
             ui("Title", layout(0, -40, size[0], size[1]), [image("#ffffff", sprite=pictures.sprite("title_loading"),
                                                                 hit=False)]),
-            label("Hint", "Tip: the yellow arrow over the truck always points to the next incident.",
-                  layout(0, 60, 900, 40), 22, MUTED),
+            loading_tips("Loading/Panel/Hint", layout(0, 60, 900, 40)),
             ui("Stripe", layout(0, -4, 1280, 10, anchor=(0.5, 1), pivot=(0.5, 1)), [image(ORANGE, hit=False)]),
         ]),
     ])

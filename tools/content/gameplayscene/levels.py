@@ -2,7 +2,7 @@
 per-level screens (countdown, call, briefing, parking bar, ladder buttons, aiming pad, map)."""
 import math
 
-from . import hud, incidents, routes, setpieces
+from . import hud, incidents, routes, setpieces, turns
 from ..citygen import road_network
 from .city import Site
 from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DIM
@@ -232,12 +232,17 @@ def card(name, rect, colour, children, active=None, components=None):
     return ui(name, rect, [image(colour, "RoundedRectangle")] + (components or []), children, active)
 
 
+TYPING_PAUSE = 0.015  # seconds a letter: a briefing is typed out in about a second
+
+
 def level_ui(level, index, truck):
     root = level_path(index)
     call = f"{root}/Call:AnswerCall"
     details = []
     for t, task in enumerate(level.tasks):
-        details.append(ui(f"Detail{t + 1}", layout(0, 20, 560, 150), [text(task.detail, 24, "#ffffff")],
+        # The briefing types itself out as the card comes up.
+        details.append(ui(f"Detail{t + 1}", layout(0, 20, 560, 150), [
+            text("", 24, "#ffffff"), {"type": "TextTyper", "objective_text": task.detail, "letterPause": TYPING_PAUSE}],
                           [label("Title", task.title, layout(0, -96, 560, 40), 32, YELLOW, bold=True)],
                           active=False))
     ladder = f"{truck}/Ladder:StairController"
@@ -506,6 +511,7 @@ def build_level(index, level, city, all_details):
     children.append(coin_objects(level))
     if not multi:
         children.append(routes.route_line("Route", level.spawn, park_point(level.tasks[0].site)))
+        children.append(turns.turn_alerts("TurnAlerts", level.spawn, park_point(level.tasks[0].site), root))
     children.append(obj("Hazards", children=hazard_objects(
         own, draggable_root=root if index == DRAGGABLE_BARRIERS_LEVEL else None) +
                         [fail_zone(f"CavedInRoad{i + 1}", s) for i, s in enumerate(level.fail_zones)]))
@@ -592,8 +598,9 @@ def tasks_object(root, level, truck):
         # Each task's way starts where the one before it ended.
         start = level.spawn if t == 0 else park_point(level.tasks[t - 1].site)
         line = routes.route_line("Route", start, park_point(task.site))
+        alerts = turns.turn_alerts("TurnAlerts", start, park_point(task.site), f"{root}/Tasks/{name}")
         tasks.append(obj(name, active=False, comment=f"Task {t + 1}: {task.title.lower()}.",
-                         children=[marker] + hazard_objects(task.hazards, f"Task{t + 1}Hazard") + [line]))
+                         children=[marker] + hazard_objects(task.hazards, f"Task{t + 1}Hazard") + [line, alerts]))
     details = [f"{root}/UI/Briefing/Card/Details/Detail{t + 1}" for t in range(1, len(level.tasks))]
     return obj("Tasks", comment="The tasks in order; the first child is always the current task, and its first "
                                 "child is where the arrow points.", components=[{

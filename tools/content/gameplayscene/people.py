@@ -92,9 +92,10 @@ def body_parts(seed, shirt=None, hat=None):
         shape("Head", (0, 1.68, 0), (0.24, 0.26, 0.24), skin, "Sphere", children=head),
         _arm("L", -0.3, shirt, skin), _arm("R", 0.3, shirt, skin),
         _leg("L", -0.11, trousers), _leg("R", 0.11, trousers),
-        # What the truck runs into.
+        # What the truck runs into; the cannon's water may land on it too, and does nothing to anyone.
         obj("Hitbox", tag=HITBOX_TAG, components=[
-            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}]),
+            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "DetectWaterCollision"}]),
     ]
 
 
