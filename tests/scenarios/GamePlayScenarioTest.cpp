@@ -244,6 +244,18 @@ TEST_F(GamePlayScenario, GreenTruckLevelNeedsEveryFireOutAndStopsItsOwnCannon) {
   EXPECT_FALSE(run.active("ActualGame/Green_Truck/Cannon/WaterJet/WaterSound"));
 }
 
+// The pause button and the pause card's resume report themselves beside doing their job.
+TEST_F(GamePlayScenario, ThePauseButtonAndResumeAreReported) {
+  start(1);
+  answerTheCall();
+  tap("ActualGame/HUD/PauseButton");
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_EQ(run.events().back(), "GamePlay/PauseClicked/0");
+  tap("ActualGame/Dialogs/Pause/Card/Resume");
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_EQ(run.events().back(), "GamePlay/ResumedFromPause/0");
+}
+
 // A tap of Escape shorter than a frame pauses the level; the next closes the pause panel through
 // its resume button; P pauses and resumes, the window losing the focus pauses too, and Escape
 // closes the settings panel opened over the level.
