@@ -7,6 +7,7 @@
 #include "gameplay/PlayerSettings.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
@@ -221,13 +222,21 @@ blz::Routine MainMenuController::LoadingWait(std::string SceneName, float TimeTo
     AnalyticsReporter::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial,
                                       "Loading");
   }
+  co_await blz::fullScreenAdClosed(engine());
+  showLoadingTitle(plainLoadingTitle_);
   co_await blz::waitSeconds(TimeToLoad);
   engine().loadScene(SceneName);
 }
 
+// Online, the loading panel says an ad is coming until the ad has come and gone.
 void MainMenuController::SetLoadingText() {
-  if (!online() || !LoadingTitile) return;
-  LoadingTitile->sprite = LoadingAd;
+  if (LoadingTitile) plainLoadingTitle_ = LoadingTitile->sprite;
+  if (online()) showLoadingTitle(LoadingAd);
+}
+
+void MainMenuController::showLoadingTitle(const blz::AssetRef<blz::Sprite>& picture) {
+  if (!LoadingTitile) return;
+  LoadingTitile->sprite = picture;
   LoadingTitile->setNativeSize();
 }
 

@@ -93,7 +93,9 @@ class MainMenuController : public blz::Behaviour {
   void refreshLevelButtons();
   void openLink(const char* settingName);
   bool online() const;
+  void showLoadingTitle(const blz::AssetRef<blz::Sprite>& picture);
 
+  blz::AssetRef<blz::Sprite> plainLoadingTitle_;  // the loading title's own picture
   bool isback = false;
   bool Isprivacy = false;
   bool isMainMenu = false;

@@ -19,6 +19,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsReporter.h"
 #include "monetisation/RewardedVideoRequest.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
@@ -456,6 +457,8 @@ blz::Routine gameManager::LoadingWait(std::string SceneName, float TimeToLoad) {
   co_await blz::waitSeconds(2);
 
   requestAd(adLocation::Loading, "Loading");
+  co_await blz::fullScreenAdClosed(engine());
+  showSpriteAtNativeSize(LoadingTitile, plainLoadingTitle_);
   co_await blz::waitSeconds(TimeToLoad);
 
   // Until the front end exists the menu is this same scene.
@@ -467,7 +470,9 @@ blz::Routine gameManager::LoadingWait(std::string SceneName, float TimeToLoad) {
   engine().loadScene(SceneName);
 }
 
+// Online, the loading panel says an ad is coming until the ad has come and gone.
 void gameManager::SetLoadingText() {
+  if (LoadingTitile) plainLoadingTitle_ = LoadingTitile->sprite;
   if (internetReachable()) showSpriteAtNativeSize(LoadingTitile, LoadingAd);
 }
 

@@ -194,6 +194,7 @@ class gameManager : public blz::Behaviour {
   bool internetReachable() const;
 
   bool navigationStarted_ = false;
+  blz::AssetRef<blz::Sprite> plainLoadingTitle_;  // the loading title's own picture
 };
 
 }  // namespace game

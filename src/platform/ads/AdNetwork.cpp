@@ -176,4 +176,9 @@ void AdNetwork::frameUpdate(Engine& engine) {
   worker_.advanceTo(now());
 }
 
+Routine fullScreenAdClosed(Engine& engine) {
+  for (const auto* ads = engine.findService<AdNetwork>(); ads && ads->fullScreenShowing();)
+    co_await nextFrame();
+}
+
 }  // namespace blz

@@ -18,6 +18,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Routine.h"
 
 namespace blz {
 
@@ -113,5 +114,9 @@ class AdNetwork : public EngineSystem {
   // Last: the worker stops first, before anything its jobs could reach.
   AdWorker worker_;
 };
+
+// For a screen that waits on an ad: ends on the first frame with no interstitial or rewarded
+// ad on screen, at once when none is up.
+Routine fullScreenAdClosed(Engine& engine);
 
 }  // namespace blz
