@@ -9,6 +9,8 @@
 namespace game {
 
 void WaveCleared::onEnable() {
+  if (!Cleared)
+    ownTargets_ = static_cast<int>(object().findAllInSubtree<DamageManager>(true).size());
   cancelCall("Check");
   if (!Cleared) callRepeating("Check", kCheckSeconds, kCheckSeconds);
 }
@@ -20,7 +22,7 @@ void WaveCleared::Check() {
   WaveController* waves = WaveController::instance.get().get();
   if (!waves || waves->onLastWave()) return;
   if (gameManager* manager = gameManager::instance.get().get()) {
-    const int targets = static_cast<int>(object().findAllInSubtree<DamageManager>(true).size());
+    const int targets = targetsOfTheWave();
     manager->OnWaveEnemyKill(targets, targets);
     blz::setActive(manager->NextWaveIndication, true);
     manager->startRoutine(hideBannerLater());
@@ -32,6 +34,14 @@ bool WaveCleared::targetsLeft() const {
   for (const DamageManager* target : object().findAllInSubtree<DamageManager>())
     if (target->HP > 0) return true;
   return false;
+}
+
+// Its own, and whatever its spawners brought, wherever those stand.
+int WaveCleared::targetsOfTheWave() const {
+  int targets = ownTargets_;
+  for (const WaveSpawner* spawner : object().findAllInSubtree<WaveSpawner>(true))
+    targets += spawner->spawned();
+  return targets;
 }
 
 bool WaveCleared::spawnersDone() const {

@@ -26,7 +26,11 @@ class WaveCleared : public blz::Behaviour {
  private:
   bool targetsLeft() const;
   bool spawnersDone() const;
+  int targetsOfTheWave() const;
   static blz::Routine hideBannerLater();
+
+  // The wave's own targets when it came on: a put-out fire is removed a few seconds later.
+  int ownTargets_ = 0;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ void WaveController::onFirstFrame() {
 blz::Routine WaveController::showFirstWave() {
   co_await blz::waitSeconds(kFirstWaveDelay);
   if (CurrentWave < TotalWaves) blz::setActive(WavesContainer[CurrentWave], true);
+  begun_ = true;
 }
 
 void WaveController::OnWaveUpdate() {

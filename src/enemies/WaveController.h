@@ -31,10 +31,14 @@ class WaveController : public blz::Behaviour {
   // and the count of waves left never drops below one while the last wave is on.
   void OnWaveUpdate();
   bool onLastWave() const { return CurrentWave + 1 >= TotalWaves; }
+  // The first wave has come on.
+  bool begun() const { return begun_; }
 
  private:
   blz::Routine showFirstWave();
   void showOnly(int wave);
+
+  bool begun_ = false;
 };
 
 }  // namespace game

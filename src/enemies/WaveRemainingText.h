@@ -11,7 +11,9 @@ class Text;
 
 namespace game {
 
-// Shows the gameplay controller's count of waves still to clear on the HUD.
+// Shows the gameplay controller's count of waves still to clear on the HUD, once the level's
+// first wave has come on; until then its object is scaled to nothing (a count of waves that
+// have not begun would read 0).
 class WaveRemainingText : public blz::Behaviour {
  public:
   blz::Ref<blz::Text> Label;

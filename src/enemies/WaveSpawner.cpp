@@ -84,6 +84,7 @@ void WaveSpawner::SpawnEnemy(const std::vector<blz::AssetRef<blz::Template>>& en
   at.x += static_cast<float>(random.intInRange(-2, 2));
   at.z += static_cast<float>(random.intInRange(-2, 2));
   engine().instantiate(*pick, at, point->rotation());
+  ++spawned_;
 }
 
 // Never the point used last; with a single point there is no other, so it is used again.

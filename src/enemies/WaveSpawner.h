@@ -44,6 +44,8 @@ class WaveSpawner : public blz::Behaviour {
   SpawnState State() const { return state; }
   // Every wave has been spawned and cleared.
   bool allWavesCleared() const { return nextWave == static_cast<int>(waves.size()); }
+  // Enemies brought so far; they stand at the scene's root, not under the spawner.
+  int spawned() const { return spawned_; }
 
   void onFirstFrame() override;
   void onPhysicsStep() override;
@@ -63,6 +65,7 @@ class WaveSpawner : public blz::Behaviour {
   float waveCountdown = 0;
   float searchCountdown = 1;
   SpawnState state = SpawnState::COUNTING;
+  int spawned_ = 0;
 };
 
 }  // namespace game

@@ -120,6 +120,8 @@ TEST_F(SetPiecesScenario, LevelEightFlareUpsBurnClearOfTheTowerWhereverTheyArePu
 
 TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
   start(8);
+  run.frames(2);
+  EXPECT_FALSE(run.onScreen(ui("Waves"))) << "no count before the first wave";
   answerTheCall();
   park();
   ASSERT_TRUE(game::WaveController::instance);
@@ -128,13 +130,19 @@ TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
   run.frames(2);
   EXPECT_EQ(wavesLabel(), "WAVES LEFT: 3");
   EXPECT_TRUE(run.onScreen(ui("Waves")));
+  const std::string lobby = std::to_string(
+      run.object(level() + "/Incident/Waves/Wave1").findAllInSubtree<game::DamageManager>().size());
+  const auto killsLabel = [&] {
+    return run.object("ActualGame/HUD/NextWave/Kills").component<blz::Text>()->text();
+  };
 
-  // Wave 1: the lobby.
+  // Wave 1: the lobby, its fires counted on the next wave's banner though they are gone.
   ASSERT_TRUE(sprayUntil([&] { return waves.CurrentWave == 1; }, 60)) << "the lobby fires stayed";
   EXPECT_EQ(gm().WaveRemaining, 2);
   run.frames(1);
   EXPECT_EQ(wavesLabel(), "WAVES LEFT: 2");
   EXPECT_TRUE(gm().NextWaveIndication->activeFlag());
+  EXPECT_EQ(killsLabel(), lobby + " / " + lobby);
 
   // Wave 2: flare-ups come one by one round the tower's foot.
   ASSERT_TRUE(run.until([&] { return !run.engine().findAllWithTag("Enemy").empty(); }, 8));
@@ -148,6 +156,10 @@ TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
       << "the flare-ups never ended";
   EXPECT_GE(most, 1);
   EXPECT_EQ(gm().WaveRemaining, 1);
+  // The flare-ups stand at the scene's root, and count all the same.
+  const auto& spawner = run.component<game::WaveSpawner>(level() + "/Incident/Waves/Wave2");
+  const std::string flareUps = std::to_string(spawner.waves.front().count);
+  EXPECT_EQ(killsLabel(), flareUps + " / " + flareUps);
 
   // Wave 3, and the level.
   ASSERT_TRUE(sprayUntil([&] { return game::LevelComplete::instance->CompletionStarted; }, 60));
