@@ -28,6 +28,7 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
   using E = blz::AdEvent;
   using I = const blz::AdEventInfo&;
   rewardedAd_ = ads->createRewarded(adUnitId);
+  rewardedAd_->setPaysReward(false);
   rewardedAd_->listen(E::Loaded,
                       onMainThread([](RewardedVideo& r, I) { r.HandleRewardedAdLoaded(); }));
   rewardedAd_->listen(E::FailedToLoad, onMainThread([](RewardedVideo& r, I i) {
@@ -45,19 +46,36 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
   rewardedAd_->load(blz::AdRequest().addKeyword("game"));
 }
 
+// A press before the video has loaded (a later copy in the run loads none of its own, and a
+// watched one is reloading) shows it as soon as it has.
 void RewardedVideo::ShowRewardedAd() {
-  if (rewardedAd_ && rewardedAd_->isLoaded())
+  if (rewardedAd_ && rewardedAd_->isLoaded()) {
     rewardedAd_->show();
-  else
-    blz::Log::info("Rewarded ad is not ready yet");
+    return;
+  }
+  blz::Log::info("Rewarded ad is not ready yet");
+  showWhenLoaded_ = true;
+  loadUnlessUnderway();
+}
+
+// Whatever the order of a press and the last video's close, one load at a time.
+void RewardedVideo::loadUnlessUnderway() {
+  if (rewardedAd_ && (rewardedAd_->state() == blz::AdState::Loading || rewardedAd_->isLoaded()))
+    return;
+  if (rewardedAd_) rewardedAd_->stopListeningAll();
+  CreateAndLoadRewardedAd();
 }
 
 void RewardedVideo::HandleRewardedAdLoaded() {
   blz::Log::info("RewardedAdLoaded event received");
+  if (!showWhenLoaded_ || !rewardedAd_ || !rewardedAd_->isLoaded()) return;
+  showWhenLoaded_ = false;
+  rewardedAd_->show();
 }
 
 void RewardedVideo::HandleRewardedAdFailedToLoad(const std::string& message) {
   blz::Log::info("RewardedAdFailedToLoad event received with message: " + message);
+  showWhenLoaded_ = false;
 }
 
 void RewardedVideo::HandleRewardedAdOpening() {
@@ -68,8 +86,10 @@ void RewardedVideo::HandleRewardedAdFailedToShow(const std::string& message) {
   blz::Log::info("RewardedAdFailedToShow event received with message: " + message);
 }
 
+// One video shows once: the next is loaded for the next press.
 void RewardedVideo::HandleRewardedAdClosed() {
   blz::Log::info("RewardedAdClosed event received");
+  loadUnlessUnderway();
 }
 
 void RewardedVideo::HandleUserEarnedReward() {

@@ -13,7 +13,8 @@
 namespace game {
 
 // A stand-alone rewarded loader: the first one in a run loads a rewarded ad of its own unit a
-// second after its first frame; it only logs what the network says, and grants nothing.
+// second after its first frame, and each loads the next once one has closed; it only logs what
+// the network says, and grants nothing (its video's screen promises nothing either).
 class RewardedVideo : public blz::Behaviour {
  public:
   static inline blz::RunStatic<bool> FirstTimeFlag{false};
@@ -35,8 +36,10 @@ class RewardedVideo : public blz::Behaviour {
  private:
   using Handler = void (*)(RewardedVideo&, const blz::AdEventInfo&);
   blz::AdHandler onMainThread(Handler handler);
+  void loadUnlessUnderway();
 
   std::shared_ptr<blz::RewardedAd> rewardedAd_;
+  bool showWhenLoaded_ = false;
 };
 
 }  // namespace game

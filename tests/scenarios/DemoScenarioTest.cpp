@@ -127,18 +127,27 @@ TEST_F(DemoScenario, SkippingTheSwipeStillEndsItAndRetryPlaysTheDemoAgain) {
   EXPECT_GE(drag(), 10) << "a new drive, waiting for the tap";
 }
 
+// The trailer plays at every press, the next one loading while the last is watched; its screen
+// promises no reward, as the game pays none.
 TEST_F(DemoScenario, ThePopupsTrailerPlaysARewardedHouseAdThatPaysNothing) {
   const int cash = run.pref(game::keys::kCash);
   driveIntoTheRing();
   tap(kHud + "/CameraSwipe/Card/Skip");
   ASSERT_TRUE(run.until([&] { return run.onScreen(kPopup + "/Card/Trailer"); }, 2));
-  tap(kPopup + "/Card/Trailer");
-  EXPECT_TRUE(run.engine().service<blz::AdNetwork>().fullScreenShowing());
-  ASSERT_TRUE(run.closeAd(20));
+  auto& ads = run.engine().service<blz::AdNetwork>();
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE("press " + std::to_string(press));
+    tap(kPopup + "/Card/Trailer");
+    ASSERT_TRUE(run.until([&] { return ads.fullScreenShowing(); }, 3)) << "no trailer";
+    run.seconds(1);
+    const std::string countdown = run.component<blz::Text>("Ads/FullScreen/Countdown").text();
+    EXPECT_EQ(countdown.find("Reward"), std::string::npos) << countdown;
+    ASSERT_TRUE(run.closeAd(20));
+    EXPECT_EQ(run.pref(game::keys::kCash), cash);
+    EXPECT_TRUE(run.onScreen(kPopup + "/Card/Next"));
+  }
   EXPECT_TRUE(run.until([] { return scenario::GameRun::logged("onSuccess: GP"); }, 1))
       << "watched to the end";
-  EXPECT_EQ(run.pref(game::keys::kCash), cash);
-  EXPECT_TRUE(run.onScreen(kPopup + "/Card/Next"));
 }
 
 }  // namespace

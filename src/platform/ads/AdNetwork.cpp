@@ -108,9 +108,10 @@ void AdNetwork::present(AdUnit& ad) {
   presented_ = ad.shared_from_this();
   ad.setState(AdState::Showing);
   holdGame();
+  const bool paysReward = rewarded && static_cast<RewardedAd&>(ad).paysReward();
   overlay_.openFullScreen(
       ad.creative(), ad.format(), settings_, [this] { rewardPresented(); },
-      [this](bool) { closePresented(); });
+      [this](bool) { closePresented(); }, paysReward);
   raiseSoon(ad, AdEvent::Opening, {});
 }
 

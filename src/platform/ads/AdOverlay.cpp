@@ -196,9 +196,10 @@ bool AdOverlay::bannerShown() const {
 
 void AdOverlay::openFullScreen(const AdCreative& creative, AdFormat format,
                                const AdSettings& settings, std::function<void()> earned,
-                               std::function<void(bool watchedToEnd)> closed) {
+                               std::function<void(bool watchedToEnd)> closed, bool paysReward) {
   dismissFullScreen();
   format_ = format;
+  paysReward_ = paysReward;
   length_ =
       format == AdFormat::Rewarded ? settings.rewardedSeconds : settings.interstitialCloseSeconds;
   secondsLeft_ = length_;
@@ -264,10 +265,12 @@ void AdOverlay::showCountdown() {
   if (closeLabel_) closeLabel_->setText(closeAllowed() ? "\xC3\x97" : wholeSeconds(secondsLeft_));
   if (closeButton_) closeButton_->interactable = closeAllowed();
   if (countdown_) {
-    if (rewarded)
+    if (rewarded && paysReward_)
       countdown_->setText(over ? "Reward earned! Close the video to go on."
                                : "Reward in " + wholeSeconds(secondsLeft_) +
                                      " s \xC2\xB7 closing now forfeits it");
+    else if (rewarded)
+      countdown_->setText(over ? "" : "The video ends in " + wholeSeconds(secondsLeft_) + " s");
     else
       countdown_->setText(over ? ""
                                : "You can close this ad in " + wholeSeconds(secondsLeft_) + " s");

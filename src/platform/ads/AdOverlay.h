@@ -39,9 +39,11 @@ class AdOverlay {
   bool bannerShown() const;
 
   // `earned` runs once, the moment a rewarded video has run to its end (still on screen);
-  // `closed(watchedToEnd)` runs when the player closes the ad.
+  // `closed(watchedToEnd)` runs when the player closes the ad. A rewarded video that
+  // `paysReward` says what watching it to the end earns; one that does not only counts down.
   void openFullScreen(const AdCreative& creative, AdFormat format, const AdSettings& settings,
-                      std::function<void()> earned, std::function<void(bool watchedToEnd)> closed);
+                      std::function<void()> earned, std::function<void(bool watchedToEnd)> closed,
+                      bool paysReward = true);
   // Takes the ad away without telling anyone (its object was destroyed).
   void dismissFullScreen();
   bool fullScreenOpen() const;
@@ -73,6 +75,7 @@ class AdOverlay {
   Ref<Image> progress_;
   Ref<SceneObject> picture_;
   AdFormat format_ = AdFormat::Interstitial;
+  bool paysReward_ = true;
   double length_ = 0;
   double secondsLeft_ = 0;
   std::function<void()> earned_;

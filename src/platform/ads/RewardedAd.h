@@ -14,6 +14,14 @@ class RewardedAd : public AdUnit {
 
   // Shows the video when it is loaded; FailedToShow when the network cannot show it.
   void show();
+
+  // A video that the game pays nothing for (a trailer): its screen then promises no reward.
+  // The network's events stay the same.
+  void setPaysReward(bool pays) { paysReward_ = pays; }
+  bool paysReward() const { return paysReward_; }
+
+ private:
+  bool paysReward_ = true;
 };
 
 }  // namespace blz
