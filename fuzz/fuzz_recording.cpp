@@ -1,6 +1,9 @@
 // Input recordings against damage: the input is a recording file, replayed on a headless engine
-// with the input and device services, for at most a few hundred frames. A bad line must end the
-// replay with a message, never crash it.
+// with the input and device services until it ends. A bad line must end the replay with a
+// message, never crash it; and as no line stands more than a digest's spacing after the one
+// before, however far its frame numbers jump, the replay must end within that many frames a
+// line, or it would run for ever: the target stops there as a failure.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,11 +13,10 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/replay/InputEventCodec.h"
+#include "platform/replay/InputRecorder.h"
 #include "platform/replay/InputReplayer.h"
 
 namespace {
-
-constexpr int kMostFrames = 300;
 
 blz::RunDigest smallDigest(const blz::Engine& engine) {
   blz::RunDigest digest;
@@ -39,8 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   blz::Device::install(engine, {.headless = true});
   auto& replayer =
       blz::InputReplayer::install(engine, file, [&engine] { return smallDigest(engine); });
-  for (int frame = 0; frame < kMostFrames && !replayer.done() && !engine.quitRequested(); ++frame)
+  const auto lines = static_cast<std::uint64_t>(std::count(data, data + size, '\n')) + 1;
+  const std::uint64_t mostFrames = (lines + 1) * blz::InputRecorder::kCheckpointFrames;
+  for (std::uint64_t frame = 0; frame < mostFrames && !replayer.done() && !engine.quitRequested();
+       ++frame)
     engine.runFrame();
+  if (!replayer.done() && !engine.quitRequested()) __builtin_trap();
   replayer.finish();
   return 0;
 }

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each over a seed corpus made from
-# content/: the scene loader (scenes, templates, the build list), the preference database and the
-# input recording format. A crash stops with the input under build/fuzz/artifacts/; copy it into
+# content/: the scene loader (scenes, templates, the build list), a whole content folder (the
+# build list, its scenes and every template), the preference database and the input recording
+# format. A crash stops with the input under build/fuzz/artifacts/; copy it into
 # the target's regression fixtures (tests/fuzz/<target>/), where the test build replays it.
 #
 #   tools/fuzz.sh 20 fuzz_preferences fuzz_recording   short form (CI): 20 s a target, the
-#                            two whose build is small (the scene loader's needs the whole game)
-#   tools/fuzz.sh 600        long form: 10 minutes each of the three targets
+#                            two whose build is small (the content loaders need the whole game)
+#   tools/fuzz.sh 600        long form: 10 minutes each of the four targets
 #   FUZZ_JOBS=4 tools/fuzz.sh 600   four processes a target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 fuzzed=("${@:2}")
-[ ${#fuzzed[@]} -gt 0 ] || fuzzed=(fuzz_scene_loader fuzz_preferences fuzz_recording)
+[ ${#fuzzed[@]} -gt 0 ] || fuzzed=(fuzz_scene_loader fuzz_content_folder fuzz_preferences fuzz_recording)
 jobs=${FUZZ_JOBS:-1}
 build=${FUZZ_BUILD:-build/fuzz}
 # -O1 with line tables: what libFuzzer asks for, and far cheaper to build in CI than -O3.
@@ -26,7 +27,8 @@ targets=("${fuzzed[@]}")
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 corpus=$build/corpus
-mkdir -p "$corpus"/{fuzz_scene_loader,fuzz_preferences,fuzz_recording} "$build/artifacts"
+mkdir -p "$corpus"/{fuzz_scene_loader,fuzz_content_folder,fuzz_preferences,fuzz_recording} \
+  "$build/artifacts"
 # Scene loader inputs start with the kind: 0 a scene, 1 a template, 2 the build list.
 for f in content/scenes/*.json; do
   [ "$(basename "$f")" = build.json ] && kind='\x02' || kind='\x00'
@@ -35,6 +37,21 @@ done
 for f in content/templates/*.json; do
   { printf '\x01'; cat "$f"; } >"$corpus/fuzz_scene_loader/template-$(basename "$f")"
 done
+# Content folder inputs are packs of files (fuzz/ContentPack.h): the build list with each scene
+# or template of content/ up to 64 KB, and the fire's templates (a fire, its steam, a flare-up)
+# together.
+python3 - content "$corpus/fuzz_content_folder" <<'PY'
+import pathlib, sys
+content, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+def pack(name, files):
+    (out / name).write_bytes(b"".join(b"== " + f.relative_to(content).as_posix().encode() + b"\n" +
+                                      f.read_bytes() + b"\n" for f in files))
+build = content / "scenes" / "build.json"
+for f in sorted(content.glob("*/*.json")):
+    if f != build and f.parent.name in ("scenes", "templates") and f.stat().st_size <= 65536:
+        pack(f"{f.parent.name}-{f.stem}.pack", [build, f])
+pack("fire.pack", [build] + [content / "templates" / f"{t}.json" for t in ("Fire", "Steam", "FlareUp")])
+PY
 python3 - "$corpus/fuzz_preferences/prefs.sqlite" <<'PY'
 import os, sqlite3, sys
 path = sys.argv[1]
