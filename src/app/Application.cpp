@@ -27,6 +27,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/replay/InputEventCodec.h"
 #include "platform/replay/InputRecorder.h"
 #include "platform/replay/InputReplayer.h"
@@ -271,7 +272,9 @@ bool Application::screenshotDue() {
     Log::error("no screenshot: nothing is drawn in a headless run");
     return true;
   }
-  render->screenshotNextFrame(*options_.screenshot);
+  render->captureNextFrame([this](const RgbaImage& frame) {
+    screenshotWritten_ = Screenshot::write(frame, *options_.screenshot);
+  });
   engine_->runFrame();
   return true;
 }
@@ -298,7 +301,8 @@ int Application::run() {
   if (recorder_) recorder_->finish();
   const int status = endStatus();
   // An output the run was asked for and could not write fails the run, whatever else it did.
-  return statsWritten && (!recorder_ || recorder_->ok()) ? status : kUnwrittenOutputStatus;
+  const bool outputsWritten = statsWritten && screenshotWritten_ && (!recorder_ || recorder_->ok());
+  return outputsWritten ? status : kUnwrittenOutputStatus;
 }
 
 int Application::endStatus() {

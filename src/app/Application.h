@@ -29,14 +29,14 @@ class Application {
   ~Application();
 
   static constexpr int kBadContentStatus = 2;
-  // --record or --frame-stats asked for a file that could not be written.
+  // --record, --frame-stats or --screenshot asked for a file that could not be written.
   static constexpr int kUnwrittenOutputStatus = 2;
 
   // With --replay: 0 when the replay matched the recording, 1 when it diverged (the log names
   // the first frame and field), 2 when the recording cannot be read.
   // Otherwise 0 on a normal end; 2 when the content is damaged (the build list, the first scene, or
   // a scene the game cannot go on without), another copy of the game holds the data folder, or
-  // the recording or frame times asked for could not be written. With
+  // the recording, frame times or screenshot asked for could not be written. With
   // --autoplay: prints the bot's one-line result and returns 0 when it completed the level, 1
   // otherwise.
   int run();
@@ -76,6 +76,7 @@ class Application {
   // --scene was given: the first scene may then be a file of the player's own.
   bool sceneFromCommandLine_ = false;
   bool startFailed_ = false;
+  bool screenshotWritten_ = true;  // false once --screenshot could not be written
   int exitStatus_ = 0;
 };
 

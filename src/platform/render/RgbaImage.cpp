@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -59,7 +61,18 @@ std::optional<RgbaImage> RgbaImage::loadPng(const std::filesystem::path& file, s
 
 bool RgbaImage::writePng(const std::filesystem::path& file) const {
   if (empty()) return false;
-  return stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4))
+    return false;
+  // stb's own file writer does not check its writes: a full disk would pass for a picture.
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  return static_cast<bool>(out);
 }
 
 }  // namespace blz
