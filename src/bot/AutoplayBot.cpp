@@ -198,8 +198,12 @@ std::unique_ptr<DrivingTask> AutoplayBot::newDrivingTask() {
   return task;
 }
 
+// A beginner drives on the keyboard, as most players at a computer do.
 void AutoplayBot::steer(const DriveCommand& command) {
-  controls_->drive(hands_ ? hands_->apply(command, now()) : command);
+  if (hands_)
+    controls_->driveWithKeys(hands_->apply(command, now()));
+  else
+    controls_->drive(command);
 }
 
 void AutoplayBot::act() {
@@ -251,7 +255,10 @@ void AutoplayBot::drive() {
   if (blz::SceneObject* reset = view_->resetButton()) {
     lastTapAt_ = now();
     controls_->drive({});
-    if (hands_) hands_->clear();
+    if (hands_) {
+      hands_->clear();
+      controls_->driveWithKeys({});
+    }
     if (controls_->tap(*reset)) {
       say("stuck: tapped reset");
       driving_->afterReset(truck);

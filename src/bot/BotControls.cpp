@@ -76,6 +76,21 @@ void BotControls::drive(const DriveCommand& command) {
   }
 }
 
+void BotControls::driveWithKeys(const DriveCommand& command) {
+  constexpr float kHalfWay = 0.5f;
+  holdActionKey((blz::ControlAction::Accelerate), command.throttle >= kHalfWay);
+  holdActionKey((blz::ControlAction::BrakeReverse),
+                command.brake >= kHalfWay || command.throttle <= -kHalfWay);
+  holdActionKey((blz::ControlAction::SteerLeft), command.steer <= -kHalfWay);
+  holdActionKey((blz::ControlAction::SteerRight), command.steer >= kHalfWay);
+  holdActionKey((blz::ControlAction::Handbrake), command.handbrake);
+}
+
+void BotControls::holdActionKey(blz::ControlAction action, bool down) {
+  const SDL_Scancode key = input_.bindings().key(action, 0);
+  if (key != SDL_SCANCODE_UNKNOWN) holdKey(key, down);
+}
+
 // On whatever the player has bound the handbrake to: its pad button, else its first key. The
 // release goes to what the press went to.
 void BotControls::pressHandbrake(bool down) {

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "bot/DriveCommand.h"
+#include "platform/input/ControlAction.h"
 
 namespace blz {
 class Engine;
@@ -38,6 +39,10 @@ class BotControls {
 
   // Pedals and wheel, held until the next call.
   void drive(const DriveCommand& command);
+  // The same on the keyboard, as most players on a computer drive: each of the player's
+  // driving keys is held while its part of the command is at least half way (a key knows no
+  // half measures), and let go otherwise.
+  void driveWithKeys(const DriveCommand& command);
   // The water cannon's turning control, -1..1, positive turning it left: the pad's right
   // stick, pushed left for a left turn.
   void turnCannon(float control);
@@ -53,6 +58,7 @@ class BotControls {
   void connectPad();
   void setAxis(SDL_GameControllerAxis axis, float value);
   void pressHandbrake(bool down);
+  void holdActionKey(blz::ControlAction action, bool down);
 
   blz::Input& input_;
   blz::UiSystem& ui_;

@@ -30,12 +30,26 @@ DriveCommand NoviceHands::apply(const DriveCommand& wanted, double now) {
   out.steer = std::clamp(out.steer + steer, -1.0f, 1.0f);
   out.throttle = std::clamp(out.throttle * pedal, -1.0f, 1.0f);
   out.brake = std::clamp(out.brake * pedal, 0.0f, 1.0f);
+  if (!settings_.onKeys) return out;
+  out.steer = asKey(out.steer, steerKey_, steerChangedAt_, now);
+  out.throttle = asKey(out.throttle, throttleKey_, throttleChangedAt_, now);
+  out.brake = asKey(out.brake, brakeKey_, brakeChangedAt_, now);
   return out;
+}
+
+float NoviceHands::asKey(float value, float& key, double& changedAt, double now) const {
+  const float wanted = value >= 0.5f ? 1.0f : value <= -0.5f ? -1.0f : 0.0f;
+  if (wanted != key && now - changedAt >= settings_.tapSeconds) {
+    key = wanted;
+    changedAt = now;
+  }
+  return key;
 }
 
 void NoviceHands::clear() {
   decided_.clear();
   acting_ = {};
+  steerKey_ = throttleKey_ = brakeKey_ = 0;
 }
 
 }  // namespace game

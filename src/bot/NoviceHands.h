@@ -10,7 +10,9 @@ namespace game {
 
 // A beginner's hands between what the bot decides and the pedals and wheel: each decision
 // reaches them a quarter of a second late, and the wheel and pedals wander round what was
-// meant (slow, smooth noise from the seed, as an unsure hand drifts and corrects).
+// meant (slow, smooth noise from the seed, as an unsure hand drifts and corrects). On the
+// keyboard (`onKeys`) each control is a key, down or up, pressed once its part is half way,
+// and no key changes again sooner than a finger can: `tapSeconds`.
 class NoviceHands {
  public:
   struct Settings {
@@ -18,6 +20,8 @@ class NoviceHands {
     float steerWander = 0.15f;   // typical sway of the wheel, in full-lock units
     float pedalWander = 0.2f;    // typical share by which a pedal is pressed too much or too little
     float wanderSeconds = 0.7f;  // how long a sway lasts before it is corrected
+    bool onKeys = true;
+    float tapSeconds = 0.12f;
   };
 
   explicit NoviceHands(std::uint64_t seed) : NoviceHands(seed, Settings{}) {}
@@ -35,6 +39,8 @@ class NoviceHands {
   };
 
   float wander(float& state, float typical, float seconds);
+  // -1, 0 or 1 for a control, kept as it was while its key last changed too recently.
+  float asKey(float value, float& key, double& changedAt, double now) const;
 
   Settings settings_;
   std::mt19937_64 random_;
@@ -44,6 +50,8 @@ class NoviceHands {
   double lastAt_ = -1;
   float steerSway_ = 0;
   float pedalSway_ = 0;
+  float steerKey_ = 0, throttleKey_ = 0, brakeKey_ = 0;
+  double steerChangedAt_ = -1e9, throttleChangedAt_ = -1e9, brakeChangedAt_ = -1e9;
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ class DrivingTaskTest : public ::testing::Test {
     return driveTo(task, destination, limit);
   }
   // The same with a driver of the caller's, whose hands (when given) stand between the task
-  // and the controls.
+  // and the keyboard.
   Drive driveTo(DrivingTask& task, const glm::vec3& destination, double limit,
                 game::NoviceHands* hands = nullptr) {
     game::BotControls controls(engine);
@@ -86,7 +86,10 @@ class DrivingTaskTest : public ::testing::Test {
       }
       if (task.wantsReset()) break;
       const game::DriveCommand wanted = task.step(now, engine.time().delta());
-      controls.drive(hands ? hands->apply(wanted, engine.time().gameClock()) : wanted);
+      if (hands)
+        controls.driveWithKeys(hands->apply(wanted, engine.time().gameClock()));
+      else
+        controls.drive(wanted);
       engine.runFrame();
       result.worstOffRoute =
           std::max(result.worstOffRoute, task.route().offRoute(truck->position()));
@@ -118,7 +121,8 @@ TEST_F(DrivingTaskTest, DrivesTheTruckRoundCornersToTheDestination) {
 }
 
 // The beginner's way: no map, only marks painted every 9 m along the road (ending short of the
-// zone, as the route line does), the decisions a quarter of a second late, the hands unsteady.
+// zone, as the route line does), the decisions a quarter of a second late, the hands unsteady,
+// on the keys.
 class BeginnerDrivingTest : public DrivingTaskTest,
                             public ::testing::WithParamInterface<std::uint64_t> {};
 

@@ -124,8 +124,10 @@ TEST(NoviceHandsTest, EveryDecisionArrivesAQuarterSecondLateAndTheSwayIsSeeded) 
 
   // With the sway: the same seed sways the same, another seed otherwise; the wheel wanders
   // round what was meant and stays inside its lock.
+  game::NoviceHands::Settings onAPad;
+  onAPad.onKeys = false;
   auto sway = [&](std::uint64_t seed) {
-    game::NoviceHands unsteady(seed);
+    game::NoviceHands unsteady(seed, onAPad);
     std::vector<float> wheel;
     for (int i = 0; i < 600; ++i)
       wheel.push_back(unsteady.apply({0.5f, 0, 0.9f, false}, i * frame).steer);
@@ -141,6 +143,34 @@ TEST(NoviceHandsTest, EveryDecisionArrivesAQuarterSecondLateAndTheSwayIsSeeded) 
   }
   EXPECT_GT(mean, 0.5f) << "it steers where it meant to, give or take";
   EXPECT_LT(*std::min_element(a.begin() + 15, a.end()), 0.85f) << "and it does sway";
+}
+
+TEST(NoviceHandsTest, OnTheKeysEachControlIsDownOrUpAndNoKeyFlickers) {
+  const double frame = 1.0 / 60;
+  game::NoviceHands::Settings keys;
+  keys.lateSeconds = 0;
+  keys.steerWander = 0;
+  keys.pedalWander = 0;
+  game::NoviceHands hands(1, keys);
+  // The wheel wanted at 0.6, 0.4, 0.6, ... every frame: the key goes down once and stays so
+  // for a tap's length before it may come up.
+  double lastChange = -1;
+  float last = 0;
+  for (int i = 0; i < 120; ++i) {
+    const double now = i * frame;
+    const game::DriveCommand out = hands.apply({0.55f, 0.2f, i % 2 ? 0.4f : 0.6f, false}, now);
+    EXPECT_TRUE(out.steer == 0 || out.steer == 1) << out.steer;
+    EXPECT_EQ(out.throttle, 1) << "more than half way: the key is down";
+    EXPECT_EQ(out.brake, 0);
+    if (out.steer != last) {
+      if (lastChange >= 0) {
+        EXPECT_GE(now - lastChange, keys.tapSeconds - 1e-9);
+      }
+      lastChange = now;
+      last = out.steer;
+    }
+  }
+  EXPECT_GE(lastChange, 0) << "the key did go down";
 }
 
 }  // namespace
