@@ -1,6 +1,6 @@
 // The set pieces on the real "GamePlay" scene: level 6 ends at the city dump's gate through its
 // cut scene; level 8's high-rise flares up in three waves, counted on the HUD, each flare-up
-// where the water reaches it.
+// where the water reaches it; level 2's loose tyres burst on the broken glass behind them.
 #include <gtest/gtest.h>
 
 #include "GamePlayFlow.h"
@@ -9,6 +9,7 @@
 #include "missions/DumpyardAnimationControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -46,6 +47,29 @@ class SetPiecesScenario : public GamePlayFlow {
   }
   std::string wavesLabel() { return run.object(ui("Waves/Count")).component<blz::Text>()->text(); }
 };
+
+TEST_F(SetPiecesScenario, LevelTwosTyreShovedOntoTheGlassBurstsAndTheTruckDrivesOverIt) {
+  start(2);
+  answerTheCall();
+  const std::string piece = level() + "/TyreOnGlass";
+  SceneObject& tyre = run.object(piece + "/Tyre2");
+  SceneObject& burst = run.object(piece + "/BurstTyre");
+  ASSERT_FALSE(burst.activeFlag());
+  // Shoved from the kerb towards the glass, as the truck's bumper would.
+  tyre.component<blz::RigidBody>()->setVelocity({0, 0, 5});
+  ASSERT_TRUE(run.until([&] { return burst.activeFlag(); }, 2)) << "the tyre reached the glass";
+  EXPECT_FALSE(tyre.activeFlag()) << "the whole tyre gives way to the burst one";
+  EXPECT_TRUE(run.active(piece + "/Tyre1")) << "the others lie where they were";
+
+  // The glass lies too low for the bumper: the truck rolls over it and stays whole.
+  SceneObject& glass = run.object(piece + "/Glass");
+  truck().setPosition(glass.position() + glm::vec3(0, 0.5f, -4));
+  truck().setEulerAngles({0, 180, 0});
+  truck().component<blz::RigidBody>()->setVelocity({0, 0, 4});
+  run.frames(90);
+  for (const char* part : {"Body", "Cab", "Bumper"})
+    EXPECT_TRUE(truck().findChild(part)->activeFlag()) << part;
+}
 
 TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   start(6);

@@ -188,10 +188,42 @@ def crowd(root, site, index):
 
 # ---- what a level carries --------------------------------------------------------------------
 
+# Level index: where on its pavement broken glass lies behind a stack of loose tyres (the
+# inside of the first turn, where a driver who cuts the corner mounts the kerb).
+GLASS = {1: (-13.0, 7.8)}
+
+
+def tyre_on_glass(root, x, z):
+    """Loose tyres at the kerb and broken glass behind them, too low for the truck's bumper to
+    touch: a tyre shoved onto the glass bursts (TyreBrust), a burst tyre lying in its place.
+    `root` is the scene path of the level."""
+    path = f"{root}/TyreOnGlass"
+    tyres = [obj(f"Tyre{i + 1}", (x - 1.2 + 1.2 * i, 0.2, z - 1.6), components=[
+        {"type": "RigidBody", "mass": 12, "drag": 0.4, "angularDrag": 1}, box_collider((0.9, 0.3, 0.9))],
+        children=[shape("Rubber", (0, 0, 0), (0.9, 0.3, 0.9), "#1d1f23", "Cylinder"),
+                  shape("Rim", (0, 0.02, 0), (0.45, 0.3, 0.45), "#8a8f99", "Cylinder")]) for i in range(3)]
+    burst = obj("BurstTyre", (x, 0.35, z), active=False, components=[sound("tyre_skid", 0.9, play_on_enable=True,
+                                                                           spatial=True)], children=[
+        shape("Shreds", (0, 0, 0), (1.1, 0.08, 0.8), "#1d1f23", rotation=(0, 25, 0)),
+        obj("Puff", components=[{"type": "ParticleSystem", "settings": {
+            "preset": "Smoke", "bursts": [{"time": 0, "count": 30}], "rate": 0, "startSize": 0.6, "endSize": 2.0,
+            "lifetime": 1.5}}]),
+    ])
+    glass = obj("Glass", (x, 0.15, z), components=[
+        box_collider((3.0, 0.3, 1.6)),
+        {"type": "TyreBrust", "RigidBodyHeliCopter": f"{path}/BurstTyre", "FireParticles": f"{path}/BurstTyre/Puff"},
+    ], children=[shape(f"Shard{i + 1}", (-1.2 + 0.6 * i, 0.0, 0.3 * (-1) ** i), (0.5, 0.04, 0.35), "#bfe3f2",
+                       rotation=(0, 30 * i, 0), blend="Alpha") for i in range(5)])
+    return obj("TyreOnGlass", comment="Broken glass behind loose tyres: a tyre shoved onto it bursts.",
+               children=tyres + [glass, burst])
+
+
 def level_world(index, level, root):
     """Objects a level holds beside its incidents."""
     site = level.tasks[0].site
     out = []
+    if index in GLASS:
+        out.append(tyre_on_glass(root, *GLASS[index]))
     if index in DRONES:
         out.append(obj("Drones", children=drones(site, DRONES[index])))
     if index in PEOPLE:
