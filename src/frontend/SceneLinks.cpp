@@ -1,5 +1,7 @@
 #include "frontend/SceneLinks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"

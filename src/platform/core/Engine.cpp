@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/ContentPath.h"
 #include "platform/core/FieldCodec.h"
@@ -25,7 +27,11 @@ constexpr std::uint8_t kListHook[3] = {kFrameHook, kPhysicsStepHook, kLateFrameH
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), routines_(time_), delayedCalls_(time_) {
+    : config_(std::move(config)),
+      random_(config_.seed),
+      routines_(time_),
+      delayedCalls_(time_),
+      sceneSettings_(std::make_unique<nlohmann::json>()) {
   RunStatics::resetAll();
   runningEngine = this;
   buildList_ = config_.buildList;
@@ -64,6 +70,10 @@ std::vector<std::string> Engine::readBuildList(const std::filesystem::path& file
     scenes.push_back(list[i].get<std::string>());
   }
   return scenes;
+}
+
+const nlohmann::json& Engine::sceneSettings() const {
+  return *sceneSettings_;
 }
 
 Engine::~Engine() {
@@ -587,7 +597,7 @@ void Engine::commitScene(std::string name, int index,
                          std::vector<std::unique_ptr<SceneObject>> roots, nlohmann::json settings) {
   activeSceneName_ = std::move(name);
   activeSceneIndex_ = index;
-  sceneSettings_ = std::move(settings);
+  *sceneSettings_ = std::move(settings);
   std::vector<SceneObject*> added;
   std::function<void(SceneObject&)> enter = [&](SceneObject& o) {
     o.inWorld_ = true;

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/ContentFolder.h"
@@ -166,8 +166,9 @@ class Engine {
   // scene stays): the program decides where the player goes instead.
   using SceneLoadFailed = std::function<void(const std::string& scene, const SceneLoadError&)>;
   void onSceneLoadFailed(SceneLoadFailed handler) { sceneLoadFailed_ = std::move(handler); }
-  // The "settings" object of the active scene file (fog, links...), or null.
-  const nlohmann::json& sceneSettings() const { return sceneSettings_; }
+  // The "settings" object of the active scene file (fog, links...), parsed; null when it has
+  // none. Readers include <nlohmann/json.hpp> themselves.
+  const nlohmann::json& sceneSettings() const;
 
   // Systems and services.
   template <class T>
@@ -204,7 +205,11 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // Internal to the core: lifecycle of objects as they enter and leave the active hierarchy.
+ private:
+  // The core's own bookkeeping, called by scene objects and behaviours as they change.
+  friend class SceneObject;
+  friend class Behaviour;
+  // Lifecycle of objects as they enter and leave the active hierarchy.
   void refreshActivation(SceneObject& object);
   // Something was added, removed or moved in the hierarchy.
   void hierarchyChanged() {
@@ -217,7 +222,6 @@ class Engine {
   void addRoot(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> takeFromParent(SceneObject& object);
 
- private:
   void runMainThreadQueue();
   void runFirstFrames();
   void runPhysicsSteps(int steps);
@@ -297,7 +301,7 @@ class Engine {
   std::optional<std::variant<std::string, int>> pendingLoad_;
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;
-  nlohmann::json sceneSettings_;
+  std::unique_ptr<nlohmann::json> sceneSettings_;  // never null
   SceneLoadFailed sceneLoadFailed_;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
