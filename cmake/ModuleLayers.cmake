@@ -6,7 +6,8 @@
 set(BLZ_GAME_LAYERS
   common
   camera,presentation
-  monetisation
+  controls
+  monetisation,reporting
   gameplay
   enemies
   missions

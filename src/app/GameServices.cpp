@@ -6,43 +6,45 @@
 #include "app/PhoneFrame.h"
 #include "app/WindowPersistence.h"
 
-#include "audio/GameAudioTypes.h"
-#include "bot/BotTypes.h"
-#include "camera/CameraTypes.h"
-#include "enemies/EnemiesTypes.h"
-#include "frontend/FrontendTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "garage/GarageTypes.h"
-#include "missions/MissionsTypes.h"
-#include "monetisation/MonetisationTypes.h"
+#include "bot/register_bot.h"
+#include "camera/register_camera.h"
+#include "controls/register_controls.h"
+#include "enemies/register_enemies.h"
+#include "frontend/register_frontend.h"
+#include "gameaudio/register_gameaudio.h"
+#include "gameplay/register_gameplay.h"
+#include "garage/register_garage.h"
+#include "missions/register_missions.h"
+#include "monetisation/register_monetisation.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/register_anim.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/AudioTypes.h"
+#include "platform/audio/register_audio.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
-#include "platform/device/DeviceTypes.h"
+#include "platform/device/register_device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerDispatch.h"
-#include "platform/joystick/JoystickTypes.h"
-#include "platform/nav/NavTypes.h"
+#include "platform/joystick/register_joystick.h"
 #include "platform/nav/NavigationSystem.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/nav/register_nav.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bridge/PhysicsBridge.h"
+#include "platform/physics/register_physics.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Window.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/DisplayCutout.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTypes.h"
-#include "platform/vehicle/VehicleTypes.h"
-#include "presentation/PresentationTypes.h"
-#include "tutorial/TutorialTypes.h"
+#include "platform/ui/register_ui.h"
+#include "platform/vehicle/register_vehicle.h"
+#include "presentation/register_presentation.h"
+#include "reporting/register_reporting.h"
+#include "tutorial/register_tutorial.h"
 
 namespace blz {
 
@@ -58,7 +60,9 @@ void GameServices::registerAllTypes() {
     registerVehicleTypes();
     registerJoystickTypes();
     game::registerCameraTypes();
+    game::registerControlsTypes();
     game::registerPresentationTypes();
+    game::registerReportingTypes();
     game::registerMonetisationTypes();
     game::registerGameplayTypes();
     game::registerMissionsTypes();

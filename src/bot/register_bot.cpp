@@ -1,4 +1,4 @@
-#include "bot/BotTypes.h"
+#include "bot/register_bot.h"
 #include "bot/RoadNetwork.h"
 #include "platform/core/TypeRegistry.h"
 

@@ -1,14 +1,9 @@
+#include "camera/register_camera.h"
 #include "camera/CameraController.h"
 #include "camera/CameraIndexChange.h"
-#include "camera/CameraTypes.h"
-#include "camera/CharacterControl.h"
-#include "camera/CustomInputForATV.h"
-#include "camera/MobileControl.h"
-#include "camera/MouseMovement.h"
 #include "camera/RG_RotateAround.h"
 #include "camera/SmoothFollowCamera.h"
 #include "camera/SmoothLookAt.h"
-#include "camera/TouchControl.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -45,41 +40,11 @@ void registerCameras(blz::TypeRegistry& r) {
       .field("lookHeight", &RG_RotateAround::lookHeight);
 }
 
-void registerPointerTools(blz::TypeRegistry& r) {
-  r.component<MouseMovement>("MouseMovement");
-  r.component<CustomInputForATV>("CustomInputForATV")
-      .field("StartPosition", &CustomInputForATV::StartPosition)
-      .op("OnReposition", &CustomInputForATV::OnReposition);
-  r.component<TouchControl>("TouchControl")
-      .field("rotationSpeed", &TouchControl::rotationSpeed)
-      .field("damping", &TouchControl::damping)
-      .field("anywhere", &TouchControl::anywhere);
-  r.component<CharacterControl>("CharacterControl")
-      .field("head", &CharacterControl::head)
-      .field("footsteps", &CharacterControl::footsteps)
-      .field("stride", &CharacterControl::stride)
-      .field("walkSpeed", &CharacterControl::walkSpeed)
-      .field("lookSpeed", &CharacterControl::lookSpeed)
-      .field("stickLookSpeed", &CharacterControl::stickLookSpeed)
-      .field("maxPitch", &CharacterControl::maxPitch)
-      .field("gravity", &CharacterControl::gravity)
-      .field("stepOutDistance", &CharacterControl::stepOutDistance)
-      .op("StepOutOf", &CharacterControl::StepOutOf);
-  r.component<MobileControl>("MobileControl")
-      .field("stickPad", &MobileControl::stickPad)
-      .field("stickBase", &MobileControl::stickBase)
-      .field("stickKnob", &MobileControl::stickKnob)
-      .field("lookPad", &MobileControl::lookPad)
-      .field("stickRadius", &MobileControl::stickRadius)
-      .field("lookSpeed", &MobileControl::lookSpeed);
-}
-
 }  // namespace
 
 void registerCameraTypes() {
   auto& registry = blz::TypeRegistry::global();
   registerCameras(registry);
-  registerPointerTools(registry);
 }
 
 }  // namespace game

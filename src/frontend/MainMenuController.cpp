@@ -6,7 +6,6 @@
 #include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerSettings.h"
 #include "monetisation/AdsManager.h"
-#include "monetisation/AnalyticsReporter.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
@@ -16,6 +15,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "reporting/AnalyticsReporter.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,6 @@
 #include "gameplay/RateUs.h"
 #include "gameplay/Wallet.h"
 #include "monetisation/AdsManager.h"
-#include "monetisation/AnalyticsReporter.h"
 #include "monetisation/RewardedVideoRequest.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/anim/Animator.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/vehicle/VehicleController.h"
+#include "reporting/AnalyticsReporter.h"
 
 namespace game {
 namespace {

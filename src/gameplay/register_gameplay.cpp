@@ -1,7 +1,7 @@
-#include "gameplay/GameplayTypes.h"
+#include "gameplay/register_gameplay.h"
 #include "gameplay/RateUs.h"
 #include "gameplay/gameManager.h"
-#include "monetisation/MonetisationTypes.h"
+#include "monetisation/register_monetisation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "reporting/register_reporting.h"
 
 using namespace game;
 
@@ -162,6 +163,7 @@ void registerGameManagerOperations(blz::TypeBuilder<gameManager>& type) {
 namespace game {
 
 void registerGameplayTypes() {
+  registerReportingTypes();
   registerMonetisationTypes();
   auto& registry = blz::TypeRegistry::global();
   registerEnumsAndRecords(registry);

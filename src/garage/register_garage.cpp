@@ -1,4 +1,4 @@
-#include "garage/GarageTypes.h"
+#include "garage/register_garage.h"
 #include "garage/SelectedModelCharacteristics.h"
 #include "garage/VehicleSelection.h"
 #include "garage/playerStoreManager.h"

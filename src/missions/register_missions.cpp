@@ -1,3 +1,4 @@
+#include "missions/register_missions.h"
 #include "missions/AnswerCall.h"
 #include "missions/CallingSoundActivation.h"
 #include "missions/CeilingCraneController.h"
@@ -10,7 +11,6 @@
 #include "missions/ExplosionOccurance.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
-#include "missions/MissionsTypes.h"
 #include "missions/ParticleCollision.h"
 #include "missions/StairController.h"
 #include "missions/StartMissionScript.h"

@@ -1,3 +1,4 @@
+#include "presentation/register_presentation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -18,7 +19,6 @@
 #include "presentation/MaterialAlpha.h"
 #include "presentation/MeshSize.h"
 #include "presentation/OffsetMaterial.h"
-#include "presentation/PresentationTypes.h"
 #include "presentation/RandomTexture.h"
 #include "presentation/SafeAreaDetection.h"
 #include "presentation/SafeAreaPanel.h"

@@ -1,3 +1,4 @@
+#include "tutorial/register_tutorial.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -12,7 +13,6 @@
 #include "tutorial/StartOfTheGame.h"
 #include "tutorial/TextTyper.h"
 #include "tutorial/Tutorial.h"
-#include "tutorial/TutorialTypes.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "camera/CameraController.h"
 #include "camera/CameraIndexChange.h"
-#include "camera/CameraTypes.h"
 #include "camera/SmoothFollowCamera.h"
 #include "camera/SmoothLookAt.h"
+#include "camera/register_camera.h"
 #include "platform/core/Math.h"
 #include "support/EngineRig.h"
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "FrontendHarness.h"
-#include "audio/GameAudioTypes.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/MainMenuController.h"
-#include "garage/GarageTypes.h"
+#include "gameaudio/register_gameaudio.h"
+#include "garage/register_garage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"

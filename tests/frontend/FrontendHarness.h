@@ -5,16 +5,18 @@
 
 #include <SDL.h>
 
-#include "camera/CameraTypes.h"
-#include "frontend/FrontendTypes.h"
-#include "monetisation/MonetisationTypes.h"
-#include "platform/anim/AnimTypes.h"
-#include "platform/audio/AudioTypes.h"
+#include "camera/register_camera.h"
+#include "controls/register_controls.h"
+#include "frontend/register_frontend.h"
+#include "monetisation/register_monetisation.h"
+#include "platform/anim/register_anim.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/audio/register_audio.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "presentation/PresentationTypes.h"
+#include "platform/physics/register_physics.h"
+#include "platform/ui/register_ui.h"
+#include "presentation/register_presentation.h"
+#include "reporting/register_reporting.h"
 #include "support/TestRun.h"
 
 // The front end's test run (tests/<folder>/fixtures/content), with headless input for the back
@@ -27,11 +29,13 @@ class FrontendHarness : public support::TestRun {
     blz::registerUiTypes();
     blz::registerAudioTypes();
     blz::registerAnimTypes();
+    game::registerReportingTypes();
     game::registerMonetisationTypes();
     game::registerFrontendTypes();
     // The garage bay's trucks turn when dragged: a collider and the drag-to-rotate control.
     blz::registerPhysicsTypes();
     game::registerCameraTypes();
+    game::registerControlsTypes();
     // The menu's canvas keeps its buttons clear of a phone's notch.
     game::registerPresentationTypes();
   }

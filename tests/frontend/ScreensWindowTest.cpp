@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "FrontendHarness.h"
-#include "audio/GameAudioTypes.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/Splash.h"
-#include "garage/GarageTypes.h"
+#include "gameaudio/register_gameaudio.h"
+#include "garage/register_garage.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Window.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/PreferenceKeys.h"
-#include "gameplay/GameplayTypes.h"
 #include "gameplay/gameManager.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/ui/UiTypes.h"
+#include "gameplay/register_gameplay.h"
+#include "platform/audio/register_audio.h"
+#include "platform/ui/register_ui.h"
 #include "support/TestRun.h"
 
 // The gameplay controller's test run on the small gameplay scene of fixtures/.

@@ -3,7 +3,7 @@
 #include "GameplayHarness.h"
 #include "common/PreferenceKeys.h"
 #include "missions/CheckTriggers.h"
-#include "missions/MissionsTypes.h"
+#include "missions/register_missions.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/RigidBody.h"

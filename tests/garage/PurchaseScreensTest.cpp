@@ -6,10 +6,10 @@
 
 #include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
-#include "garage/GarageTypes.h"
 #include "garage/VehicleSelection.h"
 #include "garage/playerStoreManager.h"
-#include "platform/render/RenderTypes.h"
+#include "garage/register_garage.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

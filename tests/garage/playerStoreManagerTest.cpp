@@ -4,9 +4,9 @@
 
 #include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
-#include "garage/GarageTypes.h"
 #include "garage/playerStoreManager.h"
-#include "platform/render/RenderTypes.h"
+#include "garage/register_garage.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -3,10 +3,10 @@
 #include "MissionRig.h"
 #include "missions/CoinPickup.h"
 #include "platform/core/Template.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/register_render.h"
 #include "presentation/AutoDestroy.h"
 #include "presentation/EffectsContainer.h"
-#include "presentation/PresentationTypes.h"
+#include "presentation/register_presentation.h"
 
 namespace game::testing {
 namespace {

@@ -10,13 +10,13 @@
 #include "missions/StartMissionScript.h"
 #include "missions/TrashBin.h"
 #include "platform/core/Math.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/register_physics.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/Destroy.h"
-#include "presentation/PresentationTypes.h"
+#include "presentation/register_presentation.h"
 
 namespace game::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/PreferenceKeys.h"
-#include "enemies/EnemiesTypes.h"
-#include "gameplay/GameplayTypes.h"
+#include "enemies/register_enemies.h"
 #include "gameplay/gameManager.h"
-#include "missions/MissionsTypes.h"
+#include "gameplay/register_gameplay.h"
+#include "missions/register_missions.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SoundSource.h"
@@ -15,7 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tutorial/TutorialTypes.h"
+#include "tutorial/register_tutorial.h"
 
 namespace game::testing {
 

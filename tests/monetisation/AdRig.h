@@ -7,7 +7,7 @@
 
 #include "monetisation/AdsManager.h"
 #include "monetisation/MobAdsNetwork.h"
-#include "monetisation/MonetisationTypes.h"
+#include "monetisation/register_monetisation.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

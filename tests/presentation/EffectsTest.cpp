@@ -11,8 +11,8 @@
 #include "presentation/Emission.h"
 #include "presentation/FogController.h"
 #include "presentation/OffsetMaterial.h"
-#include "presentation/PresentationTypes.h"
 #include "presentation/flasher.h"
+#include "presentation/register_presentation.h"
 #include "support/EngineRig.h"
 
 namespace {

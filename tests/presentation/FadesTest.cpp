@@ -6,9 +6,9 @@
 #include "platform/ui/RectLayout.h"
 #include "presentation/FadeInFadeOut.h"
 #include "presentation/MaterialAlpha.h"
-#include "presentation/PresentationTypes.h"
 #include "presentation/SetAlpha.h"
 #include "presentation/UI_SlideIn.h"
+#include "presentation/register_presentation.h"
 #include "support/EngineRig.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "presentation/AutoDestroy.h"
 #include "presentation/AutoTimeScale.h"
 #include "presentation/Destroy.h"
-#include "presentation/PresentationTypes.h"
 #include "presentation/SetActiveStatus.h"
 #include "presentation/SetActiveStatusMultiObj.h"
+#include "presentation/register_presentation.h"
 #include "support/EngineRig.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "tutorial/Demo.h"
 #include "tutorial/DemoController.h"
-#include "tutorial/TutorialTypes.h"
+#include "tutorial/register_tutorial.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "missions/MissionRig.h"
 #include "missions/TaskComplete.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/Text.h"
 #include "tutorial/ArrowFocus.h"
 #include "tutorial/CarTutorial.h"

@@ -1,4 +1,4 @@
-#include "platform/anim/AnimTypes.h"
+#include "platform/anim/register_anim.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/TypeRegistry.h"
 

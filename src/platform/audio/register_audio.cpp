@@ -1,4 +1,4 @@
-#include "platform/audio/AudioTypes.h"
+#include "platform/audio/register_audio.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/TypeRegistry.h"
 

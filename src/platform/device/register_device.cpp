@@ -1,5 +1,5 @@
+#include "platform/device/register_device.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/device/DeviceTypes.h"
 #include "platform/device/Reachability.h"
 
 namespace blz {

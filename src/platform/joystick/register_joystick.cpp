@@ -1,6 +1,6 @@
+#include "platform/joystick/register_joystick.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/joystick/JoystickTypes.h"
 #include "platform/joystick/TouchRotation.h"
 
 namespace blz {

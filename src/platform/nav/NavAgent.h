@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/nav/NavTypes.h"
+#include "platform/nav/NavAreas.h"
 
 struct dtCrowdAgent;
 

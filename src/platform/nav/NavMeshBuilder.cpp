@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/nav/NavAreas.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMesh.h"
-#include "platform/nav/NavTypes.h"
 
 namespace blz {
 namespace {

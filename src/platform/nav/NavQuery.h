@@ -7,8 +7,8 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/vec3.hpp>
 
+#include "platform/nav/NavAreas.h"
 #include "platform/nav/NavPath.h"
-#include "platform/nav/NavTypes.h"
 
 namespace blz {
 

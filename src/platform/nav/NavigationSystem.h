@@ -7,9 +7,9 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/nav/NavAreas.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/nav/NavPath.h"
-#include "platform/nav/NavTypes.h"
 
 namespace blz {
 

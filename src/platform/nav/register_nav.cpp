@@ -1,9 +1,9 @@
+#include "platform/nav/register_nav.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSettings.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
-#include "platform/nav/NavTypes.h"
 
 namespace blz {
 

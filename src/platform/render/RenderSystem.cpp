@@ -10,13 +10,13 @@
 #include "platform/render/DriverAllocations.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderList.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/register_render.h"
 #include "platform/ui/UiSystem.h"
 
 namespace blz {

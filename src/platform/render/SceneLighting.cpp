@@ -6,7 +6,7 @@
 #include "platform/core/DecodeContext.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/render/register_render.h"
 
 namespace blz {
 namespace {

@@ -1,10 +1,10 @@
+#include "platform/render/register_render.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/SceneLighting.h"
 
 namespace blz {

@@ -10,7 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawBuilder.h"
 #include "platform/ui/UiLayoutPass.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/register_ui.h"
 
 namespace blz {
 namespace {

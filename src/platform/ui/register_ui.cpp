@@ -1,3 +1,4 @@
+#include "platform/ui/register_ui.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiTypes.h"
 
 namespace blz {
 namespace {

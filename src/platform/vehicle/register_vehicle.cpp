@@ -1,3 +1,4 @@
+#include "platform/vehicle/register_vehicle.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -5,7 +6,6 @@
 #include "platform/vehicle/DriveCanvas.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
-#include "platform/vehicle/VehicleTypes.h"
 
 namespace blz {
 

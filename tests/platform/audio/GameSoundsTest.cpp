@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/AudioTypes.h"
+#include "platform/audio/register_audio.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

@@ -7,8 +7,8 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
-#include "platform/nav/NavTypes.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/nav/register_nav.h"
 
 namespace blz {
 

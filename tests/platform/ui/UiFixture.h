@@ -10,7 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/register_ui.h"
 
 namespace blz::testing {
 

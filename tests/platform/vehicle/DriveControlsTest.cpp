@@ -1,10 +1,10 @@
 #include "TruckFixture.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/register_physics.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTypes.h"
+#include "platform/ui/register_ui.h"
 #include "platform/vehicle/DriveCamera.h"
 #include "platform/vehicle/DriveCanvas.h"
-#include "platform/vehicle/VehicleTypes.h"
+#include "platform/vehicle/register_vehicle.h"
 
 using blz::SceneObject;
 using blz::VehicleController;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "audio/ContineousSound.h"
-#include "audio/GameAudioTypes.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
 #include "frontend/MainMenuController.h"
+#include "gameaudio/ContineousSound.h"
+#include "gameaudio/register_gameaudio.h"
 #include "gameplay/gameManager.h"
 #include "support/SceneQuery.h"
 
@@ -25,7 +25,7 @@ class ContineousSoundTest : public ::testing::Test {
   }
   blz::SoundSource* menuMusic() { return game::MainMenuController::instance->BgmSFX.get(); }
 
-  FrontendHarness run{nullptr, "audio"};
+  FrontendHarness run{nullptr, "gameaudio"};
 };
 
 TEST_F(ContineousSoundTest, TheMenuGetsTheMusicOnlyAfterAVisitToTheGame) {

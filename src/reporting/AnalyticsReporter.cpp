@@ -1,4 +1,4 @@
-#include "monetisation/AnalyticsReporter.h"
+#include "reporting/AnalyticsReporter.h"
 
 #include <map>
 

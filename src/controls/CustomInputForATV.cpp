@@ -1,4 +1,4 @@
-#include "camera/CustomInputForATV.h"
+#include "controls/CustomInputForATV.h"
 
 #include "platform/core/SceneObject.h"
 

@@ -1,15 +1,15 @@
-#include "monetisation/AnalyticsReporter.h"
+#include "reporting/AnalyticsReporter.h"
 
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "monetisation/MonetisationTypes.h"
-#include "monetisation/ReportEvents.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "reporting/ReportEvents.h"
+#include "reporting/register_reporting.h"
 
 using namespace game;
 using blz::Log;
@@ -23,7 +23,7 @@ class AnalyticsReporterTest : public ::testing::Test {
   void SetUp() override {
     Log::setEcho(false);
     Log::clear();
-    game::registerMonetisationTypes();
+    game::registerReportingTypes();
     engine.setService<blz::AnalyticsService>(&analytics);
   }
 

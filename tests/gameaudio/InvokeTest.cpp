@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "audio/GameAudioTypes.h"
-#include "audio/Invoke.h"
 #include "frontend/FrontendHarness.h"
+#include "gameaudio/Invoke.h"
+#include "gameaudio/register_gameaudio.h"
 
 namespace {
 
 TEST(InvokeTest, PlaysFiveSecondsAfterItsFirstFrameThenEveryFifteen) {
-  FrontendHarness run{nullptr, "audio"};
+  FrontendHarness run{nullptr, "gameaudio"};
   game::registerGameAudioTypes();
   auto& siren = run.engine.createObject("Siren");
   auto& source = siren.addComponent<blz::SoundSource>();

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "audio/GameAudioTypes.h"
-#include "audio/SoundsManager.h"
 #include "common/PreferenceKeys.h"
 #include "frontend/FrontendHarness.h"
+#include "gameaudio/SoundsManager.h"
+#include "gameaudio/register_gameaudio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/ui/Slider.h"
 #include "support/SceneQuery.h"
@@ -21,7 +21,7 @@ namespace {
 class SoundsManagerTest : public ::testing::Test {
  protected:
   void start() {
-    run = std::make_unique<FrontendHarness>(prefs, "audio");
+    run = std::make_unique<FrontendHarness>(prefs, "gameaudio");
     game::registerGameAudioTypes();
     run->engine.loadSceneNow("Front");
     run->engine.runFrame();

@@ -1,4 +1,4 @@
-#include "camera/CharacterControl.h"
+#include "controls/CharacterControl.h"
 
 #include <algorithm>
 

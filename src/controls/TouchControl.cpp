@@ -1,4 +1,4 @@
-#include "camera/TouchControl.h"
+#include "controls/TouchControl.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/SoundsLocation.h"
+#include "gameaudio/SoundsLocation.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "audio/ContineousSound.h"
+#include "gameaudio/ContineousSound.h"
 
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"

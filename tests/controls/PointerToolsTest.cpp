@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "camera/CameraTypes.h"
-#include "camera/CharacterControl.h"
-#include "camera/CustomInputForATV.h"
-#include "camera/MobileControl.h"
-#include "camera/MouseMovement.h"
-#include "camera/TouchControl.h"
+#include "controls/CharacterControl.h"
+#include "controls/CustomInputForATV.h"
+#include "controls/MobileControl.h"
+#include "controls/MouseMovement.h"
+#include "controls/TouchControl.h"
+#include "controls/register_controls.h"
 #include "platform/core/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // Operations called by name (delayed calls, messages) need the registered types.
-const bool registered = (game::registerCameraTypes(), true);
+const bool registered = (game::registerControlsTypes(), true);
 
 // The main camera at the origin looking down -z; a cone 10 m in front of it.
 struct DragScene {

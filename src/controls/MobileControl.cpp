@@ -1,10 +1,10 @@
-#include "camera/MobileControl.h"
+#include "controls/MobileControl.h"
 
 #include <vector>
 
 #include <glm/geometric.hpp>
 
-#include "camera/CharacterControl.h"
+#include "controls/CharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectLayout.h"

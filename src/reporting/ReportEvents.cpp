@@ -1,8 +1,8 @@
-#include "monetisation/ReportEvents.h"
+#include "reporting/ReportEvents.h"
 
 #include <string>
 
-#include "monetisation/AnalyticsReporter.h"
+#include "reporting/AnalyticsReporter.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "audio/SoundsManager.h"
+#include "gameaudio/SoundsManager.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "camera/MouseMovement.h"
+#include "controls/MouseMovement.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "monetisation/analyticsAdsEvents.h"
-#include "monetisation/analyticsGameEvents.h"
-#include "monetisation/analyticsScenes.h"
+#include "reporting/analyticsAdsEvents.h"
+#include "reporting/analyticsGameEvents.h"
+#include "reporting/analyticsScenes.h"
 
 namespace game {
 

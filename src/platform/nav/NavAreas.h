@@ -7,8 +7,4 @@ inline constexpr int kAllNavAreas = -1;
 // Areas are numbered 0 to 15 (0 is plain walkable ground); area n passes a mask with bit n set.
 inline constexpr int kNavAreaCount = 16;
 
-// Registers the navigation components (NavSurface, NavObstacle, NavAgent, NavMeshSettings) and
-// their records for scenes; idempotent.
-void registerNavTypes();
-
 }  // namespace blz

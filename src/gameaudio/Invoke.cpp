@@ -1,4 +1,4 @@
-#include "audio/Invoke.h"
+#include "gameaudio/Invoke.h"
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
