@@ -5,8 +5,8 @@
 # its place here.
 set(BLZ_GAME_LAYERS
   common
-  camera,presentation
-  controls
+  camera,timing,fades,markers,safearea
+  controls,effects
   monetisation,reporting
   gameplay
   enemies

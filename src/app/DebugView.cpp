@@ -4,6 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "markers/DrawGizmos.h"
+#include "markers/GizmoObjects.h"
+#include "markers/MeshSize.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -17,9 +20,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/RenderSystem.h"
-#include "presentation/DrawGizmos.h"
-#include "presentation/GizmoObjects.h"
-#include "presentation/MeshSize.h"
 
 namespace blz {
 namespace {

@@ -9,11 +9,14 @@
 #include "bot/register_bot.h"
 #include "camera/register_camera.h"
 #include "controls/register_controls.h"
+#include "effects/register_effects.h"
 #include "enemies/register_enemies.h"
+#include "fades/register_fades.h"
 #include "frontend/register_frontend.h"
 #include "gameaudio/register_gameaudio.h"
 #include "gameplay/register_gameplay.h"
 #include "garage/register_garage.h"
+#include "markers/register_markers.h"
 #include "missions/register_missions.h"
 #include "monetisation/register_monetisation.h"
 #include "platform/ads/AdNetwork.h"
@@ -42,8 +45,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/register_ui.h"
 #include "platform/vehicle/register_vehicle.h"
-#include "presentation/register_presentation.h"
 #include "reporting/register_reporting.h"
+#include "safearea/register_safearea.h"
+#include "timing/register_timing.h"
 #include "tutorial/register_tutorial.h"
 
 namespace blz {
@@ -61,7 +65,11 @@ void GameServices::registerAllTypes() {
     registerJoystickTypes();
     game::registerCameraTypes();
     game::registerControlsTypes();
-    game::registerPresentationTypes();
+    game::registerTimingTypes();
+    game::registerFadesTypes();
+    game::registerEffectsTypes();
+    game::registerMarkersTypes();
+    game::registerSafeAreaTypes();
     game::registerReportingTypes();
     game::registerMonetisationTypes();
     game::registerGameplayTypes();

@@ -1,10 +1,10 @@
 #include "frontend/DontDestroy.h"
 
+#include "effects/FogController.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
-#include "presentation/FogController.h"
 
 namespace game {
 

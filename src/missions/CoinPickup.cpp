@@ -2,11 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "effects/EffectsContainer.h"
 #include "gameplay/gameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "presentation/EffectsContainer.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,11 @@
 #include "missions/TaskComplete.h"
 
-#include "presentation/FadeInFadeOut.h"
+#include "fades/FadeInFadeOut.h"
 
 #include <string>
 
 #include "common/GameEvents.h"
+#include "fades/FadeInFadeOut.h"
 #include "gameplay/gameManager.h"
 #include "missions/AnswerCall.h"
 #include "missions/DrivingView.h"
@@ -16,7 +17,6 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "presentation/FadeInFadeOut.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "missions/register_missions.h"
+#include "fades/FadeInFadeOut.h"
 #include "missions/AnswerCall.h"
 #include "missions/CallingSoundActivation.h"
 #include "missions/CeilingCraneController.h"
@@ -28,7 +29,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/FadeInFadeOut.h"
 
 namespace game {
 

@@ -7,7 +7,10 @@
 
 #include "camera/register_camera.h"
 #include "controls/register_controls.h"
+#include "effects/register_effects.h"
+#include "fades/register_fades.h"
 #include "frontend/register_frontend.h"
+#include "markers/register_markers.h"
 #include "monetisation/register_monetisation.h"
 #include "platform/anim/register_anim.h"
 #include "platform/audio/SoundSource.h"
@@ -15,9 +18,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/register_physics.h"
 #include "platform/ui/register_ui.h"
-#include "presentation/register_presentation.h"
 #include "reporting/register_reporting.h"
+#include "safearea/register_safearea.h"
 #include "support/TestRun.h"
+#include "timing/register_timing.h"
 
 // The front end's test run (tests/<folder>/fixtures/content), with headless input for the back
 // key. Restarting the program is a new harness on the same preferences.
@@ -37,7 +41,11 @@ class FrontendHarness : public support::TestRun {
     game::registerCameraTypes();
     game::registerControlsTypes();
     // The menu's canvas keeps its buttons clear of a phone's notch.
-    game::registerPresentationTypes();
+    game::registerTimingTypes();
+    game::registerFadesTypes();
+    game::registerEffectsTypes();
+    game::registerMarkersTypes();
+    game::registerSafeAreaTypes();
   }
 
   // Holds the back key (Escape) down for one frame.

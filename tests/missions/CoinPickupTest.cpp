@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "MissionRig.h"
+#include "effects/EffectsContainer.h"
+#include "effects/register_effects.h"
+#include "fades/register_fades.h"
+#include "markers/register_markers.h"
 #include "missions/CoinPickup.h"
 #include "platform/core/Template.h"
 #include "platform/render/register_render.h"
-#include "presentation/AutoDestroy.h"
-#include "presentation/EffectsContainer.h"
-#include "presentation/register_presentation.h"
+#include "safearea/register_safearea.h"
+#include "timing/AutoDestroy.h"
+#include "timing/register_timing.h"
 
 namespace game::testing {
 namespace {
@@ -15,7 +19,11 @@ namespace {
 // effects container drops a sparkle where it floated that clears itself away.
 TEST(CoinPickupTest, TheTruckTakesTheCoinOnceAndASparkleIsLeftThatClearsItself) {
   MissionRig rig;
-  registerPresentationTypes();
+  registerTimingTypes();
+  registerFadesTypes();
+  registerEffectsTypes();
+  registerMarkersTypes();
+  registerSafeAreaTypes();
   blz::registerRenderTypes();
   auto& effects = rig.object("Effects").addComponent<EffectsContainer>();
   effects.DropedEffect = {"CoinSparkle", rig.engine.assets().get<blz::Template>("CoinSparkle")};

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MissionRig.h"
+#include "effects/register_effects.h"
 #include "enemies/DamageManager.h"
+#include "fades/register_fades.h"
+#include "markers/register_markers.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
 #include "missions/ParticleCollision.h"
@@ -15,8 +18,9 @@
 #include "platform/render/register_render.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/Destroy.h"
-#include "presentation/register_presentation.h"
+#include "safearea/register_safearea.h"
+#include "timing/Destroy.h"
+#include "timing/register_timing.h"
 
 namespace game::testing {
 namespace {
@@ -241,7 +245,11 @@ TEST(Firefighting, PuttingOutTheFiresCompletesTheIncidentOnce) {
 // fade's rate and is removed once clear, while the rising steam plays on.
 TEST(Firefighting, APutOutFireLeavesSteamThatThinsAwayAndIsRemoved) {
   MissionRig rig;
-  registerPresentationTypes();
+  registerTimingTypes();
+  registerFadesTypes();
+  registerEffectsTypes();
+  registerMarkersTypes();
+  registerSafeAreaTypes();
   blz::registerRenderTypes();
   blz::registerPhysicsTypes();
   SceneObject& fire = rig.engine.instantiate("Fire", {10, 0, 20}, {});

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "fades/UI_SlideIn.h"
 #include "platform/core/Engine.h"
-#include "presentation/UI_SlideIn.h"
 
 namespace support {
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Registers the presentation components, records and enums with the type registry.
-void registerPresentationTypes();
-
-}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the timed switches and lifetimes with the type registry.
+void registerTimingTypes();
+
+}  // namespace game
