@@ -8,6 +8,7 @@
 
 #include "bot/register_bot.h"
 #include "camera/register_camera.h"
+#include "common/PreferenceKeys.h"
 #include "controls/register_controls.h"
 #include "effects/register_effects.h"
 #include "enemies/register_enemies.h"
@@ -102,6 +103,10 @@ GameServices::GameServices(Engine& engine, const Settings& settings, const Displ
                             : std::make_unique<PreferenceStore>();
   analytics_ = settings.dataDir ? std::make_unique<AnalyticsService>(*settings.dataDir)
                                 : std::make_unique<AnalyticsService>();
+  // Without the privacy policy accepted (not yet, or declined the last time) the game's events
+  // wait for the player's answer instead of being written.
+  if (prefs_->readInt(game::keys::kPrivacy) != 1)
+    analytics_->setConsent(AnalyticsConsent::Unanswered);
   engine.setService<PreferenceStore>(prefs_.get());
   engine.setService<AnalyticsService>(analytics_.get());
   cutout_ = std::make_unique<DisplayCutout>();

@@ -139,6 +139,7 @@ void MainMenuController::mainToPrivacyNext() {
 
 void MainMenuController::PolicyAccept() {
   prefs(engine()).writeInt(keys::kPrivacy, 1);
+  AnalyticsReporter::PrivacyAnswered(true);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
   buttonClick();
@@ -148,11 +149,16 @@ void MainMenuController::OpenPrivacyUrl() {
   buttonClick();
   openLink("privacyPolicy");
   prefs(engine()).writeInt(keys::kPrivacy, 1);
+  AnalyticsReporter::PrivacyAnswered(true);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
 }
 
+// Declined, the policy counts as not accepted (asked again at the next start) and no game event
+// is recorded from now on.
 void MainMenuController::PolicyDecline() {
+  prefs(engine()).writeInt(keys::kPrivacy, 0);
+  AnalyticsReporter::PrivacyAnswered(false);
   PrivacyToMainBack();
   buttonClick();
 }

@@ -41,6 +41,13 @@ void AnalyticsReporter::EventReport(analyticsScenes scene, analyticsGameEvents e
   send(scene, blz::name(eventType), "None");
 }
 
+void AnalyticsReporter::PrivacyAnswered(bool accepted) {
+  blz::AnalyticsService* analytics = service();
+  if (!analytics) return;
+  analytics->setConsent(accepted ? blz::AnalyticsConsent::Given : blz::AnalyticsConsent::Declined);
+  analytics->flush();
+}
+
 void AnalyticsReporter::logStartupSetting() {
   blz::AnalyticsService* analytics = service();
   const bool initialised = analytics && analytics->initializeOnStartup();

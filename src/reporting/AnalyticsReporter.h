@@ -22,6 +22,10 @@ class AnalyticsReporter {
   // The parameterless form: the value is "None" and no start-up line is logged.
   static void EventReport(analyticsScenes scene, analyticsGameEvents eventType);
 
+  // The player's answer to the privacy question: from an acceptance on the events are written
+  // (those that waited for the answer too), from a refusal on none is, until an acceptance.
+  static void PrivacyAnswered(bool accepted);
+
  private:
   static void logStartupSetting();
   static void send(analyticsScenes scene, const std::string& key, const std::string& value);

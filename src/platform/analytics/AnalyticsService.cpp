@@ -52,13 +52,20 @@ AnalyticsResult AnalyticsService::sendCustomEvent(
     std::string_view name, const std::map<std::string, std::string>& parameters) {
   AnalyticsEvent event{utcNow(), runId_, std::string(name), parameters};
   recorded_.push_back(event);
+  if (consent_ == AnalyticsConsent::Declined) return AnalyticsResult::NotWritten;
   // A log that cannot be written must not grow without bound: the oldest waiting events go.
   if (queue_.size() >= kMaxQueued) queue_.erase(queue_.begin());
   queue_.push_back(std::move(event));
   return AnalyticsResult::Ok;
 }
 
+void AnalyticsService::setConsent(AnalyticsConsent consent) {
+  consent_ = consent;
+  if (consent == AnalyticsConsent::Declined) queue_.clear();
+}
+
 AnalyticsResult AnalyticsService::flush() {
+  if (consent_ != AnalyticsConsent::Given) return AnalyticsResult::NotWritten;
   if (file_.empty()) {
     queue_.clear();
     return AnalyticsResult::NotWritten;

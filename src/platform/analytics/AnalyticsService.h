@@ -13,6 +13,11 @@ namespace blz {
 
 enum class AnalyticsResult { Ok, NotWritten };
 
+// What the player answered about recording game events. Until they answer, events wait in
+// memory for the answer; declined, none is kept for the file (those waiting are dropped);
+// given, they are written.
+enum class AnalyticsConsent { Unanswered, Declined, Given };
+
 // The local analytics log. Custom events are queued by sendCustomEvent and appended to
 // `analytics.jsonl` in the data folder, one JSON object per line, on flush. Nothing here throws
 // or blocks the game: a file that cannot be written is reported once in the log and its events
@@ -31,10 +36,16 @@ class AnalyticsService {
   bool initializeOnStartup() const { return initializeOnStartup_; }
   void setInitializeOnStartup(bool on) { initializeOnStartup_ = on; }
 
-  // Queues one event, stamped with the time and run id; it is also kept in recorded().
+  // Given unless the program sets it; takes effect for the next event and flush.
+  void setConsent(AnalyticsConsent consent);
+  AnalyticsConsent consent() const { return consent_; }
+
+  // Queues one event, stamped with the time and run id (NotWritten, and not queued, while the
+  // player has declined); it is also kept in recorded().
   AnalyticsResult sendCustomEvent(std::string_view name,
                                   const std::map<std::string, std::string>& parameters);
-  // Appends the queued events to the file; NotWritten when there is no file or it failed.
+  // Appends the queued events to the file; NotWritten when there is no file, it failed or the
+  // player has not given consent.
   AnalyticsResult flush();
 
   // Every event sent in this run, oldest first, whether or not it reached the file.
@@ -56,6 +67,7 @@ class AnalyticsService {
   std::filesystem::path file_;
   std::string runId_;
   bool initializeOnStartup_ = true;
+  AnalyticsConsent consent_ = AnalyticsConsent::Given;
   bool failureReported_ = false;
   std::vector<AnalyticsEvent> queue_;
   std::vector<AnalyticsEvent> recorded_;

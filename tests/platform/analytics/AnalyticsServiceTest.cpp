@@ -127,6 +127,25 @@ TEST_F(AnalyticsServiceTest, AFullDiskIsReportedOnceAndTheEventsWaitForTheNextFl
   EXPECT_EQ(linesOf(dir / "analytics.jsonl").size(), 2u);
 }
 
+// Events wait in memory for the player's answer: given, they are written with those after;
+// declined, the waiting ones are dropped and none after is kept for the file.
+TEST_F(AnalyticsServiceTest, EventsFollowThePlayersAnswer) {
+  for (const auto answer : {blz::AnalyticsConsent::Given, blz::AnalyticsConsent::Declined}) {
+    const fs::path folder = dir / (answer == blz::AnalyticsConsent::Given ? "given" : "declined");
+    AnalyticsService service(folder);
+    service.setConsent(blz::AnalyticsConsent::Unanswered);
+    service.sendCustomEvent("MainMenu", {{"FirstOpen", "None"}});
+    EXPECT_EQ(service.flush(), AnalyticsResult::NotWritten);
+    EXPECT_FALSE(fs::exists(folder / AnalyticsService::kFileName));
+    service.setConsent(answer);
+    service.sendCustomEvent("MainMenu", {{"PlayButtonClicked", "None"}});
+    service.flush();
+    const std::size_t written = answer == blz::AnalyticsConsent::Given ? 2 : 0;
+    EXPECT_EQ(linesOf(folder / AnalyticsService::kFileName).size(), written);
+    EXPECT_EQ(service.recorded().size(), 2u) << "the run still knows what it reported";
+  }
+}
+
 TEST_F(AnalyticsServiceTest, AMemoryOnlyServiceRecordsAndKeepsNoQueue) {
   AnalyticsService service;
   EXPECT_TRUE(service.initializeOnStartup());
