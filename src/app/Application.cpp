@@ -98,6 +98,7 @@ Application::Application(Options options)
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds,
                    .wholeFlow = !options_.level,
                    .novice = options_.novice,
+                   .declineQuestions = options_.decline,
                    .seed = options_.seed});
   if (options_.monkeyEvents) startMonkey();
   if (options_.soakLevels) {

@@ -63,6 +63,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.autoplay = true;
     else if (flag == "--novice")
       o.novice = true;
+    else if (flag == "--decline")
+      o.decline = true;
     else if (flag == "--offline")
       o.offline = true;
     else if (flag == "--no-splash-wait")
@@ -120,6 +122,10 @@ Options Options::parse(const std::vector<std::string>& args) {
   if ((o.monkeyEvents ? 1 : 0) + (o.autoplay ? 1 : 0) + (o.soakLevels ? 1 : 0) > 1)
     throw std::invalid_argument("--monkey, --autoplay and --soak each drive the game; give one");
   if (o.novice && !o.autoplay) throw std::invalid_argument("--novice goes with --autoplay");
+  if (o.decline && (!o.autoplay || o.level))
+    throw std::invalid_argument(
+        "--decline goes with --autoplay without --level (the way from the splash asks the "
+        "first-start questions)");
   if (o.soakLevels && *o.soakLevels < 1)
     throw std::invalid_argument("--soak needs 1 level or more");
   if (o.replay && (o.record || o.monkeyEvents || o.autoplay || o.level || o.seed != 1 || o.offline))
@@ -144,6 +150,8 @@ const char* Options::usage() {
          "                        selection, the first-run demo) to the end of level 1\n"
          "  --novice              with --autoplay: the bot drives as a beginner, from the\n"
          "                        screen alone, late and unsteady (seeded by --seed)\n"
+         "  --decline             with --autoplay (no --level): the bot answers DECLINE to\n"
+         "                        the privacy and personalised-ads questions\n"
          "  --fast                no frame pacing in a headless run, a screenshot or a\n"
          "                        recording: as fast as the machine can\n"
          "  --seed N              seed of the game's random numbers\n"

@@ -17,7 +17,8 @@ struct Options {
   bool headless = false;
   bool fast = false;
   bool autoplay = false;
-  bool novice = false;  // the bot plays as a beginner (with --autoplay)
+  bool novice = false;   // the bot plays as a beginner (with --autoplay)
+  bool decline = false;  // the bot answers DECLINE to the first-start questions (with --autoplay)
   bool offline = false;
   bool skipSplashWait = false;
   // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).

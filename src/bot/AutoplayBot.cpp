@@ -82,7 +82,8 @@ void AutoplayBot::begin() {
   begun_ = true;
   view_ = std::make_unique<LevelView>(engine_);
   controls_ = std::make_unique<BotControls>(engine_);
-  if (settings_.wholeFlow) flow_ = std::make_unique<FlowPlayer>(engine_, *controls_);
+  if (settings_.wholeFlow)
+    flow_ = std::make_unique<FlowPlayer>(engine_, *controls_, settings_.declineQuestions);
   if (settings_.novice) hands_ = std::make_unique<NoviceHands>(settings_.seed);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {

@@ -51,6 +51,8 @@ class AutoplayBot : public blz::EngineSystem {
     // zone), no map and no idea where the hazards are, a quarter of a second late and an
     // unsteady hand whose sway comes from `seed`.
     bool novice = false;
+    // On the whole way: DECLINE to the privacy and personalised-ads questions, not yes.
+    bool declineQuestions = false;
     std::uint64_t seed = 1;
   };
   // A person takes a moment to see a panel before tapping it.

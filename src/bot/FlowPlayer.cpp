@@ -1,5 +1,6 @@
 #include "bot/FlowPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <variant>
@@ -42,6 +43,9 @@ constexpr std::array<Wanted, 8> kWanted{{{"I_Agree"},
                                          {"levelSetting", 1},
                                          {"MainToLevelsNext"}}};
 
+// The questions' other answers, for a player who says no to both.
+constexpr std::array<Wanted, 2> kDeclines{{{"Not_Agree"}, {"PolicyDecline"}}};
+
 bool matches(const blz::Button& button, const Wanted& wanted) {
   if (button.onClick.operation != wanted.operation) return false;
   if (!wanted.level) return true;
@@ -51,8 +55,8 @@ bool matches(const blz::Button& button, const Wanted& wanted) {
 
 }  // namespace
 
-FlowPlayer::FlowPlayer(blz::Engine& engine, BotControls& controls)
-    : engine_(engine), controls_(controls) {}
+FlowPlayer::FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline)
+    : engine_(engine), controls_(controls), decline_(decline) {}
 
 FlowPlayer::~FlowPlayer() = default;
 
@@ -93,7 +97,9 @@ bool FlowPlayer::tapNextButton(double now) {
 
 blz::Button* FlowPlayer::wantedButton() {
   const auto buttons = engine_.findComponents<blz::Button>();
-  for (const Wanted& wanted : kWanted)
+  std::array<Wanted, kWanted.size()> wantedNow = kWanted;
+  if (decline_) std::copy(kDeclines.begin(), kDeclines.end(), wantedNow.begin());
+  for (const Wanted& wanted : wantedNow)
     for (blz::Button* button : buttons)
       if (button->activeAndEnabled() && button->interactable && matches(*button, wanted) &&
           controls_.reachable(button->object()))

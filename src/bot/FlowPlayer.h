@@ -24,7 +24,8 @@ class RoadNetwork;
 // next, which restarts the scene into the game.
 class FlowPlayer {
  public:
-  FlowPlayer(blz::Engine& engine, BotControls& controls);
+  // `decline`: DECLINE to the privacy and personalised-ads questions instead of yes.
+  FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline = false);
   ~FlowPlayer();
 
   // One frame while no level is being played.
@@ -39,6 +40,7 @@ class FlowPlayer {
 
   blz::Engine& engine_;
   BotControls& controls_;
+  bool decline_ = false;
   std::unique_ptr<DrivingTask> demoDrive_;
   blz::Ref<RoadNetwork> roads_;
   blz::Ref<blz::Button> seen_;  // the button to tap next, and since when it has been up

@@ -2,6 +2,7 @@
 
 #include "common/PreferenceKeys.h"
 #include "frontend/SceneLinks.h"
+#include "monetisation/MobAdsNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -19,15 +20,20 @@ void Experience::experience() {
   prefs.writeInt(keys::kConsent, 1);
 }
 
-// The panel asks about personalised ads; every later ad request follows the answer.
+// The panel asks about personalised ads; ads wait for the answer, and every ad request
+// follows it.
 void Experience::I_Agree() {
-  engine().service<blz::PreferenceStore>().writeInt(keys::kConsentSet, 1);
-  panel->setActive(false);
+  answer(true);
 }
 
 void Experience::Not_Agree() {
-  engine().service<blz::PreferenceStore>().writeInt(keys::kConsentSet, 0);
+  answer(false);
+}
+
+void Experience::answer(bool personalised) {
+  engine().service<blz::PreferenceStore>().writeInt(keys::kConsentSet, personalised ? 1 : 0);
   panel->setActive(false);
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->InitializeAds();
 }
 
 void Experience::LearnHow() {

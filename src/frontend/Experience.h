@@ -9,7 +9,7 @@ namespace game {
 
 // The consent panel about personalised ads: shown once per installation ("Consent" records that
 // it was shown) and never twice in one run; the answer is stored as "ConsentSet" (1 agree, 0
-// decline), which every ad request follows.
+// decline), which every ad request follows, and lets the ads start.
 class Experience : public blz::Behaviour {
  public:
   static inline blz::RunStatic<bool> IsOnce;
@@ -22,6 +22,9 @@ class Experience : public blz::Behaviour {
   void I_Agree();
   void Not_Agree();
   void LearnHow();
+
+ private:
+  void answer(bool personalised);
 };
 
 }  // namespace game

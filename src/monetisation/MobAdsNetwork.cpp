@@ -39,8 +39,14 @@ void MobAdsNetwork::onFirstFrame() {
     blz::Log::info("Package Name IS :" + PackageName);
 }
 
+// Every request to the network goes through here: none before the player's answer.
 blz::AdNetwork* MobAdsNetwork::network() const {
-  return engine().findService<blz::AdNetwork>();
+  return adsQuestionAnswered(engine()) ? engine().findService<blz::AdNetwork>() : nullptr;
+}
+
+bool MobAdsNetwork::adsQuestionAnswered(blz::Engine& engine) {
+  const auto* prefs = engine.findService<blz::PreferenceStore>();
+  return prefs && prefs->hasKey(keys::kConsentSet);
 }
 
 bool MobAdsNetwork::online() const {
@@ -57,7 +63,10 @@ void MobAdsNetwork::InitializeAds() {
     return;
   }
   blz::AdNetwork* ads = network();
-  if (!ads) return;
+  if (!ads) {
+    blz::Log::info("Ads wait for the player's answer about personalised ads");
+    return;
+  }
   auto& prefs = engine().service<blz::PreferenceStore>();
   if (prefs.hasKey(keys::kConsentSet))
     ads->setPersonalisedConsent(prefs.readInt(keys::kConsentSet) == 1);

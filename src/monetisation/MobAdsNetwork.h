@@ -19,7 +19,8 @@
 
 namespace blz {
 class AdNetwork;
-}
+class Engine;
+}  // namespace blz
 
 namespace game {
 
@@ -92,6 +93,10 @@ class MobAdsNetwork : public blz::Behaviour {
   void HandleRewardedAdFailedToShow(const std::string& message);
   void HandleUserEarnedReward();
   void HandleRewardedAdClosed();
+
+  // The player has answered the question about personalised ads ("ConsentSet" stored, yes or
+  // no): until then no ad is asked for and no banner shown.
+  static bool adsQuestionAnswered(blz::Engine& engine);
 
   // Seconds before the next rewarded retry (tests).
   double rewardedRetryDelay() const { return rewardedRetryDelay_; }

@@ -1,5 +1,6 @@
 #include "monetisation/RewardedVideo.h"
 
+#include "monetisation/MobAdsNetwork.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,7 @@ blz::AdHandler RewardedVideo::onMainThread(Handler handler) {
 
 void RewardedVideo::CreateAndLoadRewardedAd() {
   auto* ads = engine().findService<blz::AdNetwork>();
-  if (!ads) return;
+  if (!ads || !MobAdsNetwork::adsQuestionAnswered(engine())) return;
   using E = blz::AdEvent;
   using I = const blz::AdEventInfo&;
   rewardedAd_ = ads->createRewarded(adUnitId);

@@ -35,27 +35,31 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_TRUE(phone.debugView);
   EXPECT_FALSE(o.debugView);
 
-  for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
-                                                        {"--frames", "ten"},
-                                                        {"--loud"},
-                                                        {"--at", "1x"},
-                                                        {"--level", "0"},
-                                                        {"--level", "11"},
-                                                        {"--level", "99"},
-                                                        {"--data-dir", ""},
-                                                        {"--content-dir", ""},
-                                                        {"--scene", ""},
-                                                        {"--window", "1560"},
-                                                        {"--window", "1560x"},
-                                                        {"--window", "100x100"},
-                                                        {"--scene-scale", "0.1"},
-                                                        {"--scene-scale", "1.5"},
-                                                        {"--scene-scale", "nan"},
-                                                        {"--novice"}})
+  for (auto bad :
+       std::vector<std::vector<std::string>>{{"--frames"},
+                                             {"--frames", "ten"},
+                                             {"--loud"},
+                                             {"--at", "1x"},
+                                             {"--level", "0"},
+                                             {"--level", "11"},
+                                             {"--level", "99"},
+                                             {"--data-dir", ""},
+                                             {"--content-dir", ""},
+                                             {"--scene", ""},
+                                             {"--window", "1560"},
+                                             {"--window", "1560x"},
+                                             {"--window", "100x100"},
+                                             {"--scene-scale", "0.1"},
+                                             {"--scene-scale", "1.5"},
+                                             {"--scene-scale", "nan"},
+                                             {"--novice"},
+                                             {"--decline"},
+                                             {"--autoplay", "--level", "2", "--decline"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
   EXPECT_TRUE(blz::Options::parse({"--autoplay", "--novice"}).novice);
+  EXPECT_TRUE(blz::Options::parse({"--autoplay", "--decline"}).decline);
 
   // A missing value is said as such, not taken from the next flag.
   for (const std::string flag :

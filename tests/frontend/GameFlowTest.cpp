@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "frontend/MainMenuController.h"
 #include "gameplay/gameManager.h"
 #include "monetisation/AdsManager.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/audio/Listener.h"
 #include "platform/audio/SoundSource.h"
@@ -108,6 +112,46 @@ class GameFlowTest : public ::testing::Test {
   const fs::path dataDir = scratch / "data";
   std::unique_ptr<Run> run;
 };
+
+// A new player who declines the privacy policy has no game event written from then on, until
+// they accept it from the menu's privacy button; no ad is asked for before the personalised-ads
+// question has its answer, a no included.
+TEST_F(GameFlowTest, DecliningThePolicyWritesNoEventsAndAdsWaitForTheAdsAnswer) {
+  waitFor("MainMenu", 3.2);
+  run->engine->runFrame();
+  const fs::path log = dataDir / blz::AnalyticsService::kFileName;
+  auto& ads = run->engine->service<blz::AdNetwork>();
+  const auto linesWritten = [&] {
+    std::ifstream in(log);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
+  };
+
+  click("MenuCanvas/PrivacyPanel/Card/Decline");
+  EXPECT_EQ(prefs().readInt(game::keys::kPrivacy), 0);
+  EXPECT_EQ(ads.initialiseCalls(), 0);
+  EXPECT_TRUE(ads.loads().empty()) << "no ad before the ads question is answered";
+  EXPECT_FALSE(ads.overlay().bannerShown());
+  click("MenuCanvas/ConsentPanel/Card/Decline");
+  run->engine->runFor(3);
+  EXPECT_EQ(ads.initialiseCalls(), 1) << "the answer starts the ads";
+  click("MenuCanvas/MainScreen/Play");
+  click("MenuCanvas/LevelScreen/Back");
+  EXPECT_FALSE(events().empty()) << "the game still reports them";
+  EXPECT_EQ(linesWritten(), 0) << "none is written";
+
+  restart();  // declined, it is asked again at the next start
+  waitFor("MainMenu", 3.2);
+  run->engine->runFrame();
+  ASSERT_TRUE(active("MenuCanvas/PrivacyPanel"));
+  click("MenuCanvas/PrivacyPanel/Card/Decline");
+  click("MenuCanvas/MainScreen/Play");
+  click("MenuCanvas/LevelScreen/Back");
+  EXPECT_EQ(linesWritten(), 0);
+  click("MenuCanvas/MainScreen/Privacy");
+  click("MenuCanvas/PrivacyPanel/Card/Accept");
+  click("MenuCanvas/MainScreen/Play");
+  EXPECT_EQ(linesWritten(), 1) << "from the acceptance on";
+}
 
 TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   EXPECT_EQ(run->engine->activeSceneName(), "Splash");

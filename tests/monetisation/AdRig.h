@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PreferenceKeys.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "monetisation/register_monetisation.h"
@@ -36,6 +37,7 @@ class AdRig : public ::testing::Test {
     blz::Log::clear();
     registerMonetisationTypes();
     engine.setService<blz::PreferenceStore>(&prefs);
+    prefs.writeInt(game::keys::kConsentSet, 0);  // the player said no to personalised ads
   }
 
   MobAdsNetwork& addAdapter(std::vector<std::string> units = {"unitA", "unitB"}) {

@@ -50,11 +50,9 @@ TEST_F(MobAdsNetworkTest, APackageNameIsCheckedOnTheFirstFrame) {
 TEST_F(MobAdsNetworkTest, RequestsAskForNonPersonalisedAdsUnlessThePlayerAgreed) {
   MobAdsNetwork& adapter = addAdapter();
   engine.runFrame();
-  EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised()) << "no answer yet";
-  adapter.InitializeAds();
-  EXPECT_FALSE(ads.personalisedConsent()) << "the network is told nothing without an answer";
-  prefs.writeInt(game::keys::kConsentSet, 0);
   EXPECT_TRUE(adapter.CreateAdRequest().nonPersonalised());
+  adapter.InitializeAds();
+  EXPECT_EQ(ads.personalisedConsent(), false);
   prefs.writeInt(game::keys::kConsentSet, 1);
   EXPECT_FALSE(adapter.CreateAdRequest().nonPersonalised());
   EXPECT_EQ(adapter.CreateAdRequest().keywords(), std::vector<std::string>{"game"});
@@ -67,7 +65,30 @@ TEST_F(MobAdsNetworkTest, TheStartUpComponentInitialisesAndNeverWritesConsent) {
   engine.createObject("Start").addComponent<NewBehaviourScript>();
   engine.runFrame();
   EXPECT_EQ(ads.initialiseCalls(), 1);
-  EXPECT_FALSE(prefs.hasKey(game::keys::kConsentSet));
+  EXPECT_EQ(prefs.readInt(game::keys::kConsentSet), 0) << "the player's answer stays";
+}
+
+// Before the player has answered the personalised-ads question nothing is asked of the
+// network, not even a banner; the answer starts the ads.
+TEST_F(MobAdsNetworkTest, NothingIsAskedForBeforeThePlayerAnswers) {
+  blz::PreferenceStore unanswered;
+  engine.setService<blz::PreferenceStore>(&unanswered);
+  MobAdsNetwork& adapter = addAdapter();
+  engine.createObject("Start").addComponent<NewBehaviourScript>();
+  engine.runFrame();
+  adapter.showBanner();
+  adapter.ShowInterstitial();
+  engine.runFor(3);
+  EXPECT_EQ(ads.initialiseCalls(), 0);
+  EXPECT_TRUE(ads.loads().empty());
+  EXPECT_FALSE(ads.overlay().bannerShown());
+
+  unanswered.writeInt(game::keys::kConsentSet, 0);
+  adapter.InitializeAds();
+  engine.runFor(3);
+  EXPECT_EQ(ads.initialiseCalls(), 1);
+  EXPECT_FALSE(ads.loads().empty());
+  EXPECT_TRUE(ads.overlay().bannerShown()) << "the banner asked for before comes now";
 }
 
 TEST_F(MobAdsNetworkTest, ABannerHiddenBeforeItsLoadEndsStaysHidden) {

@@ -13,7 +13,7 @@ namespace {
 
 class AdFlowScenario : public GamePlayFlow {
  protected:
-  AdFlowScenario() : GamePlayFlow(false, "fill") {}
+  AdFlowScenario() : GamePlayFlow(false, "fill") { run.answerTheAdsQuestion(); }
   void SetUp() override {
     start(1);
     ASSERT_TRUE(run.until(

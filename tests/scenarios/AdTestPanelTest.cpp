@@ -17,7 +17,10 @@ const std::string kPanel = "AdTestPanel/Panel";
 class AdTestPanel : public ::testing::Test {
  protected:
   AdTestPanel() : run(false, "fill") {}
-  void SetUp() override { run.load("MainMenu"); }
+  void SetUp() override {
+    run.answerTheAdsQuestion();
+    run.load("MainMenu");
+  }
   void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
 
   void tap(const std::string& button) {

@@ -21,7 +21,7 @@ const blz::Color kClose{0.15f, 0.17f, 0.22f, 1};
 
 class AdScreens : public GamePlayFlow {
  protected:
-  AdScreens() : GamePlayFlow(true, "fill") {}
+  AdScreens() : GamePlayFlow(true, "fill") { run.answerTheAdsQuestion(); }
   void SetUp() override {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     run.engine().setHeadless(true);

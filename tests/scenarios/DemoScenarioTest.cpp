@@ -28,6 +28,7 @@ class DemoScenario : public ::testing::Test {
 
   void SetUp() override {
     run.prefs().writeInt(game::keys::kDemo, 0);  // a fresh install
+    run.answerTheAdsQuestion();
     run.prefs().writeInt(game::keys::kLevelNumber, 1);
     run.load("GamePlay");
   }

@@ -226,7 +226,7 @@ TEST_F(FrontEndLayout, TheFirstStartQuestionsComeOneAtATime) {
 
 class FrontEndWithBanner : public FrontEndLayout {
  protected:
-  FrontEndWithBanner() : FrontEndLayout("fill") {}
+  FrontEndWithBanner() : FrontEndLayout("fill") { run.answerTheAdsQuestion(); }
 };
 
 // The menu's banner runs across the top of the screen: the sound button in the top-left corner

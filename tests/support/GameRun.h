@@ -59,6 +59,10 @@ class GameRun {
 
   blz::Engine& engine() { return *engine_; }
   blz::PreferenceStore& prefs() { return services_->prefs(); }
+  // As a player who has answered the personalised-ads question: ads are asked for only then.
+  void answerTheAdsQuestion(bool personalised = false) {
+    prefs().writeInt(game::keys::kConsentSet, personalised ? 1 : 0);
+  }
   blz::AnalyticsService& analytics() { return services_->analytics(); }
 
   // Loads a scene at once (it throws SceneLoadError when the file is wrong), then runs its
