@@ -12,7 +12,7 @@ namespace game {
 void SmoothLookAt::onFrame() {
   if (!target) return;
   const glm::quat wanted = lookRotation(target->position() - object().position(), blz::kWorldUp);
-  const float t = std::clamp(time().delta() * 10.0f, 0.0f, 1.0f);
+  const float t = std::clamp(time().delta() * turnRate, 0.0f, 1.0f);
   object().setRotation(glm::slerp(object().rotation(), wanted, t));
 }
 

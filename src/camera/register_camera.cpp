@@ -29,6 +29,7 @@ void registerCameras(blz::TypeRegistry& r) {
       .field("rotationDamping", &SmoothFollowCamera::rotationDamping);
   r.component<SmoothLookAt>("SmoothLookAt")
       .field("target", &SmoothLookAt::target)
+      .field("turnRate", &SmoothLookAt::turnRate)
       .field("Distance", &SmoothLookAt::Distance)
       .field("timeAIattack", &SmoothLookAt::timeAIattack);
   r.component<CameraIndexChange>("CameraIndexChange")

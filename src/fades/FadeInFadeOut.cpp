@@ -31,6 +31,7 @@ float FadeInFadeOut::alpha() const {
 }
 
 blz::Routine FadeInFadeOut::fadeOut() {
+  opening_ = false;
   fadeImg->setActive(true);
   co_await blz::waitSeconds(0.2);
   tranparancy += 0.1f;
@@ -47,12 +48,14 @@ blz::Routine FadeInFadeOut::fadeIn() {
   co_await blz::waitSeconds(0.2);
   tranparancy1 -= 0.1f;
   setAlpha(tranparancy1);
+  opening_ = true;
   if (alpha() > 0) {
     startRoutine(fadeIn());
     co_return;
   }
   tranparancy = 0;
   tranparancy1 = 1;
+  opening_ = false;
   fadeImg->setActive(false);
 }
 

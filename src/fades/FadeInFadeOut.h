@@ -21,6 +21,8 @@ class FadeInFadeOut : public blz::Behaviour {
   // The scene's entry points: start the routines of the same names.
   void StartFadeOut();
   void StartFadeIn();
+  // The picture has begun to come back from black (until the fade has cleared).
+  bool opening() const { return opening_; }
 
   blz::Routine fadeOut();
   blz::Routine fadeIn();
@@ -28,6 +30,8 @@ class FadeInFadeOut : public blz::Behaviour {
  private:
   void setAlpha(float alpha);
   float alpha() const;
+
+  bool opening_ = false;
 };
 
 }  // namespace game

@@ -22,8 +22,10 @@ namespace game {
 
 namespace {
 constexpr double kSwitchSeconds = 5;
-// From the start of the fade to the end of its black hold.
+// From the start of the fade to the end of its black hold, and how much later its steps (a
+// frame late each) may run.
 constexpr double kFadeBlackAt = 3;
+constexpr double kFadeStepSlack = 0.6;
 constexpr double kIncidentViewSeconds = 7;
 const glm::vec3 kFoldedStair{-90, 0, 0};
 
@@ -91,10 +93,9 @@ blz::Routine TaskComplete::Wait() {
   truckhold::startEngine(*TrashBin::instance->OriginalTruck);
   foldStair();
   showNextMissionDetail();
-  // The fade is black from its second second to its third: the cut falls at the end of that.
   co_await blz::waitSeconds(kSwitchSeconds - kFadeBlackAt);
   if (SwitchFade) SwitchFade->StartFadeOut();
-  co_await blz::waitSeconds(kFadeBlackAt);
+  co_await untilTheFadeOpens();
   if (Levels.empty()) co_return;
 
   TrashBin& zone = *TrashBin::instance.get();
@@ -106,6 +107,19 @@ blz::Routine TaskComplete::Wait() {
   drivingview::show(*DriveCamera, false);
   IncidentCamera->setActive(true);
   CallingCoroutine();
+}
+
+// The cut to the next incident falls as the black begins to lift, so the view's pan from the
+// last incident to the next happens while the player can see it, not under the black. Without
+// a fade, or should it stick, the cut comes when the black would have ended.
+blz::Routine TaskComplete::untilTheFadeOpens() {
+  const double latest = time().gameClock() + kFadeBlackAt + kFadeStepSlack;
+  if (!SwitchFade) {
+    co_await blz::waitSeconds(kFadeBlackAt);
+    co_return;
+  }
+  while (SwitchFade && !SwitchFade->opening() && time().gameClock() < latest)
+    co_await blz::nextFrame();
 }
 
 void TaskComplete::CallingCoroutine() {

@@ -60,6 +60,7 @@ class TaskComplete : public blz::Behaviour {
  private:
   blz::Routine Wait();
   blz::Routine Accident();
+  blz::Routine untilTheFadeOpens();
   void foldStair();
   void showNextMissionDetail();
   void chooseIncidentSet();

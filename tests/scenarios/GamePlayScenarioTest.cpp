@@ -329,6 +329,15 @@ TEST_F(GamePlayScenario, LevelNineChainsThreeTasks) {
           run.object(ui("Briefing/Card/Details/Detail" + std::to_string(task))).activeFlag());
       ASSERT_TRUE(run.until([&] { return run.active(level() + "/" + step.camera); }, 6))
           << "no incident view after " << step.finished;
+      // The cut falls as the black lifts, and the view pans on while the player sees it.
+      const auto& fade = run.component<blz::Image>("ActualGame/TaskCut/Fade");
+      EXPECT_LT(fade.color.a, 1.0f) << "the cut came under the black";
+      run.seconds(1);  // the picture half back
+      const glm::quat halfway = run.object(level() + "/" + step.camera).rotation();
+      run.seconds(0.5);
+      EXPECT_LT(std::abs(glm::dot(halfway, run.object(level() + "/" + step.camera).rotation())),
+                0.9999f)
+          << "the pan was over before the picture came back";
       EXPECT_TRUE(
           run.logged(std::string("Inside Level Switcher + Removing Level is ") + step.finished));
       acknowledge();

@@ -360,7 +360,12 @@ def incident_camera(name, site, focus, incident_path, previous_focus=None):
             "type": "CameraController", "target": f"{incident_path}/Vantage", "followPosition": [0, 0, 0],
             "lookAtOffset": [0, 0, round(reach, 3)], "followSpeed": 2}])
     return obj(name, eye, look_at(eye, previous_focus), active=False, components=[
-        camera, {"type": "SmoothLookAt", "target": f"{incident_path}/ViewFocus"}])
+        camera, {"type": "SmoothLookAt", "target": f"{incident_path}/ViewFocus", "turnRate": SWITCH_PAN_RATE}])
+
+
+# The task switch's pan from the incident just put out to the next: slow enough to follow as the
+# fade lifts (most of the way in two seconds).
+SWITCH_PAN_RATE = 1.2
 
 
 # The level whose first road barrier the player can drag aside (and put back with a button).
