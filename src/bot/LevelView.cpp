@@ -93,12 +93,12 @@ bool LevelView::countingDown() const {
 BotPhase LevelView::phase() const {
   gameManager* manager = game();
   if (!manager) return BotPhase::Waiting;
-  // The run ends once the outcome is on screen: a completed level has written its progress by
-  // then, so the bot leaves exactly what a player's level would.
-  if (manager->gameStatus == GameStatus::LevelComplete)
-    return manager->isLevelCompButRetry ? BotPhase::Finished : BotPhase::Waiting;
-  if (manager->gameStatus == GameStatus::GameOver)
-    return manager->isGameOver ? BotPhase::Finished : BotPhase::Waiting;
+  // The run ends once the outcome routine has run its last step: the progress, the outcome
+  // panel, the ad placement and its report are all in, so the bot leaves exactly what a
+  // player's level would.
+  if (manager->gameStatus == GameStatus::LevelComplete ||
+      manager->gameStatus == GameStatus::GameOver)
+    return manager->outcomeRoutineEnded() ? BotPhase::Finished : BotPhase::Waiting;
   if (briefingPanel()) return BotPhase::Briefing;
   if (callPanel()) return BotPhase::Call;
   if (countingDown()) return BotPhase::Countdown;

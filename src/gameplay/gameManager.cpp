@@ -419,6 +419,7 @@ blz::Routine gameManager::MissionCompleted() {
 
   setListenerVolume(0);
   requestAd(adLocation::LevelComplete, "Level Complete");
+  outcomeRoutineEnded_ = true;
 }
 
 void gameManager::OnLevelFail() {
@@ -446,6 +447,7 @@ blz::Routine gameManager::MissionFailed() {
 
   setListenerPaused(true);
   requestAd(adLocation::LevelFail, "Level_Failed");
+  outcomeRoutineEnded_ = true;
 }
 
 blz::Routine gameManager::LoadingWait(std::string SceneName, float TimeToLoad) {

@@ -175,6 +175,9 @@ class gameManager : public blz::Behaviour {
 
   // The level's entry of AllLevelsData, or null when the table has none for LevelNumber.
   const LevelsData* levelEntry() const;
+  // Whether the level's outcome routine (completion or failure) has run its last step: its ad
+  // placement is requested and reported by then.
+  bool outcomeRoutineEnded() const { return outcomeRoutineEnded_; }
 
  private:
   void fillLevelRoots();
@@ -195,6 +198,7 @@ class gameManager : public blz::Behaviour {
 
   bool navigationStarted_ = false;
   blz::AssetRef<blz::Sprite> plainLoadingTitle_;  // the loading title's own picture
+  bool outcomeRoutineEnded_ = false;
 };
 
 }  // namespace game

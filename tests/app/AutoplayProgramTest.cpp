@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/PreferenceKeys.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -19,10 +22,16 @@ struct ProgramRun {
   std::filesystem::path dataDir;
 };
 
-ProgramRun blazeline(const std::string& arguments) {
+// `stored` is written to the data folder's store first.
+ProgramRun blazeline(const std::string& arguments,
+                     const std::vector<std::pair<std::string_view, int>>& stored = {}) {
   const std::filesystem::path dir = blz::test::ScratchFolder::forProgram() / "autoplay";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  if (!stored.empty()) {
+    blz::PreferenceStore prefs(dir / "data");
+    for (const auto& [key, value] : stored) prefs.writeInt(key, value);
+  }
   const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
                               (dir / "data").string() + " " + arguments + " >" +
                               (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
@@ -46,7 +55,10 @@ TEST(AutoplayProgramTest, PlaysTheChosenLevelOnAFreshInstallAndPrintsOneLine) {
 
 // The program ends only after the completion has written the progress a player's would.
 TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
-  const ProgramRun run = blazeline("--autoplay --fast --level 1");
+  // A player who has accepted the privacy policy and answered the ads question, so the game
+  // writes its events and asks for ads.
+  const ProgramRun run = blazeline("--autoplay --fast --level 1",
+                                   {{game::keys::kPrivacy, 1}, {game::keys::kConsentSet, 0}});
   ASSERT_EQ(run.status, 0) << run.out;
   const blz::PreferenceStore prefs(run.dataDir);
   EXPECT_EQ(prefs.readInt(game::keys::kLevelNumber), 2);
@@ -56,6 +68,10 @@ TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
   EXPECT_NE(run.out.find("cash 0 -> " + std::to_string(prefs.readInt(game::keys::kCash)) + ","),
             std::string::npos)
       << run.out;
+  // The completion's interstitial, placed and reported 1.5 s after the card, as for a player.
+  std::ifstream analytics(run.dataDir / "analytics.jsonl");
+  const std::string events(std::istreambuf_iterator<char>(analytics), {});
+  EXPECT_NE(events.find("\"Interstitial\":\"Level Complete\""), std::string::npos) << events;
 }
 
 TEST(AutoplayProgramTest, AStopBeforeTheOutcomeIsAFailure) {

@@ -132,12 +132,12 @@ TEST_F(AutoplayScenario, FromAFreshInstallThroughTheMenuAndTheDemoToTheEndOfLeve
   for (const auto& event : services->analytics().recorded())
     for (const auto& [key, value] : event.parameters)
       events.push_back(event.name + "/" + key + "/" + value);
-  EXPECT_EQ(
-      events,
-      (std::vector<std::string>{
-          "MainMenu/PlayButtonClicked/None", "LevelsSelection/LevelsSelected/Selected Level = 1",
-          "GamePlay/Interstitial/Loading", "GamePlay/Banner/Hide Banner",
-          "GamePlay/GamePlayStartWithLevel/Level = 1", "GamePlay/LevelCompleted/=1"}));
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "MainMenu/PlayButtonClicked/None",
+                        "LevelsSelection/LevelsSelected/Selected Level = 1",
+                        "GamePlay/Interstitial/Loading", "GamePlay/Banner/Hide Banner",
+                        "GamePlay/GamePlayStartWithLevel/Level = 1", "GamePlay/LevelCompleted/=1",
+                        "GamePlay/Interstitial/Level Complete"}));
 }
 
 // The clock running out on the way fails the level, and the bot says so.
@@ -159,20 +159,20 @@ TEST_F(AutoplayScenario, ReportsATimeOutAsAFailedLevel) {
 // Boxed in on the way (walls dropped round it), the truck backs off, gives up on the road and,
 // still getting nowhere, is put back at the reset point with the reset button; from there it
 // finds another way and the level still ends in time.
-// The failure panel's interstitial holds the game until closed; the bot closes it once its
-// countdown is over, as a player does.
+// The failure panel's interstitial, the outcome routine's last step, holds the game until
+// closed; the bot closes it once its countdown is over, as a player does, and only then ends.
 TEST_F(AutoplayScenario, ClosesTheInterstitialItMeets) {
   bool shortened = false;
+  bool adSeen = false;
+  auto& ads = engine->service<blz::AdNetwork>();
   play(1, [&](const AutoplayBot& bot) {
+    adSeen = adSeen || ads.fullScreenShowing();
     if (!shortened && bot.phase() == game::BotPhase::Driving) {
       game::gameManager::instance->gameTime = 2;
       shortened = true;
     }
   });
-  auto& ads = engine->service<blz::AdNetwork>();
-  for (int i = 0; i < 120 && !ads.fullScreenShowing(); ++i) engine->runFrame();
-  ASSERT_TRUE(ads.fullScreenShowing()) << "the failure's interstitial";
-  for (int i = 0; i < 60 * 7 && ads.fullScreenShowing(); ++i) engine->runFrame();
+  EXPECT_TRUE(adSeen) << "the failure's interstitial";
   EXPECT_FALSE(ads.fullScreenShowing());
   EXPECT_TRUE(blz::Log::contains("autoplay: closed an ad"));
   EXPECT_EQ(engine->time().scale(), 1);
