@@ -16,7 +16,8 @@ std::optional<std::string> DesktopOpener::start(const std::string& link, double 
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ))
-    return program_ + " could not be started (" + std::strerror(error) + ")";
+    return error == ENOENT ? program_ + " is not installed"
+                           : program_ + " could not be started (" + std::strerror(error) + ")";
   running_.push_back({pid, now, false});
   return std::nullopt;
 }

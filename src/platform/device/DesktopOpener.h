@@ -19,7 +19,7 @@ class DesktopOpener {
   explicit DesktopOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
 
   // Starts the opener at `now` (seconds of real time); why not, when it cannot be started
-  // ("xdg-open could not be started (No such file or directory)").
+  // ("xdg-open is not installed").
   std::optional<std::string> start(const std::string& link, double now);
 
   struct Outcome {

@@ -140,7 +140,7 @@ TEST(DesktopOpener, TheNoticeSaysWhetherTheOpenerOpenedTheLink) {
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {"missing", nullptr, false, "could not be started (No such file or directory)"},
+      {"missing", nullptr, false, "is not installed"},
       {"failing", "exit 4", true, "ended with status 4"},
       {"killed", "kill -9 $$", true, "was stopped by signal 9"},
       {"opening", "exit 0", true, "Opened in your browser"},
