@@ -13,11 +13,38 @@ than the test build)
 import argparse
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer")
+# The first process starts from a store another program wrote: its cash as the text '790' and a
+# blob under a key of its own. The cash must grow from 790 and the blob stay as it was.
+SEEDED_CASH = 790
+SEEDED_BLOB = b"\x01\x02"
+
+
+def seed_store(data):
+    os.makedirs(data, exist_ok=True)
+    db = sqlite3.connect(os.path.join(data, "prefs.sqlite"))
+    db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+    db.executemany("INSERT INTO prefs VALUES (?, ?)",
+                   [("Cash", str(SEEDED_CASH)), ("soak_blob", SEEDED_BLOB)])
+    db.commit()
+    db.close()
+
+
+def seeded_store_problem(data, levels):
+    db = sqlite3.connect(os.path.join(data, "prefs.sqlite"))
+    values = dict(db.execute("SELECT key, value FROM prefs"))
+    db.close()
+    cash = values.get("Cash")
+    if not isinstance(cash, int) or cash < SEEDED_CASH + 100 * levels:
+        return f"cash {cash!r} did not grow from the stored '{SEEDED_CASH}' by {levels} levels"
+    if values.get("soak_blob") != SEEDED_BLOB:
+        return f"the stored blob became {values.get('soak_blob')!r}"
+    return None
 
 
 def main():
@@ -35,13 +62,15 @@ def main():
         folder = os.path.join(work, f"process-{index + 1}")
         os.makedirs(folder, exist_ok=True)
         seed = args.seed + index * 100000
+        if index == 0:
+            seed_store(os.path.join(folder, "data"))
         command = [args.program, "--headless", "--fast", "--soak", str(share), "--seed",
                    str(seed), "--data-dir", os.path.join(folder, "data")]
         out = open(os.path.join(folder, "out.log"), "w")
         err = open(os.path.join(folder, "err.log"), "w")
         runs.append((folder, seed, subprocess.Popen(command, stdout=out, stderr=err), out, err))
     problems = []
-    for folder, seed, process, out, err in runs:
+    for index, (folder, seed, process, out, err) in enumerate(runs):
         process.wait()
         out.close()
         err.close()
@@ -53,6 +82,10 @@ def main():
             problems.append(f"seed {seed}: {reports} sanitizer reports (see {folder}/err.log)")
         if process.returncode != 0:
             problems.append(f"seed {seed}: exit status {process.returncode} (see {folder})")
+        elif index == 0:
+            store = seeded_store_problem(os.path.join(folder, "data"), share)
+            if store:
+                problems.append(f"seed {seed}: {store} (see {folder})")
     for problem in problems:
         print("  " + problem)
     if not args.keep and not problems:

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "support/ScratchFolder.h"
 
@@ -346,6 +347,30 @@ TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindIsReadAsItsNumberOrKeptAsIt
     }
     EXPECT_EQ(storedLiteral(file(), "Cash"), c.kept ? c.stored : std::to_string(c.read + 160));
     EXPECT_EQ(storedLiteral(file(), "Level_Number"), "2");
+  }
+}
+
+// The fuzzer's seed stores (tests/fuzz/fuzz_preferences) open, read and take a write; the one of
+// values of other kinds reads its numbers and keeps the rest.
+TEST_F(PreferenceStoreTest, TheStoresOfTheFuzzCorpusOpenAndKeepWhatCannotBeRead) {
+  const fs::path fixtures = fs::path(BLZ_SOURCE_DIR) / "tests/fuzz/fuzz_preferences";
+  for (const auto& entry : fs::directory_iterator(fixtures)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy_file(entry.path(), file());
+    {
+      PreferenceStore store(folder_);
+      store.writeInt("Cash", blz::saturatingAdd(store.readInt("Cash"), 160));
+      store.writeInt("levels_0_3", store.readInt("levels_0_3") + 1);
+      if (entry.path().filename() != "values-of-other-kinds") continue;
+      EXPECT_EQ(store.readInt("Cash"), 950);
+      EXPECT_EQ(store.readInt("Level_Number"), 4);
+      EXPECT_EQ(store.readFloat("G_Sound"), 0.25f);
+      EXPECT_EQ(store.readInt("EquipeItem"), INT_MIN);
+    }
+    EXPECT_EQ(storedLiteral(file(), "levels_0_3"), "X'0102'");
+    EXPECT_EQ(storedLiteral(file(), "Cash"), "950");
   }
 }
 
