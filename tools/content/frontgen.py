@@ -298,11 +298,12 @@ def sound_manager():
                     PANEL_EDGE, anchor=(0, 0), pivot=(0, 0), font=30)
     # The menu's ad banner runs across the top: the button steps down below it while it is up.
     opener["components"].append({"type": "BannerClearance"})
-    # The device's notices (a link opened in the browser, the internet switched off) on every screen.
-    notice = obj("Notice", [rect((0, -200), (560, 52), anchor=(0.5, 1)), {"type": "NoticeBanner", "panel": "SoundsManager/Canvas/Notice/Strip",
+    # The device's notices (a link opened in the browser, the internet switched off, progress that
+    # cannot be saved) on every screen; two lines of room for the longest of them.
+    notice = obj("Notice", [rect((0, -200), (640, 80), anchor=(0.5, 1)), {"type": "NoticeBanner", "panel": "SoundsManager/Canvas/Notice/Strip",
                              "label": "SoundsManager/Canvas/Notice/Strip/Text:Text"}], [
         obj("Strip", [rect(**FULL), image([0.16, 0.2, 0.3, 1])],
-            [label("Text", "", (0, 0), (540, 44), size=24, bold=True)], active=False)])
+            [label("Text", "", (0, 0), (610, 72), size=24, bold=True)], active=False)])
     ui = canvas("Canvas", [opener, panel, notice], sort=50)
     return obj("SoundsManager", [manager], [obj("Sources", None, children), ui])
 

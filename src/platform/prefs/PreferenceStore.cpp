@@ -201,7 +201,8 @@ void PreferenceStore::open(const fs::path& dataDir) {
   if (status.ok()) return;
   if (status.busy())
     return reportUnsaved(file_.string() + " is in use (" + status.message + ")", causeOf(status));
-  if (!fs::exists(file_, error))
+  // Missing, or only the empty file made above: nothing was saved there yet.
+  if (fs::file_size(file_, error) == 0 || error)
     return reportUnsaved("cannot create " + file_.string() + " (" + status.message + ")",
                          causeOf(status));
   if (!status.corrupt()) status = openReadOnly(status);
