@@ -7,7 +7,7 @@ set(BLZ_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
 
 # In the build tree the data stays where it is written: links, made again at each configure.
 file(MAKE_DIRECTORY ${BLZ_CONTENT_STAGE}/sounds ${BLZ_CONTENT_STAGE}/fonts)
-foreach(folder ads scenes templates textures ui)
+foreach(folder ads meshes scenes templates textures ui)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${folder} ${BLZ_CONTENT_STAGE}/${folder} SYMBOLIC)
 endforeach()
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/sounds/mixer.json
@@ -20,7 +20,7 @@ include(GNUInstallDirs)
 if(TARGET blazeline)
   install(TARGETS blazeline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(DIRECTORY content/ads content/scenes content/templates content/textures content/ui
+install(DIRECTORY content/ads content/meshes content/scenes content/templates content/textures content/ui
   DESTINATION ${CMAKE_INSTALL_DATADIR}/blazeline)
 install(FILES content/sounds/mixer.json DESTINATION ${CMAKE_INSTALL_DATADIR}/blazeline/sounds)
 install(DIRECTORY ${BLZ_CONTENT_STAGE}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/blazeline/sounds

@@ -85,6 +85,7 @@ Application::Application(Options options)
                                                             .adsMode = options_.adsMode},
                                      GameServices::Display{.simulatePhone = options_.simulatePhone,
                                                            .windowSize = options_.windowSize});
+  if (options_.quality) engine_->system<RenderSystem>()->setQuality(*options_.quality);
   if (options_.sceneScale) engine_->system<RenderSystem>()->setSceneScale(*options_.sceneScale);
   if (options_.debugView)
     if (auto* render = engine_->system<RenderSystem>()) render->markers().setVisible(true);

@@ -86,6 +86,12 @@ void GameServices::registerAllTypes() {
   (void)registered;
 }
 
+// The player's choice of quality, when one is stored and valid.
+std::optional<RenderQuality> GameServices::storedQuality(const PreferenceStore& prefs) {
+  if (!prefs.hasKey(RenderQualityNames::kSettingKey)) return std::nullopt;
+  return RenderQualityNames::fromStored(prefs.readInt(RenderQualityNames::kSettingKey));
+}
+
 GameServices::GameServices(Engine& engine, const Settings& settings)
     : GameServices(engine, settings, Display{}) {}
 
@@ -133,7 +139,8 @@ GameServices::GameServices(Engine& engine, const Settings& settings, const Displ
   AnimationSystem::install(engine);
   AudioSystem::install(engine, headless);
   installAds(engine, settings);
-  RenderSystem::install(engine, window_.get());
+  RenderSystem& render = RenderSystem::install(engine, window_.get());
+  render.setQuality(storedQuality(*prefs_).value_or(render.automaticQuality()));
   if (window_) {
     Window* window = window_.get();
     engine.service<Input>().addEventListener(

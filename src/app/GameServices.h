@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/RenderQuality.h"
 #include "platform/render/WindowSettings.h"
 
 namespace blz {
@@ -58,6 +59,7 @@ class GameServices {
 
   static void installAds(Engine& engine, const Settings& settings);
   void tellSaveProblems(Engine& engine);
+  static std::optional<RenderQuality> storedQuality(const PreferenceStore& prefs);
   WindowSettings windowSettings(const Display& display) const;
 
   std::unique_ptr<PreferenceStore> prefs_;

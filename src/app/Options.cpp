@@ -110,7 +110,12 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.monkeyEvents = number<std::uint64_t>(flag, value());
     else if (flag == "--scene-scale")
       o.sceneScale = number<float>(flag, value());
-    else if (flag == "--at")
+    else if (flag == "--quality") {
+      const std::string& text = value();
+      o.quality = RenderQualityNames::parse(text);
+      if (!o.quality)
+        throw std::invalid_argument("--quality needs low, medium or high, got \"" + text + "\"");
+    } else if (flag == "--at")
       o.screenshotAt = number<double>(flag, value());
     else
       throw std::invalid_argument("unknown option " + flag);
@@ -165,6 +170,8 @@ const char* Options::usage() {
          "  --scene-scale S       draw the 3D scene at S (0.25 to 1) of the window's resolution\n"
          "                        (the UI stays sharp); the default is 0.5 on a software\n"
          "                        renderer, 1 otherwise\n"
+         "  --quality Q           low, medium or high for this run (the settings screens store\n"
+         "                        the player's choice; a software renderer starts on low)\n"
          "  --frame-stats FILE    at exit, write how long frames took (median, p90, p99, worst)\n"
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/RenderQuality.h"
+
 namespace blz {
 
 // What the command line asks of one run of the program.
@@ -42,6 +44,8 @@ struct Options {
   // The fraction of the window's resolution the 3D scene is drawn at; none: chosen from the
   // GL renderer.
   std::optional<float> sceneScale;
+  // For this run only; the settings screens store the player's choice.
+  std::optional<RenderQuality> quality;
   double screenshotAt = 0;
   std::uint64_t seed = 1;
   bool help = false;

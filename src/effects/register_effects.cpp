@@ -7,6 +7,7 @@
 #include "effects/Emission.h"
 #include "effects/FogController.h"
 #include "effects/OffsetMaterial.h"
+#include "effects/QualityChoice.h"
 #include "effects/RandomTexture.h"
 #include "effects/flasher.h"
 #include "platform/audio/SoundSource.h"
@@ -50,6 +51,10 @@ void registerEffectsTypes() {
       .field("col1", &flasher::col1)
       .field("col2", &flasher::col2);
   r.component<OffsetMaterial>("OffsetMaterial");
+  r.component<QualityChoice>("QualityChoice")
+      .field("label", &QualityChoice::label)
+      .field("capitals", &QualityChoice::capitals)
+      .op("NextQuality", &QualityChoice::NextQuality);
   r.component<RandomTexture>("RandomTexture").field("textures", &RandomTexture::textures);
   r.component<AnimationScript>("AnimationScript")
       .field("isAnimated", &AnimationScript::isAnimated)

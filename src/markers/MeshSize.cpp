@@ -19,8 +19,9 @@ void MeshSize::drawMarkers(blz::MarkerCanvas& canvas) const {
   if (!mesh) return;
   const blz::SceneObject& o = mesh->object();
   const glm::mat4 pose = glm::translate(glm::mat4(1), o.position()) * glm::mat4_cast(o.rotation());
-  canvas.wireBox(glm::scale(pose, o.worldScale() * blz::PrimitiveMeshes::extent(mesh->mesh)),
-                 kOutline, 0.03f);
+  const glm::vec3 extent =
+      mesh->model ? mesh->model->extent : blz::PrimitiveMeshes::extent(mesh->mesh);
+  canvas.wireBox(glm::scale(pose, o.worldScale() * extent), kOutline, 0.03f);
 }
 
 }  // namespace game

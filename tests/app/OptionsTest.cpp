@@ -35,26 +35,27 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_TRUE(phone.debugView);
   EXPECT_FALSE(o.debugView);
 
-  for (auto bad :
-       std::vector<std::vector<std::string>>{{"--frames"},
-                                             {"--frames", "ten"},
-                                             {"--loud"},
-                                             {"--at", "1x"},
-                                             {"--level", "0"},
-                                             {"--level", "11"},
-                                             {"--level", "99"},
-                                             {"--data-dir", ""},
-                                             {"--content-dir", ""},
-                                             {"--scene", ""},
-                                             {"--window", "1560"},
-                                             {"--window", "1560x"},
-                                             {"--window", "100x100"},
-                                             {"--scene-scale", "0.1"},
-                                             {"--scene-scale", "1.5"},
-                                             {"--scene-scale", "nan"},
-                                             {"--novice"},
-                                             {"--decline"},
-                                             {"--autoplay", "--level", "2", "--decline"}})
+  for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                        {"--frames", "ten"},
+                                                        {"--loud"},
+                                                        {"--at", "1x"},
+                                                        {"--level", "0"},
+                                                        {"--level", "11"},
+                                                        {"--level", "99"},
+                                                        {"--data-dir", ""},
+                                                        {"--content-dir", ""},
+                                                        {"--scene", ""},
+                                                        {"--window", "1560"},
+                                                        {"--window", "1560x"},
+                                                        {"--window", "100x100"},
+                                                        {"--scene-scale", "0.1"},
+                                                        {"--scene-scale", "1.5"},
+                                                        {"--scene-scale", "nan"},
+                                                        {"--novice"},
+                                                        {"--decline"},
+                                                        {"--autoplay", "--level", "2", "--decline"},
+                                                        {"--quality", "ultra"},
+                                                        {"--quality"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
         << bad.front() << " " << bad.back();
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
@@ -74,6 +75,7 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(*blz::Options::parse({"--scene", "./--odd"}).scene, "./--odd");
   EXPECT_DOUBLE_EQ(blz::Options::parse({"--at", "-1"}).screenshotAt, -1);
   EXPECT_FLOAT_EQ(*blz::Options::parse({"--scene-scale", "0.25"}).sceneScale, 0.25f);
+  EXPECT_EQ(*blz::Options::parse({"--quality", "medium"}).quality, blz::RenderQuality::Medium);
 }
 
 // A copy of the game's content in which `scene` is damaged.

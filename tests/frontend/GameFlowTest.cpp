@@ -24,6 +24,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -242,6 +244,50 @@ TEST_F(GameFlowTest, FromTheSplashThroughLevelOneAndBackWithEverySettingKept) {
   ASSERT_TRUE(active("MenuCanvas/ExitPanel"));
   click("MenuCanvas/ExitPanel/Card/Yes");
   EXPECT_TRUE(run->engine->quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// The picture quality is stepped on either settings screen, shown on its button, applied at once
+// and kept in the engine's preferences for the next run. Headless runs start on Low.
+TEST_F(GameFlowTest, TheQualityChosenOnEitherSettingsScreenShowsAppliesAndLasts) {
+  const auto quality = [&] { return run->engine->service<blz::RenderSystem>().quality(); };
+  const auto caption = [&](const std::string& path) {
+    return object(path).component<blz::Text>()->text();
+  };
+  const std::string menuChoice = "MenuCanvas/SettingsPanel/Card/Quality/Choice";
+  waitFor("MainMenu", 3.2);
+  run->engine->runFrame();
+  click("MenuCanvas/PrivacyPanel/Card/Accept");
+  click("MenuCanvas/ConsentPanel/Card/Agree");
+  click("MenuCanvas/MainScreen/Settings");
+  EXPECT_EQ(quality(), blz::RenderQuality::Low);
+  EXPECT_EQ(caption(menuChoice + "/Label"), "LOW");
+  click(menuChoice);
+  EXPECT_EQ(quality(), blz::RenderQuality::Medium);
+  EXPECT_EQ(caption(menuChoice + "/Label"), "MEDIUM");
+  EXPECT_EQ(prefs().readInt(blz::RenderQualityNames::kSettingKey), 1);
+
+  restart();
+  waitFor("MainMenu", 3.2);
+  run->engine->runFrame();
+  EXPECT_EQ(quality(), blz::RenderQuality::Medium);
+  EXPECT_EQ(caption(menuChoice + "/Label"), "MEDIUM");
+
+  prefs().writeInt(game::keys::kLevelNumber, 1);
+  run->engine->loadSceneNow("GamePlay");
+  run->engine->runFrames(2);
+  const std::string gameChoice = "ActualGame/Dialogs/Settings/Card/Quality/Choice";
+  gameManager::instance->Setting();
+  run->engine->runFrame();
+  EXPECT_EQ(caption(gameChoice + "/Caption"), "Medium");
+  click(gameChoice);
+  click(gameChoice);
+  EXPECT_EQ(quality(), blz::RenderQuality::Low);
+  EXPECT_EQ(caption(gameChoice + "/Caption"), "Low");
+  EXPECT_EQ(prefs().readInt(blz::RenderQualityNames::kSettingKey), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/MeshModel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
@@ -26,8 +27,8 @@ float largestScale(const glm::mat4& m) {
 }
 
 bool sameKind(const DrawPlan::Batch& a, const DrawPlan::Batch& b) {
-  return !a.particles && !b.particles && a.shape == b.shape && a.detail == b.detail &&
-         a.texture == b.texture && a.blend == b.blend;
+  return !a.particles && !b.particles && a.shape == b.shape && a.model == b.model &&
+         a.detail == b.detail && a.texture == b.texture && a.blend == b.blend;
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ void DrawPlan::build(const RenderList& list, const CameraView& view, const Groun
 
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const Item& a, const Item& b) {
     // Near to far inside a batch, so hidden surfaces fail the depth test before shading.
-    return std::tuple(a.batch.shape, a.batch.detail, a.batch.texture, a.distance) <
-           std::tuple(b.batch.shape, b.batch.detail, b.batch.texture, b.distance);
+    return std::tuple(a.batch.model, a.batch.shape, a.batch.detail, a.batch.texture, a.distance) <
+           std::tuple(b.batch.model, b.batch.shape, b.batch.detail, b.batch.texture, b.distance);
   });
   appendBatches(opaqueItems, opaque);
   // Nearest batches first as well: what they hide then costs only its depth test.
@@ -83,21 +84,23 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
                          std::vector<Item>& opaqueItems, std::vector<Item>& transparentItems) {
   for (const MeshRenderer* renderer : list.meshes) {
     const SceneObject& object = renderer->object();
-    if (!view.seesLayer(object.layer())) continue;
+    if (!view.seesLayer(object.layer()) || renderer->detail > quality) continue;
     const glm::mat4 model = object.worldMatrix();
     const glm::vec3 center(model[3]);
-    const float radius = boundingRadius(renderer->mesh) * largestScale(model);
+    const MeshModel* shape = renderer->model.get();
+    const float radius =
+        (shape ? shape->radius : boundingRadius(renderer->mesh)) * largestScale(model);
     const float distance = glm::length(center - view.position);
     if (distance - radius > view.drawDistance || !view.seesSphere(center, radius)) {
       ++culled;
       continue;
     }
-    const int detail = PrimitiveMeshes::hasDetailLevels(renderer->mesh)
+    const int detail = !shape && PrimitiveMeshes::hasDetailLevels(renderer->mesh)
                            ? detailFor(radius * view.pixelsPerUnit / std::max(distance, 1e-3f))
                            : 0;
     const Material& m = renderer->material;
     Item item;
-    item.batch = {renderer->mesh, m.mainTexture.get(), m.blend, detail, 0, 1, nullptr};
+    item.batch = {renderer->mesh, shape, m.mainTexture.get(), m.blend, detail, 0, 1, nullptr};
     item.instance = {model, m.color.vec(), m.emission.vec(), {m.tiling, m.offset}};
     item.distance = distance;
     (m.blend == BlendMode::Opaque ? opaqueItems : transparentItems).push_back(item);
@@ -110,6 +113,7 @@ void DrawPlan::addParticleSystems(const RenderList& list, const CameraView& view
     if (system->aliveCount() == 0 || !view.seesLayer(system->object().layer())) continue;
     Item item;
     item.batch = {PrimitiveShape::Quad,
+                  nullptr,
                   system->settings.texture.get(),
                   system->settings.blend,
                   0,

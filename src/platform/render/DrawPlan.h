@@ -10,12 +10,14 @@
 #include "platform/render/BlendMode.h"
 #include "platform/render/MeshInstance.h"
 #include "platform/render/PrimitiveShape.h"
+#include "platform/render/RenderQuality.h"
 
 namespace blz {
 
 struct CameraView;
 struct RenderList;
 struct Texture;
+struct MeshModel;
 class ParticleSystem;
 
 // What one camera draws this frame, in draw order, as instanced batches: opaque meshes grouped
@@ -26,6 +28,7 @@ class DrawPlan {
  public:
   struct Batch {
     PrimitiveShape shape = PrimitiveShape::Box;
+    const MeshModel* model = nullptr;  // set: drawn instead of the shape
     const Texture* texture = nullptr;  // null: plain white
     BlendMode blend = BlendMode::Opaque;
     int detail = 0;         // level of detail of round shapes (see PrimitiveMeshes)
@@ -39,9 +42,12 @@ class DrawPlan {
 
   void build(const RenderList& list, const CameraView& view, const GroundProbe& ground = {});
 
+  // Meshes whose detail asks for more than this are left out.
+  RenderQuality quality = RenderQuality::High;
+
   std::vector<MeshInstance> instances;
   std::vector<Batch> opaque;
-  Batch shadows{PrimitiveShape::Plane, nullptr, BlendMode::Alpha, 0, 0, 0, nullptr};
+  Batch shadows{PrimitiveShape::Plane, nullptr, nullptr, BlendMode::Alpha, 0, 0, 0, nullptr};
   std::vector<Batch> transparent;
   int culled = 0;
 

@@ -53,6 +53,10 @@ struct ParticleSettings {
   SimulationSpace space = SimulationSpace::World;
   BlendMode blend = BlendMode::Alpha;
   AssetRef<Texture> texture;  // none: a soft round dot
+  // A texture of frames in a square grid, left to right and top to bottom (4 x 4 = 16), that
+  // each particle plays at `frameRate` frames a second from a frame of its own; 1: one picture.
+  int textureFrames = 1;
+  float frameRate = 12;
 
   static ParticleSettings preset(ParticlePreset preset);
 };

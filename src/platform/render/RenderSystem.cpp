@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/render/MeshModel.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/Renderer.h"
@@ -35,6 +36,8 @@ RenderSystem& RenderSystem::install(Engine& engine, Window* window) {
   const auto contentDir = engine.config().contentDir;
   engine.assets().setLoader<Texture>(
       [contentDir](std::string_view name) { return Texture::loadFromContent(contentDir, name); });
+  engine.assets().setLoader<MeshModel>(
+      [contentDir](std::string_view name) { return MeshModel::loadFromContent(contentDir, name); });
   RenderSystem& system = engine.addSystem(std::unique_ptr<RenderSystem>(new RenderSystem(window)));
   system.syncScreenSize(engine);
   return system;
@@ -46,7 +49,11 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   renderer_ = std::make_unique<Renderer>(window_->api());
   uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
   sceneTarget_ = std::make_unique<SceneTarget>(window_->api());
-  setSceneScale(SceneTarget::automaticScale(window_->rendererName()));
+  automaticScale_ = SceneTarget::automaticScale(window_->rendererName());
+  automaticQuality_ = automaticScale_ < 1 ? RenderQuality::Low : RenderQuality::High;
+  quality_ = automaticQuality_;
+  renderer_->setQuality(quality_);
+  applySceneScale(SceneTarget::qualityScale(quality_, automaticScale_));
   // A window closed before the engine ends takes the GL objects with it, and drawing stops.
   closeHook_ = window_->addCloseHook([this] {
     sceneTarget_.reset();
@@ -61,6 +68,18 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::setSceneScale(float scale) {
+  scalePinned_ = true;
+  applySceneScale(scale);
+}
+
+void RenderSystem::setQuality(RenderQuality quality) {
+  quality_ = quality;
+  if (renderer_) renderer_->setQuality(quality);
+  Log::info("Render quality: " + std::string(RenderQualityNames::name(quality)));
+  if (!scalePinned_) applySceneScale(SceneTarget::qualityScale(quality, automaticScale_));
+}
+
+void RenderSystem::applySceneScale(float scale) {
   const float clamped = SceneTarget::clampScale(scale);
   if (clamped == sceneScale_) return;
   sceneScale_ = clamped;

@@ -10,6 +10,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawPlan.h"
 #include "platform/render/MarkerCanvas.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneLighting.h"
@@ -60,10 +61,16 @@ class RenderSystem : public EngineSystem {
   void screenshotNextFrame(const std::filesystem::path& file);
 
   // The fraction of the window's width and height the 3D scene is drawn at (the UI is always
-  // drawn at full resolution). Chosen from the GL renderer when the window opens: below 1 on a
-  // software rasteriser. Clamped to [SceneTarget::kMinScale, 1].
+  // drawn at full resolution). Follows the quality unless set here, which holds it for the run
+  // (--scene-scale). Clamped to [SceneTarget::kMinScale, 1].
   float sceneScale() const { return sceneScale_; }
   void setSceneScale(float scale);
+
+  // Low on a software rasteriser (and headless), High on graphics hardware, until set.
+  RenderQuality quality() const { return quality_; }
+  // Takes effect from the next frame drawn; logs the change.
+  void setQuality(RenderQuality quality);
+  RenderQuality automaticQuality() const { return automaticQuality_; }
 
   // Where blob shadows find the ground (physics can answer with a ray cast).
   void setGroundProbe(DrawPlan::GroundProbe probe) { groundProbe_ = std::move(probe); }
@@ -76,7 +83,14 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<UiRenderer> uiRenderer_;
   std::unique_ptr<SceneTarget> sceneTarget_;
+  void applySceneScale(float scale);
+
   float sceneScale_ = 1;
+  // The scene scale the GL renderer suggests at Low (below 1 on a software rasteriser).
+  float automaticScale_ = 1;
+  bool scalePinned_ = false;
+  RenderQuality quality_ = RenderQuality::Low;
+  RenderQuality automaticQuality_ = RenderQuality::Low;
   SceneLighting lighting_;
   MarkerCanvas markers_;
   RenderStats stats_;

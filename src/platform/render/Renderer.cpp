@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/Light.h"
 #include "platform/render/MarkerCanvas.h"
+#include "platform/render/MeshModel.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderList.h"
@@ -21,6 +23,25 @@
 
 namespace blz {
 namespace {
+
+// The frames of a particle texture: a square grid, `columns` a side.
+struct FrameGrid {
+  int columns = 1;
+
+  static FrameGrid of(int frames) {
+    const int columns = static_cast<int>(std::lround(std::sqrt(static_cast<float>(frames))));
+    return {std::max(1, columns)};
+  }
+  // The frame a particle shows: its own starting frame (from its size share, which varies from
+  // particle to particle) moved on by its age.
+  float frameAt(float age, float sizeScale, const ParticleSettings& settings) const {
+    const int frames = columns * columns;
+    if (frames <= 1) return 0;
+    const int start = static_cast<int>(sizeScale * 997.0f);
+    const int played = static_cast<int>(age * settings.frameRate);
+    return static_cast<float>((start + played) % frames);
+  }
+};
 
 const void* at(std::size_t offset) {
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
@@ -81,6 +102,11 @@ void Renderer::beginFrame(const Screen& screen) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::setQuality(RenderQuality quality) {
+  quality_ = quality;
+  plan_.quality = quality;
 }
 
 void Renderer::endFrame() {
@@ -162,7 +188,7 @@ void Renderer::drawMarkers(const Camera& camera, const MarkerCanvas& markers, co
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glActiveTexture(GL_TEXTURE0);
-  DrawPlan::Batch batch{shapes.front().shape, nullptr, BlendMode::Alpha, 1, 0, 0, nullptr};
+  DrawPlan::Batch batch{shapes.front().shape, nullptr, nullptr, BlendMode::Alpha, 1, 0, 0, nullptr};
   for (std::size_t i = 0; i <= shapes.size(); ++i) {
     if (i < shapes.size() && shapes[i].shape == batch.shape) {
       ++batch.count;
@@ -170,7 +196,7 @@ void Renderer::drawMarkers(const Camera& camera, const MarkerCanvas& markers, co
     }
     if (batch.count > 0) drawMeshBatch(batch, stats);
     if (i == shapes.size()) break;
-    batch = {shapes[i].shape, nullptr, BlendMode::Alpha, 1, i, 1, nullptr};
+    batch = {shapes[i].shape, nullptr, nullptr, BlendMode::Alpha, 1, i, 1, nullptr};
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -245,6 +271,10 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
   u.sunDirection = sunLength > 1e-6f ? -sunTravel / sunLength : glm::vec3(0, 1, 0);
   u.sunColor = sunColor;
   u.ambient = rgb(lighting.ambient);
+  // Light from the sky above and the ground's bounce below give shapes their roundness.
+  const bool hemisphere = quality_ != RenderQuality::Low;
+  u.skyLight = hemisphere ? glm::vec3(1.22f, 1.24f, 1.32f) : glm::vec3(1);
+  u.bounceLight = hemisphere ? glm::vec3(0.62f, 0.58f, 0.52f) : glm::vec3(1);
   const SceneLighting::Fog& fog = lighting.fog;
   u.fog = {1.0f / std::max(fog.end - fog.start, 1e-4f), fog.end,
            fog.mode == FogMode::Linear ? 1.0f : 0.0f};
@@ -282,6 +312,8 @@ GlProgram& Renderer::meshProgram(bool textured) {
   program->set("uSunDirection", u.sunDirection);
   program->set("uSunColor", u.sunColor);
   program->set("uAmbient", u.ambient);
+  program->set("uSkyLight", u.skyLight);
+  program->set("uBounceLight", u.bounceLight);
   glUniform4fv(program->uniform("uPointPositionRange"), kMaxPointLights,
                glm::value_ptr(u.points[0]));
   glUniform3fv(program->uniform("uPointColor"), kMaxPointLights, glm::value_ptr(u.pointColors[0]));
@@ -318,17 +350,16 @@ GLuint Renderer::textureOf(const DrawPlan::Batch& batch) {
 void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
   const bool shadow = &batch == &plan_.shadows;
   setBlend(batch.blend);
-  if (PrimitiveMeshes::isFlat(batch.shape))
+  const bool flat = !batch.model && PrimitiveMeshes::isFlat(batch.shape);
+  if (flat)
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
   GlProgram& program = meshProgram(shadow || batch.texture != nullptr);
   glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
   program.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
-  program.set("uTwoSided", PrimitiveMeshes::isFlat(batch.shape) ? 1.0f : 0.0f);
-  const auto& levels = meshes_[static_cast<int>(batch.shape)];
-  const GlMesh& mesh =
-      *levels[std::min<std::size_t>(static_cast<std::size_t>(batch.detail), levels.size() - 1)];
+  program.set("uTwoSided", flat ? 1.0f : 0.0f);
+  const GlMesh& mesh = batch.model ? modelMesh(*batch.model) : primitiveMesh(batch);
   mesh.bindWithInstances(instanceBuffer_, batch.first * sizeof(MeshInstance));
   mesh.drawInstanced(batch.count);
   ++stats.drawCalls;
@@ -336,14 +367,29 @@ void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
   if (!shadow) stats.meshesDrawn += batch.count;
 }
 
+const GlMesh& Renderer::primitiveMesh(const DrawPlan::Batch& batch) const {
+  const auto& levels = meshes_[static_cast<int>(batch.shape)];
+  return *levels[std::min<std::size_t>(static_cast<std::size_t>(batch.detail), levels.size() - 1)];
+}
+
+// Uploaded on first use and kept by name for the run, as the asset library keeps the models.
+const GlMesh& Renderer::modelMesh(const MeshModel& model) {
+  auto& mesh = models_[model.name];
+  if (!mesh) mesh = std::make_unique<GlMesh>(model.data);
+  return *mesh;
+}
+
 void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& view,
                              RenderStats& stats) {
   const ParticleSystem& system = *batch.particles;
+  const ParticleSettings& settings = system.settings;
+  const FrameGrid grid = FrameGrid::of(settings.textureFrames);
   particleScratch_.clear();
   for (const Particle& p : system.particles) {
     const glm::vec3 world = system.worldPosition(p);
-    const glm::vec3 stretch = system.worldVelocity(p) * system.settings.velocityStretch;
-    particleScratch_.push_back({glm::vec4(world, p.size), p.color.vec(), glm::vec4(stretch, 0)});
+    const glm::vec3 stretch = system.worldVelocity(p) * settings.velocityStretch;
+    particleScratch_.push_back({glm::vec4(world, p.size), p.color.vec(),
+                                glm::vec4(stretch, grid.frameAt(p.age, p.sizeScale, settings))});
   }
   if (particleScratch_.empty()) return;
   if (batch.blend == BlendMode::Alpha) {
@@ -358,6 +404,7 @@ void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& vie
   }
   particleProgram_.use();
   particleProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
+  particleProgram_.set("uFrameColumns", static_cast<float>(grid.columns));
   setBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
   glDisable(GL_CULL_FACE);
   glBindTexture(GL_TEXTURE_2D, textureOf(batch));

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -14,6 +16,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/ParticleInstance.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/Window.h"
@@ -23,6 +26,7 @@ namespace blz {
 class Camera;
 class MarkerCanvas;
 struct CameraView;
+struct MeshModel;
 struct RenderList;
 struct SceneLighting;
 
@@ -43,6 +47,8 @@ class Renderer {
   void drawMarkers(const Camera& camera, const MarkerCanvas& markers, const Screen& screen,
                    RenderStats& stats);
   GlTextureCache& textures() { return textures_; }
+  // What the next frames spend: light from sky and ground, the details drawn.
+  void setQuality(RenderQuality quality);
   // The pixels of the frame drawn so far, top row first.
   RgbaImage readFrame(const Screen& screen) const;
   void endFrame();
@@ -53,6 +59,7 @@ class Renderer {
     glm::mat4 viewProjection{1};
     glm::vec3 cameraPosition{0}, cameraForward{0, 0, -1};
     glm::vec3 sunDirection{0, 1, 0}, sunColor{1}, ambient{0};
+    glm::vec3 skyLight{1}, bounceLight{1};
     int pointCount = 0;
     std::array<glm::vec4, 4> points{};  // position, 1 / range squared
     std::array<glm::vec3, 4> pointColors{};
@@ -72,10 +79,13 @@ class Renderer {
   void setBlend(BlendMode blend);
   void uploadInstances(const std::vector<MeshInstance>& instances);
   void drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats);
+  const GlMesh& primitiveMesh(const DrawPlan::Batch& batch) const;
+  const GlMesh& modelMesh(const MeshModel& model);
   void drawParticles(const DrawPlan::Batch& batch, const CameraView& view, RenderStats& stats);
   GLuint textureOf(const DrawPlan::Batch& batch);
 
   GlApi api_;
+  RenderQuality quality_ = RenderQuality::Low;
   std::array<std::unique_ptr<GlProgram>, kMeshVariants> meshPrograms_;
   std::array<std::uint64_t, kMeshVariants> programCamera_{};  // the camera each last got
   std::uint64_t cameraSerial_ = 0;
@@ -84,6 +94,7 @@ class Renderer {
   GlProgram skyProgram_;
   // By shape, then level of detail (one level for shapes without detail levels).
   std::array<std::vector<std::unique_ptr<GlMesh>>, kPrimitiveShapeCount> meshes_;
+  std::unordered_map<std::string, std::unique_ptr<GlMesh>> models_;
   GlTextureCache textures_;
   GLuint instanceBuffer_ = 0;
   GLuint particleBuffer_ = 0;

@@ -22,6 +22,18 @@ float SceneTarget::automaticScale(std::string_view glRenderer) {
   return 1.0f;
 }
 
+float SceneTarget::qualityScale(RenderQuality quality, float automatic) {
+  switch (quality) {
+    case RenderQuality::Low:
+      return automatic;
+    case RenderQuality::Medium:
+      return (automatic + 1) / 2;
+    case RenderQuality::High:
+      return 1;
+  }
+  return automatic;
+}
+
 Screen SceneTarget::scaled(const Screen& screen, float scale) {
   const auto shrink = [scale](int pixels) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));

@@ -6,6 +6,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/Window.h"
 
 namespace blz {
@@ -23,6 +24,8 @@ class SceneTarget {
   // The scale to use on a GL renderer of this name (GL_RENDERER) when the player chose none:
   // lower on software rasterisers, full on graphics hardware.
   static float automaticScale(std::string_view glRenderer);
+  // The scale at `quality` where Low draws at `automatic`: Medium halfway to full, High full.
+  static float qualityScale(RenderQuality quality, float automatic);
   // The size of the scene's frame for a window of `screen` drawn at `scale`.
   static Screen scaled(const Screen& screen, float scale);
 

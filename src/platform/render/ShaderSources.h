@@ -22,6 +22,8 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec3 uAmbient;
+uniform vec3 uSkyLight;     // the ambient's share from above and
+uniform vec3 uBounceLight;  // from below (both 1 for one flat ambient)
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform float uTwoSided;
@@ -40,7 +42,8 @@ void main() {
   vNormal = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
   // Sun and ambient per vertex: exact on flat faces, and most of the pixel cost saved.
   // Flat shapes are seen from both sides, so they take the light on either face.
-  vLight = uAmbient + uSunColor * abs(dot(vNormal, uSunDirection)) * uTwoSided +
+  vec3 ambient = uAmbient * mix(uBounceLight, uSkyLight, vNormal.y * 0.5 + 0.5);
+  vLight = ambient + uSunColor * abs(dot(vNormal, uSunDirection)) * uTwoSided +
            uSunColor * max(dot(vNormal, uSunDirection), 0.0) * (1.0 - uTwoSided);
   vWorld = world.xyz;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
@@ -93,7 +96,8 @@ void main() {
 )";
 
 // Camera-facing particle quads; per instance centre and size, colour, and a stretch vector
-// (velocity times stretch) that elongates the quad along the motion.
+// (velocity times stretch) that elongates the quad along the motion, with in w the frame of
+// the texture's grid of uFrameColumns a side (left to right, top row first).
 inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCenterSize;
@@ -104,6 +108,7 @@ uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
+uniform float uFrameColumns;
 out vec2 vUv;
 out vec4 vColor;
 out float vDepth;
@@ -126,7 +131,9 @@ void main() {
     along = size + stretch;
   }
   vec3 world = center + right * (aCorner.x * size * 0.5) + up * (aCorner.y * along * 0.5);
-  vUv = aCorner * 0.5 + 0.5;
+  // Textures are stored top row first, and v = 0 reads the top row: upright on the quad.
+  vec2 cell = vec2(mod(iStretch.w, uFrameColumns), floor(iStretch.w / uFrameColumns));
+  vUv = (vec2(aCorner.x * 0.5 + 0.5, 0.5 - aCorner.y * 0.5) + cell) / uFrameColumns;
   vColor = iColor;
   vDepth = dot(world - uCameraPosition, uCameraForward);
   gl_Position = uViewProjection * vec4(world, 1.0);

@@ -17,6 +17,9 @@ void registerEnums(TypeRegistry& r) {
                                                    {"Capsule", PrimitiveShape::Capsule},
                                                    {"Plane", PrimitiveShape::Plane},
                                                    {"Quad", PrimitiveShape::Quad}});
+  r.enumeration<RenderQuality>("RenderQuality", {{"Low", RenderQuality::Low},
+                                                 {"Medium", RenderQuality::Medium},
+                                                 {"High", RenderQuality::High}});
   r.enumeration<BlendMode>("BlendMode", {{"Opaque", BlendMode::Opaque},
                                          {"Alpha", BlendMode::Alpha},
                                          {"Additive", BlendMode::Additive}});
@@ -71,7 +74,9 @@ void registerRecords(TypeRegistry& r) {
       .field("velocityStretch", &ParticleSettings::velocityStretch)
       .field("space", &ParticleSettings::space)
       .field("blend", &ParticleSettings::blend)
-      .field("texture", &ParticleSettings::texture);
+      .field("texture", &ParticleSettings::texture)
+      .field("textureFrames", &ParticleSettings::textureFrames)
+      .field("frameRate", &ParticleSettings::frameRate);
   r.record<SceneLighting::Sun>("SunSettings")
       .field("direction", &SceneLighting::Sun::direction)
       .field("color", &SceneLighting::Sun::color)
@@ -86,7 +91,9 @@ void registerRecords(TypeRegistry& r) {
 void registerComponents(TypeRegistry& r) {
   r.component<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
-      .field("material", &MeshRenderer::material);
+      .field("model", &MeshRenderer::model)
+      .field("material", &MeshRenderer::material)
+      .field("detail", &MeshRenderer::detail);
   r.component<Camera>("Camera")
       .field("fieldOfView", &Camera::fieldOfView)
       .field("narrowestAspect", &Camera::narrowestAspect)

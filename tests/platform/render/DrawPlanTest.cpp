@@ -202,3 +202,41 @@ TEST(RenderListTest, LeavesOutTheCamerasAWholeScreenCameraHides) {
 }
 
 }  // namespace
+
+TEST_F(DrawPlanTest, DetailsAskingForMoreThanTheQualityAreLeftOut) {
+  addMesh(PrimitiveShape::Box, {0, 0, 0});
+  addMesh(PrimitiveShape::Box, {1, 0, 0}).detail = blz::RenderQuality::Medium;
+  addMesh(PrimitiveShape::Box, {2, 0, 0}).detail = blz::RenderQuality::High;
+  const auto drawnAt = [&](blz::RenderQuality quality) {
+    DrawPlan p;
+    p.quality = quality;
+    p.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()));
+    return p.opaque.empty() ? 0 : p.opaque[0].count;
+  };
+  EXPECT_EQ(drawnAt(blz::RenderQuality::Low), 1);
+  EXPECT_EQ(drawnAt(blz::RenderQuality::Medium), 2);
+  EXPECT_EQ(drawnAt(blz::RenderQuality::High), 3);
+}
+
+TEST_F(DrawPlanTest, ContentMeshesBatchByMeshAndCullByTheirOwnSize) {
+  auto wheel = std::make_shared<blz::MeshModel>();
+  wheel->name = "wheel";
+  wheel->radius = 0.5f;
+  auto cab = std::make_shared<blz::MeshModel>();
+  cab->name = "cab";
+  cab->radius = 30;  // reaches into view from behind the camera
+  addMesh(PrimitiveShape::Box, {0, 0, 0}).model.asset = wheel;
+  addMesh(PrimitiveShape::Box, {1, 0, 0}).model.asset = wheel;
+  addMesh(PrimitiveShape::Box, {2, 0, 0});
+  addMesh(PrimitiveShape::Box, {0, 0, 25}).model.asset = cab;
+  addMesh(PrimitiveShape::Box, {0, 0, 25});  // a unit box that far behind is culled
+  const DrawPlan p = plan();
+  ASSERT_EQ(p.opaque.size(), 3u);
+  std::set<const blz::MeshModel*> models;
+  for (const auto& batch : p.opaque) {
+    models.insert(batch.model);
+    EXPECT_EQ(batch.count, batch.model == wheel.get() ? 2 : 1);
+  }
+  EXPECT_EQ(models, (std::set<const blz::MeshModel*>{nullptr, wheel.get(), cab.get()}));
+  EXPECT_EQ(p.culled, 1);
+}

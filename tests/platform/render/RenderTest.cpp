@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/render/MeshModel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -119,6 +120,33 @@ TEST_F(RenderTest, ALowerSceneScaleKeepsThePictureAndTheUiSharp) {
   }
   render->setSceneScale(0.01f);
   EXPECT_FLOAT_EQ(render->sceneScale(), blz::SceneTarget::kMinScale);
+}
+
+// The quality sets the scene's resolution on a software renderer, unless --scene-scale pinned it.
+TEST_F(RenderTest, TheQualityRaisesTheSceneScaleUntilItIsPinned) {
+  if (render->automaticQuality() != blz::RenderQuality::Low) GTEST_SKIP() << "graphics hardware";
+  EXPECT_EQ(render->quality(), blz::RenderQuality::Low);
+  render->setQuality(blz::RenderQuality::Medium);
+  EXPECT_FLOAT_EQ(render->sceneScale(), 0.75f);
+  render->setQuality(blz::RenderQuality::High);
+  EXPECT_FLOAT_EQ(render->sceneScale(), 1);
+  render->setSceneScale(0.5f);
+  render->setQuality(blz::RenderQuality::Medium);
+  EXPECT_FLOAT_EQ(render->sceneScale(), 0.5f);
+}
+
+// A mesh of the content's meshes folder, drawn in place of the box its renderer also names.
+TEST_F(RenderTest, ARendererNamingAContentMeshDrawsThatMesh) {
+  engine->loadSceneNow(kTwoCameras);
+  auto& cube = *root("Cube").component<blz::MeshRenderer>();
+  const RgbaImage box = drawFrame();
+  cube.model = {"tyre", blz::MeshModel::loadFromContent(BLZ_SOURCE_DIR "/content", "tyre")};
+  ASSERT_TRUE(cube.model);
+  root("Cube").setEulerAngles({90, 0, 0});
+  const RgbaImage tyre = drawFrame();
+  EXPECT_TRUE(isRed(centre(box)));
+  EXPECT_FALSE(isRed(centre(tyre)));                                     // the hole the rim sits in
+  EXPECT_TRUE(isRed(tyre.pixel(tyre.width / 2 + 42, tyre.height / 2)));  // its side wall
 }
 
 TEST(SceneTargetTest, SoftwareRenderersDrawTheSceneAtHalfResolution) {
