@@ -7,13 +7,13 @@ import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from . import adsgen, citygen, frontgen, gameplaygen, texturegen
+from . import adsgen, citygen, frontgen, gameplaygen, meshgen, texturegen
 from .output import Output
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
 
 # The gameplay generator reads the city template, so the city comes first.
-GENERATORS = [citygen, frontgen, gameplaygen, adsgen, texturegen]
+GENERATORS = [citygen, frontgen, gameplaygen, adsgen, texturegen, meshgen]
 
 
 def generate(root):

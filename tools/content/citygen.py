@@ -8,7 +8,9 @@ the pavements, clear of the carriageway. The output is deterministic (fixed seed
 this again gives the same file.
 """
 import random
+import zlib
 
+from .meshgen import BUILDING_HEIGHTS
 from .objects import part
 
 SPACING = 90.0          # metres between parallel road centre lines
@@ -26,6 +28,10 @@ MARKING = "#e8e4d0"
 PAVEMENT_COLOUR = "#a6a39b"
 GRASS = "#5f8a4a"
 FACADES = ["#c9b79c", "#b5654a", "#8f9aa6", "#d8d2c4", "#7d6b5d", "#a9b8a0", "#c48f5a", "#9a8fb0"]
+KERB = "#c9c6bd"
+GLASS = "#24313f"
+SIGNS = [("#e23b2e", "#801810"), ("#2f7bd6", "#102f60"), ("#f2b705", "#6a4a00"), ("#2fb35a", "#0f4a20"),
+         ("#ff7a12", "#703000")]
 
 
 def lines():
@@ -86,8 +92,8 @@ def blocks():
                         px = qx * quarter / 2
                         pz = qz * quarter / 2
                         colour = RANDOM.choice(FACADES)
-                        roof = part("Roof", (0, 0.5 + 0.02, 0), (1.02, 0.04, 1.02), "#4a4a4a")
-                        block_children.append(part(f"Building{count}", (px, h / 2, pz), (w, h, d), colour, children=[roof], collider=True))
+                        block_children.append(part(f"Building{count}", (px, h / 2, pz), (w, h, d), colour,
+                                                   children=building_details(h, w, qz, count), collider=True))
                         count += 1
             # Trees and lamps along the pavement, clear of the road.
             edge = size / 2 - 1.2
@@ -95,22 +101,60 @@ def blocks():
                 along = -size / 2 + size * (k + 0.5) / 3
                 props.append(lamp(f"Lamp{bx}{bz}{k}", (cx + along, 0, cz - edge)))
                 props.append(tree(f"Tree{bx}{bz}{k}", (cx - edge, 0, cz + along)))
+            block_children += kerbs(size)
+            # A hydrant at one corner of every block, by the kerb.
+            block_children.append(part("Hydrant", (size / 2 - 1.0, KERB_HEIGHT + 0.4, size / 2 - 2.5), (0.45, 0.8, 0.45),
+                                       "#d7261e", "hydrant", detail="Medium"))
             out.append({"name": f"Block{bx}{bz}", "position": [cx, 0, cz], "children": block_children})
     out.append({"name": "StreetProps", "children": props})
+    return out
+
+
+def building_details(height, width, facing, index):
+    """The roof's rim, the windows (from Medium up), and on the side facing the street a door,
+    a shop window and a lit sign. In the building's own unit box: sizes in metres are divided by
+    the building's."""
+    out = [part("Roof", (0, 0.5 + 0.4 / height, 0), (1.0, 0.8 / height, 1.0), "#4a4a4a", "parapet")]
+    if height not in BUILDING_HEIGHTS:
+        raise SystemExit(f"a building {height} m tall has no window mesh (meshgen.BUILDING_HEIGHTS)")
+    out.append(part("Windows", (0, 0, 0), (1, 1, 1), GLASS, f"windows_{height}", emission="#0c1420", detail="Medium"))
+    ground = -0.5
+    front = facing * 0.502
+    out.append(part("Door", (-0.2, ground + 1.1 / height, front), (1.6 / width, 2.2 / height, 0.01), "#3a2a20",
+                    detail="Medium"))
+    out.append(part("ShopWindow", (0.15, ground + 1.5 / height, front), (4.5 / width, 2.0 / height, 0.01), GLASS,
+                    emission="#202a30", detail="Medium"))
+    sign, glow = SIGNS[index % len(SIGNS)]
+    out.append(part("Sign", (0.05, ground + 3.2 / height, facing * 0.51), (6.0 / width, 0.8 / height, 0.03), sign,
+                    emission=glow, detail="Medium"))
+    return out
+
+
+def kerbs(size):
+    """The kerb stones along the pavement's four edges, a shade lighter than the pavement."""
+    h = KERB_HEIGHT + 0.01
+    out = []
+    for i, (x, z, sx, sz) in enumerate([(0, size / 2 - 0.15, size, 0.3), (0, -size / 2 + 0.15, size, 0.3),
+                                         (size / 2 - 0.15, 0, 0.3, size - 0.6), (-size / 2 + 0.15, 0, 0.3, size - 0.6)]):
+        out.append(part(f"Kerb{i}", (x, h / 2, z), (sx, h, sz), KERB, detail="Medium"))
     return out
 
 
 def tree(name, pos):
     x, y, z = pos
     trunk = part("Trunk", (0, 1.5, 0), (0.4, 3, 0.4), "#6b4a2f", mesh_kind="Cylinder", collider=True)
-    crown = part("Crown", (0, 4, 0), (3, 3, 3), "#3f7d3a", mesh_kind="Sphere")
+    # Broad-leaved trees and a conifer now and then (chosen by name, leaving the city's own random
+    # numbers, and so its buildings, as they were).
+    conifer = zlib.crc32(name.encode()) % 10 < 3
+    crown = part("Crown", (0, 4.6 if conifer else 4, 0), (2.8, 4.2, 2.8) if conifer else (3.2, 3, 3.2),
+                 "#2f6a3a" if conifer else "#3f7d3a", mesh_kind="pine" if conifer else "tree_crown")
     return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [trunk, crown]}
 
 
 def lamp(name, pos):
     x, y, z = pos
-    post = part("Post", (0, 2.5, 0), (0.2, 5, 0.2), "#2f3338", mesh_kind="Cylinder", collider=True)
-    head = part("Head", (0, 5.1, 0), (0.6, 0.25, 0.6), "#f5e6a8", emission="#806a30")
+    post = part("Post", (0, 2.5, 0), (0.2, 5, 0.2), "#2f3338", mesh_kind="lamp_post", collider=True)
+    head = part("Head", (0, 5.1, 0), (0.7, 0.3, 0.7), "#f5e6a8", "beacon_dome", emission="#806a30")
     return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [post, head]}
 
 

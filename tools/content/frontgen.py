@@ -205,30 +205,88 @@ def coin(pos, anchor, size=40):
 # ----------------------------------------------------------------------------------------------
 # 3D models
 
-def truck_model(name, pos, color):
-    """A fire truck seen from its side, facing +x: cab, pump body, ladder, wheels, light bar."""
-    chrome = "#c9ccd3"
+# What sets each garage truck apart by shape, by its place in TRUCKS: the pumper is short with
+# a hose reel, the ladder truck long with its aerial ladder on a turntable, the tanker high on
+# big wheels with a drum on its back, the runner low and long-nosed with a roof pod.
+TRUCK_SHAPES = [
+    {"length": 6.4, "cab": (2.2, 2.1), "body_height": 1.8, "wheel": 0.6, "extra": "reel"},
+    {"length": 8.4, "cab": (2.2, 2.1), "body_height": 1.7, "wheel": 0.6, "extra": "aerial"},
+    {"length": 7.4, "cab": (2.3, 2.4), "body_height": 1.2, "wheel": 0.75, "extra": "tank"},
+    {"length": 7.0, "cab": (2.8, 1.6), "body_height": 1.4, "wheel": 0.55, "extra": "pod"},
+]
+CHROME = "#c9ccd3"
+GLASS = "#223047"
+
+
+def truck_model(name, pos, color, kind=0):
+    """A fire truck seen from its side, facing +x: cab with windows, body with lockers and a
+    chequered band, mudguards over tyres and rims, light bar, and its own mark (TRUCK_SHAPES)."""
+    spec = TRUCK_SHAPES[kind]
+    length, (cab_length, cab_height), body_height, r = (spec["length"], spec["cab"], spec["body_height"],
+                                                        spec["wheel"])
+    front = length / 2
+    floor = 2 * r * 0.85
+    cab_x = front - 0.2 - cab_length / 2
+    body_length = length - cab_length - 0.5
+    body_x = cab_x - cab_length / 2 - 0.1 - body_length / 2
+    cab_y = floor + cab_height / 2
+    body_y = floor + body_height / 2
+    facing = [0, -90, 0]  # the meshes face -z; this truck faces +x
     parts = [
-        part("Chassis", (0, 0.85, 0), (7.6, 0.5, 2.4), "#2a2d33"),
-        part("Body", (-1.1, 2.0, 0), (5.0, 1.9, 2.5), color),
-        part("Cab", (2.7, 2.1, 0), (2.2, 2.1, 2.5), color),
-        part("Windscreen", (3.55, 2.55, 0), (0.5, 0.9, 2.2), "#223047"),
-        part("SideWindow", (2.7, 2.6, 1.26), (1.4, 0.8, 0.02), "#223047"),
-        part("Stripe", (-0.2, 1.55, 1.27), (7.0, 0.22, 0.02), "#f4f1ea"),
-        part("LightBar", (2.7, 3.25, 0), (1.2, 0.22, 2.0), "#b0121f", emission=[0.9, 0.1, 0.1]),
-        part("LadderLeft", (-1.0, 3.15, 0.6), (5.4, 0.12, 0.12), chrome),
-        part("LadderRight", (-1.0, 3.15, -0.6), (5.4, 0.12, 0.12), chrome),
-        part("Bumper", (3.9, 0.9, 0), (0.3, 0.4, 2.5), chrome),
+        part("Chassis", (0, floor - 0.25, 0), (length - 0.2, 0.5, 2.2), "#2a2d33"),
+        part("Body", (body_x, body_y, 0), (2.5, body_height, body_length), color, "truck_body", rotation=facing,
+             children=[part("Lockers", (0, -0.02, 0), (1.0, 0.5, 0.85), "#aeb4bc", "truck_lockers"),
+                       part("Stripe", (0, -0.38, 0), (1.01, 0.1, 1.0), "#f4f1ea", texture="livery_checker",
+                            tiling=(6, 1))]),
+        part("Cab", (cab_x, cab_y, 0), (2.5, cab_height, cab_length), color, "truck_cab", rotation=facing,
+             children=[part("Glass", (0, 0, 0), (1, 1, 1), GLASS, "truck_cab_glass", emission=[0.1, 0.16, 0.22]),
+                       part("Stripe", (0, -0.33, 0), (1.01, 0.1, 1.01), "#f4f1ea", texture="livery_checker",
+                            tiling=(2, 1)),
+                       part("Grille", (0, -0.16, -0.505), (0.56, 0.2, 0.01), "#1c1e22")]),
+        part("Bumper", (front, floor - 0.05, 0), (0.3, 0.4, 2.5), CHROME),
+        part("LightBar", (cab_x, floor + cab_height + 0.1, 0), (0.4, 0.2, 1.8), "#2a2d33", children=[
+            part("Red", (0, 0.6, -0.25), (0.9, 1.2, 0.4), "#ff2a2a", "beacon_dome", emission=[0.9, 0.1, 0.1]),
+            part("Blue", (0, 0.6, 0.25), (0.9, 1.2, 0.4), "#3a6bff", "beacon_dome", emission=[0.1, 0.2, 0.9])]),
     ]
-    for i in range(6):
-        parts.append(part(f"Rung{i}", (-3.3 + i * 0.9, 3.15, 0), (0.08, 0.08, 1.2), chrome))
-    for i, (x, z) in enumerate([(2.6, 1.15), (2.6, -1.15), (-2.4, 1.15), (-2.4, -1.15)]):
-        parts.append(part(f"Wheel{i}", (x, 0.6, z), (1.2, 0.45, 1.2), "#15171b", "Cylinder",
-                          rotation=[90, 0, 0]))
+    axles = [front - 1.0, -front + 1.3] + ([-front + 2.7] if length > 8 else [])
+    for i, x in enumerate(axles):
+        for side, z in (("L", 1.15), ("R", -1.15)):
+            parts.append(part(f"Wheel{i}{side}", (x, r, z), (2 * r, 0.45, 2 * r), "#15171b", "tyre",
+                              rotation=[90, 0, 0], children=[part("Rim", (0, 0, 0), (1, 1, 1), CHROME, "rim")]))
+            parts.append(part(f"Guard{i}{side}", (x, r, z), (0.55, 2.4 * r, 2.4 * r), "#25282d", "mudguard",
+                              rotation=facing))
+    parts += truck_mark(spec["extra"], body_x, body_length, floor + body_height, front)
     # Dragged sideways with the mouse or a finger, the truck on show turns on the spot.
     turn = [{"type": "BoxCollider", "size": [8, 3.6, 2.6], "center": [0, 1.8, 0]},
             {"type": "TouchControl", "rotationSpeed": 0.5}]
     return obj(name, [{"type": "BlobShadow", "size": [9, 4]}] + turn, parts, position=list(pos))
+
+
+def truck_mark(kind, body_x, body_length, roof, front):
+    """The part that makes each garage truck's outline its own."""
+    if kind == "reel":
+        return [part("Reel", (body_x - body_length / 2 - 0.3, roof - 0.8, 0), (0.8, 1.8, 0.8), "#2f6fd6",
+                     "Cylinder", rotation=[90, 0, 0]),
+                part("RoofRack", (body_x, roof + 0.1, 0), (body_length * 0.8, 0.12, 1.6), CHROME)]
+    if kind == "aerial":
+        rungs = [part(f"Rung{i}", (body_x - body_length / 2 + 0.6 + i * 0.8, roof + 0.75, 0), (0.08, 0.08, 1.1),
+                      CHROME) for i in range(int((body_length + 2.5) / 0.8))]
+        span = body_length + 2.6
+        middle = body_x - body_length / 2 + span / 2
+        return [part("Turntable", (body_x - body_length / 2 + 0.9, roof + 0.15, 0), (1.6, 0.3, 1.6), "#8c939c",
+                     "turntable"),
+                part("LadderLeft", (middle, roof + 0.75, 0.55), (span, 0.14, 0.12), CHROME),
+                part("LadderRight", (middle, roof + 0.75, -0.55), (span, 0.14, 0.12), CHROME),
+                part("LadderBase", (body_x - body_length / 2 + 0.9, roof + 0.45, 0), (0.6, 0.5, 0.9), "#3b3f46")
+                ] + rungs
+    if kind == "tank":
+        return [part("Tank", (body_x, roof + 0.75, 0), (2.3, 1.6, body_length * 0.95), "#d8dde3", "tank",
+                     rotation=[0, 90, 0]),
+                part("TankBand", (body_x, roof + 0.75, 0), (0.2, 1.66, 2.36), "#b0121f"),
+                part("BullBar", (front + 0.25, 1.2, 0), (0.12, 0.9, 2.3), CHROME)]
+    return [part("RoofPod", (body_x + 0.3, roof + 0.25, 0), (2.5, 0.5, body_length * 0.7), "#1c1e22",
+                 "truck_body", rotation=[0, -90, 0]),
+            part("Spoiler", (body_x - body_length / 2 + 0.1, roof + 0.55, 0), (0.5, 0.08, 2.3), "#1c1e22")]
 
 
 def item_model(index, color):
@@ -516,10 +574,21 @@ def settings_panel():
                  dialog_buttons([("Controls", "CONTROLS", binding("/Switches/ToControls:PanelSwitch", "Switch"),
                                   BLUE),
                                  ("Ok", "OK", binding(MENU, "Settongs_ok"), GREEN)]),
-                 size=(600, 480),
-                 extra=[toggle_row("Music", "MUSIC", -90, "MusicController"),
-                        toggle_row("Sound", "SOUND", -10, "SoundController"),
-                        toggle_row("Vibration", "VIBRATION", 70, "VibrationController")])
+                 size=(600, 560),
+                 extra=[toggle_row("Music", "MUSIC", -130, "MusicController"),
+                        toggle_row("Sound", "SOUND", -50, "SoundController"),
+                        toggle_row("Vibration", "VIBRATION", 30, "VibrationController"),
+                        quality_row(110)])
+
+
+def quality_row(y):
+    """The picture quality, stepped LOW, MEDIUM, HIGH by its button and kept for the next run."""
+    choice = "/MenuCanvas/SettingsPanel/Card/Quality/Choice"
+    step = button("Choice", "LOW", (160, 0), (180, 60), binding(choice + ":QualityChoice", "NextQuality"),
+                  BLUE, font=26)
+    step["components"].append({"type": "QualityChoice", "label": choice + "/Label:Text", "capitals": True})
+    return obj("Quality", [rect((0, y), (520, 70))],
+               [label("Caption", "QUALITY", (-110, 0), (300, 50), size=30, bold=True, align="Left"), step])
 
 
 # The controls page lists the actions in the order of the input layer's actions.
@@ -943,7 +1012,7 @@ def garage_bay():
             part("Cable", (0, 2.15, 0), (0.05, 3.7, 0.05), "#15171b"),
         ]))
         bay.append(roller_door(i, x))
-    trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour)
+    trucks = [truck_model(f"Truck{i}", (i * TRUCK_SPACING, 0, 0), colour, i)
               for i, (_, colour, _, _) in enumerate(TRUCKS)]
     # A call going out somewhere in the city: the siren sounds 5 s in, then every 15 s.
     siren = obj("DistantSiren", [sound("siren", volume=0.25), {"type": "Invoke"}])

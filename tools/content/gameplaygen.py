@@ -119,6 +119,7 @@ def truck(name, built):
         "": {"CheckTriggers": {"OriginalTruck": name, "GetLife": PATHS["get_life"], "Hearts": PATHS["hearts"]}},
         "Body": {"MeshRenderer": {"material": {"color": body}}},
         "Cab": {"MeshRenderer": {"material": {"color": cab}}},
+        templates.TRUCK_MARKS[name]: {"active": True},
         "Arrow": {"ArrowFocus": {"Incident": [b.arrow_target for b in built]}},
         "Cannon": {"TouchRotation": {"touchPad": PATHS["aim_pad"]}},
         "Cannon/CannonCamera/Sight": {"RayCast": {"CrossHair": hud.CROSSHAIR + ":Image"}},

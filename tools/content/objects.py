@@ -57,25 +57,43 @@ def material(colour, emission=None, blend=None):
     return out
 
 
-def mesh(colour, shape="Box", emission=None, blend=None):
-    return {"type": "MeshRenderer", "mesh": shape, "material": material(colour, emission, blend)}
+PRIMITIVES = {"Box", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"}
+
+
+def mesh(colour, shape="Box", emission=None, blend=None, detail=None, texture=None, tiling=None):
+    """A primitive by its name, or else one of the meshes in content/meshes/ (tools/content/meshgen.py).
+    `detail`: the lowest picture quality that draws it ("Medium", "High")."""
+    out = {"type": "MeshRenderer"}
+    if shape in PRIMITIVES:
+        out["mesh"] = shape
+    else:
+        out["model"] = shape
+    out["material"] = material(colour, emission, blend)
+    if texture:
+        out["material"]["mainTexture"] = texture
+    if tiling:
+        out["material"]["tiling"] = list(tiling)
+    if detail:
+        out["detail"] = detail
+    return out
 
 
 def shape(name, position, size, colour, shape_kind="Box", rotation=None, emission=None,
-          collider=False, tag=None, children=None, blend=None, active=None):
-    """A primitive sized by its scale; with `collider`, a box collider of the same size."""
-    components = [mesh(colour, shape_kind, emission, blend)]
+          collider=False, tag=None, children=None, blend=None, active=None, detail=None, texture=None,
+          tiling=None):
+    """A primitive or mesh sized by its scale; with `collider`, a box collider of the same size."""
+    components = [mesh(colour, shape_kind, emission, blend, detail, texture, tiling)]
     if collider:
         components.append({"type": "BoxCollider"})
     return obj(name, position, rotation, size, components, children, tag=tag, active=active)
 
 
 def part(name, position, scale, colour, mesh_kind="Box", rotation=None, emission=None, collider=False,
-         children=None):
-    """A primitive with its position and scale always written (the city's and the front end's
-    models); with `collider`, a box collider of the same size."""
+         children=None, detail=None, texture=None, tiling=None):
+    """A primitive or mesh with its position and scale always written (the city's and the front
+    end's models); with `collider`, a box collider of the same size."""
     out = {"name": name, "position": [round(v, 3) for v in position], "scale": [round(v, 3) for v in scale],
-           "components": [mesh(colour, mesh_kind, emission)]}
+           "components": [mesh(colour, mesh_kind, emission, None, detail, texture, tiling)]}
     if rotation:
         out["rotation"] = rotation
     if collider:

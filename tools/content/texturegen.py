@@ -1,6 +1,7 @@
 """Writes content/textures/*.png: the small tiling pictures the level dressing and the cars use
 (sand, sea water, facades and car liveries) and the firefighters' turnout gear on the splash screen.
 Drawn in code, deterministic."""
+import math
 import random
 
 from .png import Picture, hex_colour
@@ -77,12 +78,71 @@ def plain(colour, shine=None):
     return p
 
 
+FRAME = 32   # pixels a side of one frame of a flipbook
+FRAMES = 4   # frames a side: 16 in all
+
+
+def smoothstep(edge0, edge1, x):
+    t = min(max((x - edge0) / (edge1 - edge0), 0.0), 1.0)
+    return t * t * (3 - 2 * t)
+
+
+def flipbook(paint):
+    """FRAMES x FRAMES frames, left to right and top to bottom; paint(u, v, phase) gives the
+    (r, g, b, a) of a frame at u across (-1 to 1) and v up (0 at the bottom to 1), phase 0 to 1."""
+    size = FRAME * FRAMES
+    p = Picture(size, size)
+    for index in range(FRAMES * FRAMES):
+        phase = index / (FRAMES * FRAMES)
+        ox, oy = (index % FRAMES) * FRAME, (index // FRAMES) * FRAME
+        for y in range(FRAME):
+            for x in range(FRAME):
+                u = (x + 0.5) / FRAME * 2 - 1
+                v = 1 - (y + 0.5) / FRAME
+                p.pixels[(oy + y) * size + ox + x] = list(paint(u, v, phase))
+    return p
+
+
+def flame(u, v, phase):
+    """A tongue of flame that sways and licks upwards, white-hot at its root; the particle's own
+    colour tints it. Two sways of different speeds make the flicker."""
+    turn = 2 * math.pi * phase
+    sway = 0.22 * v * math.sin(v * 4.5 - turn * 2) + 0.08 * v * math.sin(v * 9 + turn * 3)
+    width = 0.78 * (1 - v) ** 0.7 * (0.92 + 0.08 * math.sin(turn * 4 + v * 6))
+    across = abs(u - sway) / max(width, 1e-3)
+    body = smoothstep(1.0, 0.55, across) * smoothstep(0.0, 0.12, v) * smoothstep(1.0, 0.7, v)
+    # A second, smaller tongue that breaks away now and then.
+    lick_v = (v - 0.45 - 0.4 * phase) * 4
+    lick = max(0.0, 1 - (u + 0.25 * math.cos(turn)) ** 2 * 30 - lick_v ** 2) * 0.8 if v > 0.4 else 0.0
+    alpha = min(1.0, body + lick)
+    core = smoothstep(0.8, 0.1, across) * smoothstep(0.85, 0.2, v)
+    return (1.0, 0.75 + 0.25 * core, 0.45 + 0.55 * core, alpha)
+
+
+def smoke_puff(u, v, phase):
+    """A puff of three lobes that turn about its middle as it plays: smoke that rolls."""
+    turn = 2 * math.pi * phase
+    y = (v - 0.5) * 2
+    density = 0.0
+    for k in range(3):
+        a = turn + k * 2 * math.pi / 3
+        cx, cy = 0.32 * math.cos(a), 0.32 * math.sin(a)
+        d2 = (u - cx) ** 2 + (y - cy) ** 2
+        density += math.exp(-d2 * 7.0) * (0.75 + 0.25 * math.sin(a * 2))
+    edge = smoothstep(1.0, 0.6, math.sqrt(u * u + y * y))
+    alpha = min(1.0, density * edge)
+    shade = 0.8 + 0.2 * math.sin(turn + u * 2)
+    return (shade, shade, shade, alpha)
+
+
 TEXTURES = {
     "sand": sand,
     "water": water,
     "facade_brick": lambda: facade("#b5654a", "#2b3440", 4, 3),
     "facade_stucco": lambda: facade("#e8dcc0", "#3b4b5e", 3, 4),
     "facade_wood": lambda: facade("#7fb3c8", "#f4f0e6", 2, 2),
+    "fire_flipbook": lambda: flipbook(flame),
+    "smoke_flipbook": lambda: flipbook(smoke_puff),
     "livery_stripe": lambda: livery("stripe"),
     "livery_twotone": lambda: livery("twotone"),
     "livery_checker": lambda: livery("checker"),

@@ -247,20 +247,34 @@ def mode_button(name, caption, x, op, sprite_name):
                   children=[label("Label", caption, layout(0, 78, 160, 26, anchor=(0.5, 0.5)), 18, MUTED, bold=True)])
 
 
+def quality_row(y):
+    """The picture quality, stepped Low, Medium, High by its button and kept for the next run."""
+    choice = f"{PATHS['dialogs'][4]}/Card/Quality/Choice"
+    step = button("Choice", layout(-20, 0, 150, 48, anchor=(1, 0.5)), "Low",
+                  binding(choice + ":QualityChoice", "NextQuality"), BLUE, 24)
+    step["components"].append({"type": "QualityChoice", "label": choice + "/Caption:Text"})
+    return ui("Quality", layout(0, y, 520, 56, anchor=(0.5, 0)), children=[
+        label("Caption", "Picture quality", layout(20, 0, 300, 56, anchor=(0, 0.5)), 28, "#ffffff", bold=True,
+              align="Left"),
+        step,
+    ])
+
+
 def settings():
     return dialog("Settings", "SETTINGS", "#ffffff", [
-        setting_row("Music", "Music", 96, "MusicController"),
-        setting_row("Sound", "Sound effects", 160, "SoundController"),
-        setting_row("Vibration", "Vibration", 224, "VibrationController"),
-        label("ModesCaption", "STEERING", layout(0, 290, 520, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
-        ui("Modes", layout(0, 330, 520, 120, anchor=(0.5, 0)), children=[
+        setting_row("Music", "Music", 90, "MusicController"),
+        setting_row("Sound", "Sound effects", 146, "SoundController"),
+        setting_row("Vibration", "Vibration", 202, "VibrationController"),
+        quality_row(258),
+        label("ModesCaption", "STEERING", layout(0, 314, 520, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),
+        ui("Modes", layout(0, 350, 520, 120, anchor=(0.5, 0)), children=[
             mode_button("Steer", "WHEEL", -160, "Steer", "mode_steer_n"),
             mode_button("Tilt", "TILT", 0, "Tilt", "mode_tilt_n"),
             mode_button("Buttons", "BUTTONS", 160, "ControlBtn", "mode_buttons_n"),
         ]),
         icon_button("Done", layout(0, -24, 200, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "DONE", "Oka_Settings",
                     GREEN, 28),
-    ], height=600)
+    ], height=620)
 
 
 def dialogs(rate_link):

@@ -9,7 +9,7 @@ import copy
 from . import incidents, people
 from .hud import MUTED, PANEL, PATHS, YELLOW
 from .incidents import FIRE_LATERAL, Incident, fire
-from .templates import TRUCK_COLOURS, fire_truck
+from .templates import TRUCK_COLOURS, TRUCK_MARKS, fire_truck
 from ..objects import (backdrop, box_collider, image, label, layout, look_at, obj, r3, shape, sound, stretch, ui,
                        yaw_towards)
 
@@ -337,6 +337,7 @@ def animated_truck_model(truck):
     for part, colour in zip(("Body", "Cab"), TRUCK_COLOURS[truck]):
         painted = next(c for c in model["children"] if c["name"] == part)
         painted["components"][0]["material"]["color"] = colour
+    next(c for c in model["children"] if c["name"] == TRUCK_MARKS[truck])["active"] = True
     return model
 
 

@@ -41,9 +41,15 @@ def sight():
 
 
 def wheel(name, x, z):
+    """A tyre round its rim; the nuts on the rim show the wheel rolling."""
     return shape(name, (x, WHEEL_RADIUS, z), (2 * WHEEL_RADIUS, 0.5, 2 * WHEEL_RADIUS), TYRE,
-                 "Cylinder", rotation=(0, 0, 90),
-                 children=[shape("Hub", (0, 0, 0), (0.55, 1.04, 0.55), CHROME, "Cylinder")])
+                 "tyre", rotation=(0, 0, 90),
+                 children=[shape("Hub", (0, 0, 0), (1, 1, 1), CHROME, "rim")])
+
+
+def mudguard(name, x, z):
+    """The arch over a wheel, fixed to the body (the wheel turns beneath it)."""
+    return shape(name, (x, WHEEL_RADIUS, z), (0.62, 1.32, 1.32), "#25282d", "mudguard")
 
 
 def ladder_animator():
@@ -110,9 +116,9 @@ def cannon():
     return obj("Cannon", CANNON_POSITION, components=[
         {"type": "TouchRotation", "sensitivity": 90},
     ], children=[
-        shape("Base", (0, 0.12, 0), (0.7, 0.24, 0.7), "#b0b6bf", "Cylinder"),
+        shape("Base", (0, 0.12, 0), (0.7, 0.24, 0.7), "#b0b6bf", "turntable"),
         shape("Turret", (0, 0.42, 0), (0.5, 0.4, 0.6), "#d8dde3"),
-        shape("Barrel", (0, 0.45, -0.55), (0.22, 1.05, 0.22), CHROME, "Cylinder", rotation=(90, 0, 0)),
+        shape("Barrel", (0, 0.45, -0.55), (0.3, 1.05, 0.3), CHROME, "nozzle", rotation=(-90, 0, 0)),
         water_jet(),
         # Looks along the jet from behind the cannon; shown while the truck is parked.
         obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
@@ -124,9 +130,9 @@ def cannon():
 def light_bar():
     """The roof beacons: the red lens glows in pulses, the blue one sweeps dark to bright, and a
     red light above them flashes on the road round the truck."""
-    red = shape("Red", (-0.5, 0.13, 0), (0.7, 0.16, 0.34), "#ff2a2a", emission="#c01010")
+    red = shape("Red", (-0.5, 0.17, 0), (0.7, 0.24, 0.34), "#ff2a2a", "beacon_dome", emission="#c01010")
     red["components"].append({"type": "Emission", "meshType": "Mesh", "MaterialNum": 0})
-    blue = shape("Blue", (0.5, 0.13, 0), (0.7, 0.16, 0.34), "#3a6bff", emission="#1530c0")
+    blue = shape("Blue", (0.5, 0.17, 0), (0.7, 0.24, 0.34), "#3a6bff", "beacon_dome", emission="#1530c0")
     blue["components"].append({"type": "ColorBlinker", "FadeDuration": 0.35, "Color1": "#10245e",
                                "Color2": "#6f9bff"})
     beacon = obj("Beacon", (0, 0.6, 0), components=[
@@ -139,6 +145,27 @@ def light_bar():
 
 # The paint of each of the game's trucks: body, then cab (the template itself is red).
 TRUCK_COLOURS = {"Yellow_Truck": ("#f2b705", "#d99f00"), "Green_Truck": ("#2f9a4a", "#23813b")}
+# The part at the back that tells each truck apart in the chase view (hidden in the template).
+TRUCK_MARKS = {"Yellow_Truck": "RearSteps", "Green_Truck": "RearReel"}
+
+
+def rear_reel():
+    """A hose reel across the back of the body: the tanker's mark."""
+    return obj("RearReel", (0, 2.0, 3.72), active=False, children=[
+        shape("Drum", (0, 0, 0), (0.7, 1.8, 0.7), "#2f6fd6", "Cylinder", rotation=(0, 0, 90)),
+        shape("FlangeL", (-0.92, 0, 0), (0.95, 0.06, 0.95), CHROME, "turntable", rotation=(0, 0, 90)),
+        shape("FlangeR", (0.92, 0, 0), (0.95, 0.06, 0.95), CHROME, "turntable", rotation=(0, 0, -90)),
+    ])
+
+
+def rear_steps():
+    """A climbing ladder up the back and a step under it: the ladder truck's mark."""
+    rungs = [shape(f"Rung{i}", (0, 0.35 + i * 0.32, 0), (0.5, 0.05, 0.05), CHROME) for i in range(5)]
+    return obj("RearSteps", (0.7, 1.3, 3.66), active=False, children=[
+        shape("RailL", (-0.25, 1.0, 0), (0.05, 2.0, 0.05), CHROME),
+        shape("RailR", (0.25, 1.0, 0), (0.05, 2.0, 0.05), CHROME),
+        shape("Step", (-0.7, -0.05, 0.05), (2.0, 0.08, 0.35), "#3b3f46"),
+    ] + rungs)
 
 
 def fire_truck():
@@ -155,14 +182,21 @@ def fire_truck():
         ],
         children=[
             shape("Chassis", (0, 1.0, 0.1), (2.2, 0.4, 7.4), "#2b2e34"),
-            shape("Body", (0, 2.05, 0.95), (2.5, 1.9, 5.3), body, collider=True, tag="Player", children=[
-                shape("Stripe", (0, -0.2, 0), (1.01, 0.09, 1.0), trim),
-                shape("Lockers", (0, -0.02, 0), (1.02, 0.45, 0.82), "#b81d17"),
-            ]),
-            shape("Cab", (0, 1.9, -2.7), (2.5, 1.8, 2.0), body, collider=True, tag="Player", children=[
-                shape("Windscreen", (0, 0.2, -0.5), (0.86, 0.36, 0.02), GLASS, emission="#1b2a38"),
-                shape("SideWindows", (0, 0.2, -0.15), (1.01, 0.32, 0.5), GLASS),
-                shape("Stripe", (0, -0.33, 0), (1.01, 0.1, 1.01), trim),
+            shape("Body", (0, 2.05, 0.95), (2.5, 1.9, 5.3), body, "truck_body", collider=True, tag="Player",
+                  children=[
+                      # The livery: a chequered band low along the sides, under the lockers.
+                      shape("Stripe", (0, -0.36, 0), (1.01, 0.1, 1.0), trim, texture="livery_checker",
+                            tiling=(6, 1)),
+                      shape("Lockers", (0, -0.02, 0), (1.0, 0.45, 0.82), "#aeb4bc", "truck_lockers"),
+                      shape("LampL", (-0.42, 0.44, 0.505), (0.1, 0.06, 0.01), "#ff3322", emission="#a01010"),
+                      shape("LampR", (0.42, 0.44, 0.505), (0.1, 0.06, 0.01), "#ff3322", emission="#a01010"),
+                  ]),
+            shape("Cab", (0, 1.9, -2.7), (2.5, 1.8, 2.0), body, "truck_cab", collider=True, tag="Player", children=[
+                shape("Glass", (0, 0, 0), (1, 1, 1), GLASS, "truck_cab_glass", emission="#1b2a38"),
+                shape("Stripe", (0, -0.33, 0), (1.01, 0.1, 1.01), trim, texture="livery_checker", tiling=(2, 1)),
+                shape("Grille", (0, -0.16, -0.505), (0.56, 0.2, 0.01), "#1c1e22"),
+                shape("MirrorL", (-0.55, 0.12, -0.42), (0.04, 0.16, 0.05), "#1c1e22", detail="Medium"),
+                shape("MirrorR", (0.55, 0.12, -0.42), (0.04, 0.16, 0.05), "#1c1e22", detail="Medium"),
             ]),
             shape("Bumper", (0, 0.95, -3.82), (2.55, 0.45, 0.3), CHROME, collider=True, tag="Temp_Truck",
                   children=[shape("HeadlightL", (-0.38, 0.5, -0.6), (0.16, 0.5, 0.2), "#fff6cc",
@@ -172,6 +206,17 @@ def fire_truck():
             shape("RoofDeck", (0, 3.02, 0.95), (2.3, 0.08, 5.2), "#8c939c"),
             wheel("WheelFL", -WHEEL_TRACK / 2, FRONT_AXLE), wheel("WheelFR", WHEEL_TRACK / 2, FRONT_AXLE),
             wheel("WheelRL", -WHEEL_TRACK / 2, REAR_AXLE), wheel("WheelRR", WHEEL_TRACK / 2, REAR_AXLE),
+            mudguard("GuardFL", -WHEEL_TRACK / 2, FRONT_AXLE), mudguard("GuardFR", WHEEL_TRACK / 2, FRONT_AXLE),
+            mudguard("GuardRL", -WHEEL_TRACK / 2, REAR_AXLE), mudguard("GuardRR", WHEEL_TRACK / 2, REAR_AXLE),
+            # The ladder turns and rises from this.
+            shape("Turntable", (0, 3.12, LADDER_PIVOT[2]), (1.5, 0.2, 1.5), "#8c939c", "turntable"),
+            # Amber corner beacons at the back, where the chase view sees them.
+            shape("BeaconRL", (-1.05, 3.1, 3.5), (0.26, 0.2, 0.26), "#ffb020", "beacon_dome", emission="#a06000",
+                  detail="Medium"),
+            shape("BeaconRR", (1.05, 3.1, 3.5), (0.26, 0.2, 0.26), "#ffb020", "beacon_dome", emission="#a06000",
+                  detail="Medium"),
+            # What tells the level trucks apart from behind: the scene shows one of them.
+            rear_reel(), rear_steps(),
             light_bar(),
             ladder(),
             cannon(),
@@ -196,16 +241,21 @@ def fire():
         ],
         children=[
             obj("Flames", (0, 0.2, 0), components=[
+                # Tongues of flame that flicker through the frames of their texture.
                 {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 90, "emitRadius": 1.1,
-                                                        "startSpeed": 2.6, "startSize": 2.2, "endSize": 0.5,
-                                                        "lifetime": 1.2}}]),
+                                                        "startSpeed": 2.6, "startSize": 2.4, "endSize": 0.7,
+                                                        "lifetime": 1.2, "texture": "fire_flipbook",
+                                                        "textureFrames": 16, "frameRate": 14}}]),
             obj("Glow", (0, 0.1, 0), components=[
                 {"type": "ParticleSystem", "settings": {"preset": "Fire", "rate": 25, "emitRadius": 0.8,
                                                         "startSpeed": 0.4, "startSize": 2.4, "endSize": 1.2,
                                                         "lifetime": 0.6}}]),
             obj("Smoke", (0, 3.0, 0), components=[
+                # Puffs that roll over slowly as they rise and thin.
                 {"type": "ParticleSystem", "settings": {"preset": "Smoke", "rate": 12, "startSize": 1.8,
-                                                        "endSize": 6, "startColor": [0.16, 0.16, 0.17, 0.7]}}]),
+                                                        "endSize": 6, "startColor": [0.16, 0.16, 0.17, 0.7],
+                                                        "texture": "smoke_flipbook", "textureFrames": 16,
+                                                        "frameRate": 5}}]),
             shape("Embers", (0, 0.03, 0), (2.4, 0.04, 1.6), "#3a1608", emission="#7a2a08"),
         ])
 
