@@ -4,6 +4,7 @@
 #
 #   tools/screenshots.sh              every shot into build/screenshots/
 #   tools/screenshots.sh DIR [NAME…]  into DIR, only the shots named (e.g. level1-fire-16x9)
+#   EXTRA_FLAGS="--quality high" tools/screenshots.sh DIR   every shot with these flags too
 #
 # The shots that show the game best are copied into docs/screenshots/ by hand and linked from
 # the README. Windows draw through SDL's offscreen driver: no display is needed.
@@ -24,17 +25,31 @@ splash-16x9                    | 1280x720 |  2.5 | --scene Splash
 newplayer-consent-16x9         | 1280x720 |  5   | --autoplay
 newplayer-consent-4x3          |  960x720 |  5   | --autoplay
 newplayer-demo-16x9            | 1280x720 | 30   | --autoplay
+menu-16x9                      | 1280x720 |  3   | --no-splash-wait
+menu-19.5x9                    | 1560x720 |  3   | --no-splash-wait
+menu-4x3                       |  960x720 |  3   | --no-splash-wait
+level1-station-16x9            | 1280x720 |  3   | --autoplay --level 1
+level1-station-19.5x9          | 1560x720 |  3   | --autoplay --level 1
+level1-station-4x3             |  960x720 |  3   | --autoplay --level 1
 level1-call-16x9               | 1280x720 | 12   | --autoplay --level 1
 level1-driving-16x9            | 1280x720 | 30   | --autoplay --level 1
 level1-driving-19.5x9          | 1560x720 | 30   | --autoplay --level 1
 level1-driving-4x3             |  960x720 | 30   | --autoplay --level 1
 level1-fire-16x9               | 1280x720 | 45   | --autoplay --level 1
+level1-fire-19.5x9             | 1560x720 | 45   | --autoplay --level 1
+level1-fire-4x3                |  960x720 | 45   | --autoplay --level 1
 level1-debug-view-16x9         | 1280x720 | 30   | --autoplay --level 1 --debug-view
 level1-safe-area-19.5x9        | 1560x720 | 30   | --autoplay --level 1 --safe-area
 level3-desert-16x9             | 1280x720 | 40   | --autoplay --level 3
+level3-desert-19.5x9           | 1560x720 | 40   | --autoplay --level 3
+level3-desert-4x3              |  960x720 | 40   | --autoplay --level 3
 level5-subway-16x9             | 1280x720 | 40   | --autoplay --level 5
+level5-subway-19.5x9           | 1560x720 | 40   | --autoplay --level 5
+level5-subway-4x3              |  960x720 | 40   | --autoplay --level 5
 level6-dumpyard-16x9           | 1280x720 | 75   | --autoplay --level 6
 level7-beach-16x9              | 1280x720 | 40   | --autoplay --level 7
+level7-beach-19.5x9            | 1560x720 | 40   | --autoplay --level 7
+level7-beach-4x3               |  960x720 | 40   | --autoplay --level 7
 level8-waves-16x9              | 1280x720 | 70   | --autoplay --level 8
 level10-16x9                   | 1280x720 | 40   | --autoplay --level 10
 LIST
@@ -47,7 +62,7 @@ shoot() {
   rm -f "$out/$name.png"
   # The bot's status says how its level went; stopped for the picture, it is never "complete".
   SDL_VIDEODRIVER=offscreen "$program" --seed 1 --fast --data-dir "$data" --window "$window" \
-    --screenshot "$out/$name.png" --at "$at" $flags >"$data/out.log" 2>&1 || true
+    --screenshot "$out/$name.png" --at "$at" $flags ${EXTRA_FLAGS:-} >"$data/out.log" 2>&1 || true
   if [ -s "$out/$name.png" ]; then
     echo "screenshots: $out/$name.png"
   else

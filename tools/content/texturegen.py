@@ -135,6 +135,19 @@ def smoke_puff(u, v, phase):
     return (shade, shade, shade, alpha)
 
 
+def droplets():
+    """A spray of water drops, bright-edged, for the cannon's jet: each particle a handful of drops
+    rather than one soft blob (white: the particle's colour tints it)."""
+    p = Picture(SIZE, SIZE)
+    spray = random.Random(31)
+    for _ in range(14):
+        cx, cy = spray.uniform(10, SIZE - 10), spray.uniform(6, SIZE - 6)
+        r = spray.uniform(2.5, 6.0)
+        p.circle(cx, cy, r, (1.0, 1.0, 1.0, 0.55))
+        p.circle(cx - r * 0.3, cy - r * 0.3, r * 0.45, (1.0, 1.0, 1.0, 0.9))
+    return p
+
+
 TEXTURES = {
     "sand": sand,
     "water": water,
@@ -143,6 +156,7 @@ TEXTURES = {
     "facade_wood": lambda: facade("#7fb3c8", "#f4f0e6", 2, 2),
     "fire_flipbook": lambda: flipbook(flame),
     "smoke_flipbook": lambda: flipbook(smoke_puff),
+    "water_droplets": droplets,
     "livery_stripe": lambda: livery("stripe"),
     "livery_twotone": lambda: livery("twotone"),
     "livery_checker": lambda: livery("checker"),

@@ -271,10 +271,20 @@ void VehicleController::placeWheelModels() {
   }
 }
 
+float VehicleController::revsAt(float share, int gears) {
+  const float through = std::clamp(share, 0.0f, 1.0f) * static_cast<float>(std::max(1, gears));
+  const float gear = std::min(std::floor(through), static_cast<float>(std::max(1, gears) - 1));
+  // A higher gear starts at higher revs: the note drops at a change but not down to idle.
+  const float floorRevs = gear > 0 ? 0.35f : 0.0f;
+  return floorRevs + (1 - floorRevs) * std::min(through - gear, 1.0f);
+}
+
 void VehicleController::updateEngineSound() {
   if (!engineSound) return;
-  const float share = std::clamp(speedKmh() / std::max(1.0f, topSpeedKmh), 0.0f, 1.0f);
-  engineSound->pitch = idlePitch + (topPitch - idlePitch) * share;
+  const float share = speedKmh() / std::max(1.0f, topSpeedKmh);
+  engineSound->pitch = idlePitch + (topPitch - idlePitch) * revsAt(share, gears);
+  const float throttle = std::min(std::abs(lastInput_.throttle) + lastInput_.brake * 0.3f, 1.0f);
+  engineSound->volume = engineVolume * (0.55f + 0.45f * throttle);
 }
 
 }  // namespace blz

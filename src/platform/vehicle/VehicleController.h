@@ -80,9 +80,17 @@ class VehicleController : public Behaviour {
   // Optional: wheel models (front left, front right, rear left, rear right; no colliders on
   // them), placed, steered and spun with the wheels, keeping their own turn; engine sound.
   std::vector<Ref<SceneObject>> wheels;
+  // The engine note climbs from idlePitch to topPitch through each of `gears` equal speed
+  // bands, dropping back at each change up, and is louder under throttle.
   Ref<SoundSource> engineSound;
   float idlePitch = 0.7f;
   float topPitch = 1.7f;
+  int gears = 4;
+  float engineVolume = 0.5f;
+
+  // The engine's revs, 0 idle to 1 at the top of the gear the speed `share` of the top speed
+  // falls in.
+  static float revsAt(float share, int gears);
 
   VehicleController();
   ~VehicleController() override;

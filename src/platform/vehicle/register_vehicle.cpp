@@ -42,6 +42,8 @@ void registerVehicleTypes() {
       .field("engineSound", &V::engineSound)
       .field("idlePitch", &V::idlePitch)
       .field("topPitch", &V::topPitch)
+      .field("gears", &V::gears)
+      .field("engineVolume", &V::engineVolume)
       .op("StartEngine", &V::startEngine)
       .op("KillEngine", &V::killEngine)
       .op("Recover", &V::recover);

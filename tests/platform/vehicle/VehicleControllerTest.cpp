@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "TruckFixture.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/vehicle/VehicleRaycaster.h"
 
 using blz::VehicleController;
@@ -20,6 +21,31 @@ TEST_F(VehicleControllerTest, AStandingTruckReadsZeroAndStaysPut) {
   EXPECT_LT(glm::length(truck->position() - settled), 0.01f);
   EXPECT_GT(truck->up().y, 0.999f);
   EXPECT_EQ(VehicleController::of(*truck), vehicle);
+}
+
+TEST(VehicleEngineNoteTest, RevsClimbThroughEachGearAndDropAtEveryChangeUp) {
+  struct Case {
+    float share;  // of the top speed
+    float revs;
+  };
+  const Case cases[] = {{0, 0},         {0.125f, 0.5f},   {0.2499f, 0.9996f},
+                        {0.25f, 0.35f}, {0.375f, 0.675f}, {0.75f, 0.35f},
+                        {1, 1},         {1.3f, 1},        {-0.2f, 0}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(VehicleController::revsAt(c.share, 4), c.revs, 1e-3f) << c.share;
+  EXPECT_NEAR(VehicleController::revsAt(0.5f, 1), 0.5f, 1e-6f);  // one gear: straight up
+}
+
+TEST_F(VehicleControllerTest, TheEngineNoteRisesWithSpeedAndGrowsLouderUnderThrottle) {
+  auto& sound = engine.createObject("Engine", truck).addComponent<blz::SoundSource>();
+  vehicle->engineSound = blz::Ref<blz::SoundSource>(&sound);
+  seconds(1);
+  EXPECT_NEAR(sound.pitch, vehicle->idlePitch, 1e-4f);
+  const float idleVolume = sound.volume;
+  drive(1);
+  seconds(2);
+  EXPECT_GT(sound.pitch, vehicle->idlePitch);
+  EXPECT_GT(sound.volume, idleVolume);
 }
 
 TEST_F(VehicleControllerTest,

@@ -106,7 +106,7 @@ def water_jet():
     return obj("WaterJet", NOZZLE_OFFSET, (JET_PITCH, 0, 0), active=False, components=[
         {"type": "ParticleSystem", "collides": True,
          "settings": {"preset": "WaterJet", "startSpeed": JET_SPEED, "lifetime": 1.4, "rate": 120,
-                      "startSize": 0.4, "endSize": 1.2}},
+                      "startSize": 0.4, "endSize": 1.2, "texture": "water_droplets"}},
     ], children=[
         obj("WaterSound", components=[sound("water_spray", 0.8, loop=True, play_on_enable=True)]),
     ])
@@ -177,7 +177,8 @@ def fire_truck():
                 "and gives CheckTriggers its HUD hearts through overrides.",
         components=[
             {"type": "RigidBody", "drag": 0.01, "angularDrag": 0.3},
-            {"type": "VehicleController", "wheels": ["WheelFL", "WheelFR", "WheelRL", "WheelRR"]},
+            {"type": "VehicleController", "wheels": ["WheelFL", "WheelFR", "WheelRL", "WheelRR"],
+             "engineSound": "Engine:SoundSource"},
             {"type": "CheckTriggers", "Camera": "Cannon/CannonCamera"},
         ],
         children=[
@@ -225,6 +226,8 @@ def fire_truck():
                      overrides={"Shaft": {"layer": GUIDE_LAYER}, "WingLeft": {"layer": GUIDE_LAYER},
                                 "WingRight": {"layer": GUIDE_LAYER}}),
             obj("Siren", components=[sound("siren", 0.6, loop=True)]),
+            # The diesel, always running: the controller sets its pitch and loudness.
+            obj("Engine", components=[sound("truck_engine", 0.5, loop=True, play_on_enable=True)]),
         ])
 
 
