@@ -10,7 +10,7 @@
 
 namespace game {
 
-void QualityChoice::onFirstFrame() {
+void QualityChoice::onEnable() {
   show();
 }
 

@@ -15,7 +15,8 @@ class QualityChoice : public blz::Behaviour {
   // "LOW" rather than "Low", for screens whose captions are in capitals.
   bool capitals = false;
 
-  void onFirstFrame() override;
+  // Shows the quality each time the screen opens: the other settings screen may have changed it.
+  void onEnable() override;
   void NextQuality();
 
  private:

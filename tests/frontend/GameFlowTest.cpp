@@ -274,6 +274,7 @@ TEST_F(GameFlowTest, TheQualityChosenOnEitherSettingsScreenShowsAppliesAndLasts)
   waitFor("MainMenu", 3.2);
   run->engine->runFrame();
   EXPECT_EQ(quality(), blz::RenderQuality::Medium);
+  click("MenuCanvas/MainScreen/Settings");
   EXPECT_EQ(caption(menuChoice + "/Label"), "MEDIUM");
 
   prefs().writeInt(game::keys::kLevelNumber, 1);
