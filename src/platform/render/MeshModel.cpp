@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentFile.h"
 #include "platform/core/ContentPath.h"
 #include "platform/core/Log.h"
 
@@ -75,12 +74,12 @@ std::shared_ptr<MeshModel> MeshModel::loadFromContent(const std::filesystem::pat
     Log::warning("mesh " + file.string() + " is missing");
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
   auto model = std::make_shared<MeshModel>();
   try {
-    model->data = parse(text.str());
+    model->data = parse(ContentFile::read(file));
+  } catch (const ContentFileError& e) {
+    Log::warning(std::string("mesh cannot be read: ") + e.what());
+    return nullptr;
   } catch (const std::exception& e) {
     Log::warning("mesh " + file.string() + " cannot be read: " + e.what());
     return nullptr;
