@@ -41,7 +41,7 @@ AudioSystem& AudioSystem::install(Engine& engine, bool headless) {
   engine.setService<Listener>(&system.listener());
   engine.setService<AudioMixer>(&system.mixer());
   auto folders = soundFolders(engine.config().contentDir);
-  engine.assets().setLoader<SoundClip>([folders](std::string_view name) {
+  engine.assets().setLoader<SoundClip>([folders, &engine](std::string_view name) {
     if (!ContentPath::staysInside(name)) {
       Log::error("refused the sound clip name \"" + std::string(name) +
                  "\": it leaves the sound folders");
@@ -49,7 +49,7 @@ AudioSystem& AudioSystem::install(Engine& engine, bool headless) {
     }
     for (const auto& folder : folders)
       if (auto file = folder / (std::string(name) + ".wav"); ContentPath::isFile(file))
-        return SoundClip::loadWav(file);
+        return SoundClip::loadWav(file, /*decode=*/!engine.skipsUnseenWork());
     return std::shared_ptr<SoundClip>();
   });
   engine.assets().setLoader<AudioMixer>([mixer = system.mixer_](std::string_view name) {

@@ -1,7 +1,9 @@
 #include "platform/audio/SoundClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <SDL.h>
 
@@ -9,19 +11,29 @@
 
 namespace blz {
 
-SoundClip::SoundClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
-    : name_(std::move(name)),
-      samples_(std::move(samples)),
-      channels_(std::max(channels, 1)),
-      sampleRate_(std::max(sampleRate, 1)),
-      frames_(static_cast<std::int64_t>(samples_.size()) / channels_) {}
-
 namespace {
 
-// SDL's converter to float samples at the file's own rate, at most two channels.
-std::vector<float> toFloat(const SDL_AudioSpec& format, Uint8* data, Uint32 bytes, int channels) {
+constexpr int kMaxChannels = 2;
+
+float peakOf(const std::vector<float>& samples) {
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  return peak > 0 ? peak : 1.0f;
+}
+
+std::vector<std::int16_t> quantise(const std::vector<float>& samples, float peak) {
+  std::vector<std::int16_t> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(), [peak](float s) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(s / peak, -1.0f, 1.0f) * 32767.0f));
+  });
+  return out;
+}
+
+// SDL's converter to 16-bit samples at the file's own rate, at most two channels.
+std::vector<std::int16_t> toInt16(const SDL_AudioSpec& format, Uint8* data, Uint32 bytes,
+                                  int channels) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
                         static_cast<Uint8>(channels), format.freq) < 0)
     return {};
   std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * std::max(cvt.len_mult, 1));
@@ -29,30 +41,85 @@ std::vector<float> toFloat(const SDL_AudioSpec& format, Uint8* data, Uint32 byte
   cvt.buf = buffer.data();
   cvt.len = static_cast<int>(bytes);
   if (SDL_ConvertAudio(&cvt) < 0) return {};
-  std::vector<float> samples(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
   return samples;
 }
 
-}  // namespace
+struct LoadedWav {
+  std::vector<std::int16_t> samples;
+  std::int64_t frames = 0;
+  int channels = 1;
+  int sampleRate = 1;
+};
 
-std::shared_ptr<SoundClip> SoundClip::loadWav(const std::filesystem::path& file) {
+// The file's format and length, and with `decode` its samples; nothing when it cannot be read.
+std::optional<LoadedWav> readWav(const std::filesystem::path& file, bool decode) {
   SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
     Log::error("Sound " + file.string() + " could not be read: " + SDL_GetError());
-    return nullptr;
+    return std::nullopt;
   }
-  int channels = std::min<int>(format.channels, 2);
-  std::vector<float> samples = toFloat(format, data, bytes, channels);
+  LoadedWav wav;
+  wav.channels = std::max(std::min<int>(format.channels, kMaxChannels), 1);
+  wav.sampleRate = format.freq;
+  const auto frameBytes = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format.format) / 8) *
+                          std::max<Uint32>(format.channels, 1);
+  wav.frames = frameBytes > 0 ? bytes / frameBytes : 0;
+  if (decode) {
+    wav.samples = toInt16(format, data, bytes, wav.channels);
+    wav.frames = static_cast<std::int64_t>(wav.samples.size()) / wav.channels;
+  }
   SDL_FreeWAV(data);
-  if (samples.empty() && bytes > 0) {
+  if (decode && wav.samples.empty() && bytes > 0) {
     Log::error("Sound " + file.string() + " could not be converted: " + SDL_GetError());
-    return nullptr;
+    return std::nullopt;
   }
-  return std::make_shared<SoundClip>(file.stem().string(), std::move(samples), channels,
-                                     format.freq);
+  return wav;
+}
+
+}  // namespace
+
+SoundClip::SoundClip(std::string name, std::vector<std::int16_t> samples, int channels,
+                     int sampleRate, float divisor)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(std::max(channels, 1)),
+      sampleRate_(std::max(sampleRate, 1)),
+      frames_(static_cast<std::int64_t>(samples_.size()) / channels_),
+      divisor_(divisor) {}
+
+SoundClip::SoundClip(std::string name, const std::vector<float>& samples, int channels,
+                     int sampleRate)
+    : SoundClip(std::move(name), quantise(samples, peakOf(samples)), channels, sampleRate,
+                32767.0f / peakOf(samples)) {}
+
+SoundClip::SoundClip(std::string name, std::filesystem::path file, std::int64_t frames,
+                     int channels, int sampleRate)
+    : name_(std::move(name)),
+      channels_(std::max(channels, 1)),
+      sampleRate_(std::max(sampleRate, 1)),
+      frames_(frames),
+      unread_(std::move(file)) {}
+
+std::shared_ptr<SoundClip> SoundClip::loadWav(const std::filesystem::path& file, bool decode) {
+  auto wav = readWav(file, decode);
+  if (!wav) return nullptr;
+  if (!decode)
+    return std::shared_ptr<SoundClip>(
+        new SoundClip(file.stem().string(), file, wav->frames, wav->channels, wav->sampleRate));
+  return std::make_shared<SoundClip>(file.stem().string(), std::move(wav->samples), wav->channels,
+                                     wav->sampleRate);
+}
+
+void SoundClip::prepare() const {
+  if (unread_.empty()) return;
+  std::call_once(read_, [this] {
+    auto wav = readWav(unread_, true);
+    if (wav && wav->frames == frames_) samples_ = std::move(wav->samples);
+  });
 }
 
 }  // namespace blz

@@ -115,6 +115,7 @@ bool VoiceMixer::stepPlayback(Voice& v, long long frames, double length) {
 
 void VoiceMixer::renderVoice(Voice& v, float* out, int frames, bool listenerPaused) {
   const SoundClip& clip = *v.clip;
+  clip.prepare();
   const auto length = static_cast<double>(clip.frames());
   const bool silenced = v.paused || listenerPaused || v.stopping;
   const float targetLeft = silenced ? 0.0f : v.gainLeft;

@@ -58,6 +58,27 @@ TEST_F(AudioTest, ClipNamesThatLeaveTheSoundFoldersAreRefused) {
   EXPECT_FALSE(engine.assets().get<SoundClip>(std::string(5000, 'x'))) << "a name too long";
 }
 
+// Where nothing is mixed a clip keeps only its length, so "is it playing" lasts as long; its
+// samples, read when a mix first needs them, are the ones a full load gives.
+TEST_F(AudioTest, AClipLoadedWithoutItsSamplesKeepsItsLengthAndReadsThemWhenMixed) {
+  const auto folder = AudioSystem::soundFolders(engine.config().contentDir).back();
+  for (const char* name : {"button_click", "siren", "menu_music"}) {
+    SCOPED_TRACE(name);
+    const auto file = folder / (std::string(name) + ".wav");
+    auto full = SoundClip::loadWav(file);
+    auto lean = SoundClip::loadWav(file, /*decode=*/false);
+    ASSERT_TRUE(full && lean);
+    EXPECT_EQ(lean->frames(), full->frames());
+    EXPECT_EQ(lean->channels(), full->channels());
+    EXPECT_EQ(lean->sampleRate(), full->sampleRate());
+    EXPECT_EQ(lean->sample(full->frames() / 2, 0), 0.0f) << "nothing read yet";
+    lean->prepare();
+    for (std::int64_t i = 0; i < full->frames(); i += 997)
+      ASSERT_EQ(lean->sample(i, 1), full->sample(i, 1)) << "frame " << i;
+  }
+  EXPECT_FALSE(SoundClip::loadWav(folder / "no_such_sound.wav", false));
+}
+
 TEST_F(AudioTest, ScenesPlaceSourcesWithClipsAndMixerGroups) {
   registerAudioTypes();
   engine.loadSceneNow("tests/platform/audio/fixtures/Sounds.json");
