@@ -219,6 +219,7 @@ struct SceneLoader::Build : DecodeContext {
         object.localScale_ = s.is_number() ? glm::vec3(decodeAs<float>(s, "scale"))
                                            : decodeAs<glm::vec3>(s, "scale");
       }
+      object.forgetWorldPose();
     } catch (const FieldError& e) {
       fail(where, e.what());
     }

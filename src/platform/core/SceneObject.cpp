@@ -53,8 +53,25 @@ glm::mat4 SceneObject::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+const SceneObject::WorldPose& SceneObject::worldPose() const {
+  static std::uint64_t lastStamp = 0;
+  const WorldPose* above = parent_ ? &parent_->worldPose() : nullptr;
+  const std::uint64_t parentStamp = above ? above->stamp : 0;
+  if (world_.stamp != 0 && world_.revision == poseRevision_ && world_.parent == parent_ &&
+      world_.parentStamp == parentStamp)
+    return world_;
+  world_.matrix = above ? above->matrix * localMatrix() : localMatrix();
+  world_.rotation = above ? above->rotation * localRotation_ : localRotation_;
+  world_.hasInverse = false;
+  world_.revision = poseRevision_;
+  world_.parent = parent_;
+  world_.parentStamp = parentStamp;
+  world_.stamp = ++lastStamp;
+  return world_;
+}
+
 glm::mat4 SceneObject::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+  return worldPose().matrix;
 }
 
 glm::vec3 SceneObject::position() const {
@@ -62,7 +79,7 @@ glm::vec3 SceneObject::position() const {
 }
 
 glm::quat SceneObject::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  return worldPose().rotation;
 }
 
 glm::vec3 SceneObject::worldScale() const {
@@ -91,7 +108,12 @@ glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const {
 }
 
 glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));
+  const WorldPose& pose = worldPose();
+  if (!pose.hasInverse) {
+    world_.inverse = glm::inverse(pose.matrix);
+    world_.hasInverse = true;
+  }
+  return glm::vec3(world_.inverse * glm::vec4(world, 1));
 }
 
 void SceneObject::lookAt(const glm::vec3& target, const glm::vec3& up) {

@@ -155,8 +155,24 @@ class SceneObject : public Object {
   friend class Behaviour;
   friend class SceneLoader;
 
+  // The world transform, kept until this object's pose, its parent or the parent's own world
+  // transform changes; `stamp` is unique to each computation, so a child knows when to follow.
+  struct WorldPose {
+    glm::mat4 matrix{1};
+    glm::mat4 inverse{1};
+    glm::quat rotation{1, 0, 0, 0};
+    bool hasInverse = false;
+    std::uint64_t revision = 0;
+    const SceneObject* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // 0: not computed
+  };
+
   Behaviour& attach(std::unique_ptr<Behaviour> component);
   void poseChanged();
+  const WorldPose& worldPose() const;
+  // For writers of the local pose that bypass the setters (the scene loader).
+  void forgetWorldPose() const { world_.stamp = 0; }
   template <class T>
   void collectInSubtree(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInScene_) return;
@@ -177,6 +193,7 @@ class SceneObject : public Object {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   std::uint64_t poseRevision_ = 0;
+  mutable WorldPose world_;
   mutable std::uint64_t hierarchyOrder_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
