@@ -460,7 +460,20 @@ SceneObject* Engine::find(std::string_view nameOrPath, Lookup lookup) const {
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
-  // Depth first, without recursion: game code asks this every frame.
+  constexpr std::size_t kMostLists = 32;
+  auto list = std::find_if(tagLists_.begin(), tagLists_.end(),
+                           [&](const TagList& l) { return l.tag == tag; });
+  if (list != tagLists_.end() && list->revision == sceneRevision_) return list->found;
+  std::vector<SceneObject*> found = searchAllTagged(tag);
+  if (list != tagLists_.end())
+    *list = {std::string(tag), sceneRevision_, found};
+  else if (tagLists_.size() < kMostLists)
+    tagLists_.push_back({std::string(tag), sceneRevision_, found});
+  return found;
+}
+
+std::vector<SceneObject*> Engine::searchAllTagged(std::string_view tag) const {
+  // Depth first, without recursion.
   std::vector<SceneObject*> out;
   std::vector<const SceneObject*> stack;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());

@@ -248,6 +248,7 @@ class Engine {
     });
   }
   SceneObject* searchTag(std::string_view tag) const;
+  std::vector<SceneObject*> searchAllTagged(std::string_view tag) const;
   void performSceneLoad();
   void commitScene(std::string name, int index, std::vector<std::unique_ptr<SceneObject>> roots,
                    nlohmann::json settings);
@@ -286,6 +287,13 @@ class Engine {
     SceneObject* found;
   };
   mutable std::vector<TagAnswer> tagAnswers_;
+  // The same for findAllWithTag: every active object with the tag, in search order.
+  struct TagList {
+    std::string tag;
+    std::uint64_t revision;
+    std::vector<SceneObject*> found;
+  };
+  mutable std::vector<TagList> tagLists_;
   mutable std::uint64_t orderRevision_ = 0;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;

@@ -180,6 +180,33 @@ TEST_F(LifecycleTest, FindByNameTagAndPathSeesActiveObjectsOnly) {
   EXPECT_EQ(city.findChild("Fire2"), &hidden);
 }
 
+// The engine keeps each tag's list between searches; every change that could alter it is seen,
+// and it keeps the depth-first order of the hierarchy.
+TEST_F(LifecycleTest, TagListsFollowTagsActivationAndHierarchy) {
+  SceneObject& a = engine.createObject("A");
+  SceneObject& b = engine.createObject("B");
+  SceneObject& a1 = engine.createObject("A1", &a);
+  SceneObject& a2 = engine.createObject("A2", &a);
+  for (SceneObject* o : {&a, &b, &a1, &a2}) o->setTag("Fire");
+  using List = std::vector<SceneObject*>;
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a1, &a2, &b}));
+  a1.setActive(false);
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a2, &b}));
+  a1.setActive(true);
+  a2.setSiblingIndex(0);
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a2, &a1, &b}));
+  a.setTag("Smoke");
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &a1, &b}));
+  a1.setParent(&b);
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &a1}));
+  SceneObject& late = engine.createObject("Late", &b);
+  late.setTag("Fire");
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &a1, &late}));
+  engine.destroyNow(a1);
+  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &late}));
+  EXPECT_EQ(engine.findAllWithTag("Smoke"), (List{&a}));
+}
+
 }  // namespace
 
 namespace {
