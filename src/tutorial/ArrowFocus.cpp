@@ -1,12 +1,18 @@
 #include "tutorial/ArrowFocus.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/TaskComplete.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 
@@ -29,7 +35,27 @@ void ArrowFocus::onFrame() {
     if (TaskComplete::instance) TaskComplete::instance->Destination();
     return;
   }
-  object().lookAt(target->position(), blz::kWorldUp);
+  pointAt(target->position());
+}
+
+void ArrowFocus::pointAt(const glm::vec3& goal) {
+  const glm::vec3 from = object().position();
+  glm::vec3 level = goal - from;
+  level.y = 0;
+  const float across = glm::length(level);
+  if (across < 1e-3f) return;
+  level /= across;
+  const float pitch = std::max(glm::radians(tilt), std::atan2(from.y - goal.y, across));
+  const glm::vec3 forward = level * std::cos(pitch) - blz::kWorldUp * std::sin(pitch);
+  glm::vec3 up = blz::kWorldUp;
+  if (const blz::Camera* camera = blz::Camera::main(engine())) {
+    const glm::vec3 toCamera = glm::normalize(camera->object().position() - from);
+    const glm::vec3 facing = toCamera - forward * glm::dot(toCamera, forward);
+    // Seen along its own axis the arrow has no face to turn: it keeps the world's up. Its two
+    // faces are alike, so the one that looks upwards is turned to the camera.
+    if (glm::length(facing) > 0.2f) up = glm::normalize(facing) * (facing.y < 0 ? -1.0f : 1.0f);
+  }
+  object().lookAt(from + forward, up);
 }
 
 }  // namespace game

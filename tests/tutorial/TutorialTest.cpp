@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "common/PreferenceKeys.h"
 #include "missions/MissionRig.h"
 #include "missions/TaskComplete.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/register_render.h"
 #include "platform/ui/Text.h"
@@ -63,7 +69,12 @@ struct Arrow {
     tasks.addComponent<TaskComplete>().Levels.push_back(&task);
     arrow = &rig.object("Arrow").addComponent<ArrowFocus>();
   }
-  glm::vec3 forward() const { return arrow->object().forward(); }
+  // Where the arrow points, seen from above.
+  glm::vec3 heading() const {
+    glm::vec3 f = arrow->object().forward();
+    f.y = 0;
+    return glm::normalize(f);
+  }
 
   SceneObject* destination;
   ArrowFocus* arrow;
@@ -77,14 +88,44 @@ TEST(Tutorial, ArrowPointsAtTheLevelsIncidentThenAtTheTaskDestination) {
   arrow.arrow->Incident = {&rig.object("Incident 0"), &incident};
   rig.engine.runFrames(2);
   EXPECT_EQ(arrow.arrow->target.get(), &incident);
-  EXPECT_NEAR(arrow.forward().x, 1, 1e-4);
+  EXPECT_NEAR(arrow.heading().x, 1, 1e-4);
 
   rig.engine.destroy(incident);  // gone: the next frame asks the task chain
   rig.engine.runFrames(2);
   EXPECT_EQ(arrow.arrow->target.get(), arrow.destination);
   EXPECT_TRUE(blz::Log::contains("Destination Is Missing"));
   rig.engine.runFrame();
-  EXPECT_NEAR(arrow.forward().z, 1, 1e-4);
+  EXPECT_NEAR(arrow.heading().z, 1, 1e-4);
+}
+
+// Seen from the chase view, level with the arrow and behind it, a far target must not leave
+// the arrow edge-on: its tip stays down and its face turns to the camera, ahead or aside.
+TEST(Tutorial, ArrowShowsItsFaceToTheCameraForAFarTarget) {
+  MissionRig rig;
+  blz::registerRenderTypes();
+  Arrow arrow(rig);
+  arrow.arrow->object().setPosition({0, 5, 0});
+  SceneObject& camera = rig.object("ChaseCamera");
+  camera.setTag("MainCamera");
+  camera.addComponent<blz::Camera>();
+  camera.setPosition({0, 5, 11});
+  SceneObject& far = rig.object("Far");
+  arrow.arrow->target = &far;
+  struct Case {
+    glm::vec3 at;
+    const char* where;
+  };
+  for (const Case& c : {Case{{0, 0, -600}, "ahead"}, Case{{600, 0, 0}, "to the right"}}) {
+    far.setPosition(c.at);
+    rig.engine.runFrame();
+    const SceneObject& pointer = arrow.arrow->object();
+    const glm::vec3 toCamera = glm::normalize(camera.position() - pointer.position());
+    EXPECT_LT(pointer.forward().y, -std::sin(glm::radians(arrow.arrow->tilt)) + 1e-3) << c.where;
+    EXPECT_GT(std::abs(glm::dot(pointer.up(), toCamera)), 0.4f) << c.where;
+    EXPECT_GE(pointer.up().y, -1e-4) << c.where;  // never upside down
+    EXPECT_GT(glm::dot(arrow.heading(), glm::normalize(glm::vec3(c.at.x, 0, c.at.z))), 0.999f)
+        << c.where;
+  }
 }
 
 TEST(Tutorial, ArrowWithoutAnEntryForTheLevelTakesTheTaskDestination) {
