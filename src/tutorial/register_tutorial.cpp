@@ -11,6 +11,7 @@
 #include "tutorial/MiniMap.h"
 #include "tutorial/RobotTutorial.h"
 #include "tutorial/StartOfTheGame.h"
+#include "tutorial/TargetIndicator.h"
 #include "tutorial/TextTyper.h"
 #include "tutorial/Tutorial.h"
 
@@ -66,12 +67,21 @@ void registerTutorialTypes() {
 
   r.component<MiniMap>("MiniMap")
       .field("marker", &MiniMap::marker)
+      .field("roads", &MiniMap::roads)
+      .field("marks", &MiniMap::marks)
+      .field("edgeInset", &MiniMap::edgeInset)
       .field("originX", &MiniMap::originX)
       .field("originZ", &MiniMap::originZ)
       .field("pixelsPerMetre", &MiniMap::pixelsPerMetre);
+  r.component<TargetIndicator>("TargetIndicator")
+      .field("pointer", &TargetIndicator::pointer)
+      .field("distance", &TargetIndicator::distance)
+      .field("edgeInsets", &TargetIndicator::edgeInsets)
+      .field("lift", &TargetIndicator::lift);
   r.component<ArrowFocus>("ArrowFocus")
       .field("target", &ArrowFocus::target)
       .field("Incident", &ArrowFocus::Incident)
+      .field("tilt", &ArrowFocus::tilt)
       .op("SetTarget", &ArrowFocus::SetTarget);
 
   r.component<TextTyper>("TextTyper")

@@ -156,7 +156,9 @@ def driving_views(index):
         "type": "CameraController", "target": truck, "followPosition": [0, 3.3, 3.2],
         "lookAtOffset": [0, 2.4, 30], "followSpeed": 40, "tiltWithSlopes": True}])
     # Rides on the cannon and turns with it (the parked view, CannonCamera, stays the truck's).
-    cannon = obj("Cannon", (0, 4, 0), active=False, tag="MainCamera", components=[camera, {
+    # Like the parked view, it leaves out the direction arrow, which would stand in its way.
+    cannon = obj("Cannon", (0, 4, 0), active=False, tag="MainCamera", components=[
+        dict(camera, layerMask=templates.CANNON_VIEW_LAYERS), {
         "type": "CameraController", "target": f"{truck}/Cannon", "followPosition": [0, 1.6, -3.2],
         "lookAtOffset": [0, 0.2, 12], "followSpeed": 40}])
     # Further back and softer than the chase camera: it eases round behind the truck's turns.
@@ -194,6 +196,7 @@ def actual_game(built):
                                           "up).",
                        components=[{"type": "EffectsContainer", "DropedEffect": "CoinSparkle"}]),
                    hud.hud(),
+                   hud.guide(),
                    hud.drive_canvas(),
                    hud.task_cut(),
                    hud.aiming(),

@@ -156,6 +156,25 @@ def hud():
     ])
 
 
+GUIDE = "Guide"
+
+
+def guide():
+    """Over the target while it is in sight, else at the screen's edge pointing to it: an arrow
+    with the distance to go, in every driving view. On the whole screen (the pointer keeps
+    clear of the HUD by its own insets), under the HUD."""
+    target = f"{GUIDE}/Target"
+    return canvas(GUIDE, 9, [
+        ui("Target", layout(0, 0, 10, 10, anchor=(0, 0), pivot=(0.5, 0.5)), [{
+            "type": "TargetIndicator", "pointer": f"{target}/Pointer", "distance": f"{target}/Distance"}], [
+            ui("Pointer", layout(0, 0, 50, 44), [image(YELLOW, "Arrow", hit=False)], scale=[0, 0, 1], children=[
+                ui("Core", layout(-3, 0, 30, 24), [image(ORANGE, "Arrow", hit=False)])]),
+            ui("Distance", layout(0, 0, 96, 30), [image("#141b29c8", "RoundedRectangle", hit=False),
+                                                  text("", 20, "#ffffff", bold=True)], scale=[0, 0, 1]),
+        ]),
+    ])
+
+
 # ---- the driving controls ------------------------------------------------------------------
 
 def pad(name, rect, caption, colour, size=40):

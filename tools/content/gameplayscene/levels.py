@@ -187,7 +187,8 @@ def cannon_limits(site, fire_points):
 
 # ---- per-level screens -------------------------------------------------------------------------
 
-MAP_ORIGIN, MAP_SCALE = -200.0, 0.5  # the map's top-left world corner (x, z) and pixels per metre
+MAP_ORIGIN, MAP_SCALE = -200.0, 1.0  # the city map's top-left world corner (x, z) and pixels per metre
+MAP_SIZE = 200  # the panel's side; the map slides under it to keep the truck in the middle
 
 
 def map_point(x, z):
@@ -198,32 +199,46 @@ def map_roads():
     """One bar per stretch of the city's road network, between its two junctions."""
     network = road_network()
     junctions = network["junctions"]
+    width = 2 * network["halfWidth"] * MAP_SCALE
     roads = []
     for i, link in enumerate(network["links"]):
         (ax, _, az), (bx, _, bz) = junctions[link["from"]], junctions[link["to"]]
         (px, pz), (qx, qz) = map_point(ax, az), map_point(bx, bz)
-        w, h = max(abs(qx - px), 4) + 4, max(abs(qz - pz), 4) + 4
+        w, h = abs(qx - px) + width, abs(qz - pz) + width
         roads.append(ui(f"Road{i}", layout((px + qx) / 2, (pz + qz) / 2, w, h, anchor=(0, 0), pivot=(0.5, 0.5)),
                         [image("#6b7588", hit=False)]))
     return roads
 
 
+def map_mark(name, x, z, size, colour, shape, children=()):
+    mx, mz = map_point(x, z)
+    return ui(name, layout(mx, mz, size, size, anchor=(0, 0), pivot=(0.5, 0.5)), [image(colour, shape, hit=False)],
+              list(children))
+
+
 def city_map(level, index):
-    sx, sz = map_point(RESET_POINT[0] - 12, RESET_POINT[2])
-    marks = [ui("Station", layout(sx, sz, 14, 14, anchor=(0, 0)), [image("#2f7bd6", hit=False)])]
+    """The map panel, north up and centred on the truck: the roads, the station, the incidents
+    (one beyond the panel's edge sits on the edge with an arrow towards it) and the truck."""
+    path = f"{level_path(index)}/UI/Map"
+    roads = map_roads()
+    station = map_mark("Station", RESET_POINT[0] - 12, RESET_POINT[2], 14, "#2f7bd6", None)
+    incidents_on_map = []
     for t, task in enumerate(level.tasks):
         x, _, z = task.site.point(FIRE_LATERAL, 0)
-        mx, mz = map_point(x, z)
-        marks.append(ui(f"Incident{t + 1}", layout(mx, mz, 20, 20, anchor=(0, 0)), [image(RED, "Circle", hit=False)],
-                        [label("Number", str(t + 1) if len(level.tasks) > 1 else "!", stretch(), 14, "#ffffff",
-                               bold=True)]))
-    tx, tz = map_point(*level.spawn)
-    truck = ui("Truck", layout(tx, tz, 22, 22, anchor=(0, 0), pivot=(0.5, 0.5)), [image("#ffffff", "Arrow", hit=False)],
+        incidents_on_map.append(map_mark(f"Incident{t + 1}", x, z, 22, RED, "Circle", [
+            label("Number", str(t + 1) if len(level.tasks) > 1 else "!", stretch(), 15, "#ffffff", bold=True),
+            ui("Pointer", layout(0, 0, 12, 14), [image(RED, "Arrow", hit=False)], scale=[0, 0, 1])]))
+    centre = MAP_SIZE / 2
+    truck = ui("Truck", layout(centre, centre, 22, 22, anchor=(0, 0), pivot=(0.5, 0.5)),
+               [image("#ffffff", "Arrow", hit=False)],
                [ui("Core", layout(0, 2, 12, 12), [image(YELLOW, "Arrow", hit=False)])])
-    live = {"type": "MiniMap", "marker": f"{level_path(index)}/UI/Map/Truck", "originX": MAP_ORIGIN,
-            "originZ": MAP_ORIGIN, "pixelsPerMetre": MAP_SCALE}
-    return ui("Map", layout(18, 214, 200, 200, anchor=(0, 0)), [image("#141b29d8", "RoundedRectangle"), live],
-              map_roads() + marks + [
+    live = {"type": "MiniMap", "marker": f"{path}/Truck", "originX": MAP_ORIGIN, "originZ": MAP_ORIGIN,
+            "pixelsPerMetre": MAP_SCALE, "edgeInset": 22,
+            "roads": [f"{path}/{r['name']}" for r in roads + [station]],
+            "marks": [f"{path}/{m['name']}" for m in incidents_on_map]}
+    return ui("Map", layout(18, 214, MAP_SIZE, MAP_SIZE, anchor=(0, 0)),
+              [image("#141b29d8", "RoundedRectangle"), live],
+              roads + [station] + incidents_on_map + [
                   label("Caption", "MAP", layout(6, 4, 60, 16, anchor=(0, 0)), 13, MUTED, bold=True, align="Left"),
                   truck])
 

@@ -27,6 +27,7 @@ JET_PITCH = -6
 
 # Render layer of the direction arrow, which the view from the cannon leaves out.
 GUIDE_LAYER = 8
+CANNON_VIEW_LAYERS = ~(1 << GUIDE_LAYER)  # what the cannon's cameras draw: all but the arrow
 JET_SPEED = 14
 
 CHROME = "#c9ced6"
@@ -122,7 +123,7 @@ def cannon():
         water_jet(),
         # Looks along the jet from behind the cannon; shown while the truck is parked.
         obj("CannonCamera", (0, 3.4, 4.2), (-22, 0, 0), active=False,
-            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": ~(1 << GUIDE_LAYER)}],
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 0, "layerMask": CANNON_VIEW_LAYERS}],
             children=[sight()]),
     ])
 

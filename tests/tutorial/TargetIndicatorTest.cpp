@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "camera/CameraIndexChange.h"
+#include "missions/MissionRig.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
+#include "tutorial/ArrowFocus.h"
+#include "tutorial/TargetIndicator.h"
+
+namespace game::testing {
+namespace {
+
+using blz::SceneObject;
+
+// A driving view 5 m up behind the truck at the world's middle, looking north (-z), on the
+// headless 1280x720 screen, and the indicator on a whole-screen canvas.
+struct IndicatorRig {
+  IndicatorRig() {
+    SceneObject& chase = rig.object("Chase");
+    chase.setTag("MainCamera");
+    chase.setPosition({0, 5, 10});
+    auto& camera = chase.addComponent<blz::Camera>();
+    views = &rig.object("Views").addComponent<CameraIndexChange>();
+    views->cameras = {&camera};
+    SceneObject& arrow = rig.object("Arrow");
+    target = &rig.object("Target");
+    arrow.addComponent<ArrowFocus>().target = target;
+    SceneObject& canvas = rig.object("Guide");
+    canvas.addComponent<blz::Canvas>();
+    SceneObject& holder = element("Holder", canvas, {10, 10});
+    holder.component<blz::RectLayout>()->setAnchors({0, 0}, {0, 0});
+    pointer = &element("Pointer", holder, {50, 44});
+    distance = &element("Distance", holder, {96, 30});
+    distance->addComponent<blz::Text>();
+    indicator = &holder.addComponent<TargetIndicator>();
+    indicator->pointer = pointer;
+    indicator->distance = distance;
+    rig.manager->gameStatus = GameStatus::GamePlaying;
+  }
+  SceneObject& element(const char* name, SceneObject& parent, glm::vec2 size) {
+    SceneObject& object = rig.object(name, true, &parent);
+    auto& rect = object.addComponent<blz::RectLayout>();
+    rect.size = size;
+    return object;
+  }
+  glm::vec2 at() const {
+    return indicator->object().component<blz::RectLayout>()->anchoredPosition;
+  }
+  // Where the pointer's tip points on screen (y down).
+  glm::vec2 points() const {
+    const glm::vec3 tip = pointer->localRotation() * glm::vec3(1, 0, 0);
+    return {tip.x, -tip.y};
+  }
+  bool shown() const { return pointer->localScale().x > 0; }
+
+  MissionRig rig;
+  CameraIndexChange* views;
+  SceneObject* target;
+  SceneObject* pointer = nullptr;
+  SceneObject* distance;
+  TargetIndicator* indicator;
+};
+
+TEST(TargetIndicator, StandsOverATargetInSightAndOnTheEdgeTowardsOneOutOfIt) {
+  struct Case {
+    glm::vec3 target;
+    glm::vec2 points;  // the pointer's tip, y down
+    const char* where;
+  };
+  for (const Case& c : {Case{{0, 0, -40}, {0, 1}, "ahead, in sight"},
+                        Case{{300, 0, -20}, {1, 0}, "far to the right"},
+                        Case{{0, 0, 60}, {0, 1}, "behind the camera"}}) {
+    IndicatorRig rig;
+    rig.target->setPosition(c.target);
+    rig.rig.engine.runFrames(2);
+    ASSERT_TRUE(rig.shown()) << c.where;
+    EXPECT_NEAR(rig.points().x, c.points.x, 0.02) << c.where;
+    EXPECT_NEAR(rig.points().y, c.points.y, 0.02) << c.where;
+    const glm::vec4 inset = rig.indicator->edgeInsets;
+    EXPECT_GE(rig.at().x, inset.x - 1e-3) << c.where;
+    EXPECT_LE(rig.at().x, 1280 - inset.z + 1e-3) << c.where;
+    EXPECT_GE(rig.at().y, inset.y - 1e-3) << c.where;
+    EXPECT_LE(rig.at().y, 720 - inset.w + 1e-3) << c.where;
+    EXPECT_EQ(rig.distance->component<blz::Text>()->text(),
+              std::to_string(static_cast<int>(std::lround(glm::length(c.target)))) + " m")
+        << c.where;
+  }
+  IndicatorRig aside;
+  aside.target->setPosition({300, 0, -20});
+  aside.rig.engine.runFrames(2);
+  EXPECT_NEAR(aside.at().x, 1280 - aside.indicator->edgeInsets.z, 1e-3);  // on the right edge
+  IndicatorRig behind;
+  behind.target->setPosition({0, 0, 60});
+  behind.rig.engine.runFrames(2);
+  EXPECT_NEAR(behind.at().y, 720 - behind.indicator->edgeInsets.w, 1e-3);  // on the bottom edge
+}
+
+TEST(TargetIndicator, HiddenUnlessThePlayerDrivesInADrivingView) {
+  IndicatorRig rig;
+  rig.target->setPosition({0, 0, -40});
+  rig.rig.engine.runFrames(2);
+  ASSERT_TRUE(rig.shown());
+  rig.views->showChosen(false);  // a cut-away or the parked cannon view
+  rig.rig.engine.runFrame();
+  EXPECT_FALSE(rig.shown());
+  rig.views->showChosen(true);
+  rig.rig.manager->gameStatus = GameStatus::Pause;
+  rig.rig.engine.runFrame();
+  EXPECT_FALSE(rig.shown());
+  rig.rig.manager->gameStatus = GameStatus::GamePlaying;
+  rig.rig.engine.destroy(*rig.target);
+  rig.rig.engine.runFrames(2);
+  EXPECT_FALSE(rig.shown());
+}
+
+}  // namespace
+}  // namespace game::testing
