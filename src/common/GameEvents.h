@@ -10,6 +10,8 @@ namespace game::events {
 inline constexpr std::string_view kRefillTruckHearts = "RefillTruckHearts";
 // enemies -> missions: a target's hit points ran out; the incident checks its fire list.
 inline constexpr std::string_view kTargetDied = "TargetDied";
+// enemies -> missions: a fire's hit points ran out (raised once a fire), for the notice on screen.
+inline constexpr std::string_view kFireOut = "FireOut";
 // missions -> tutorial: the current task's destination marker, for the direction arrow.
 inline constexpr std::string_view kDestinationMarked = "DestinationMarked";
 

@@ -39,6 +39,7 @@ float DamageManager::GetHPPercentValue() const {
 }
 
 void DamageManager::Dead() {
+  const bool firstDeath = !removalScheduled_;
   if (Effect) {
     engine().instantiate(*Effect, object().position(), object().rotation());
     Effect = {};
@@ -50,6 +51,7 @@ void DamageManager::Dead() {
   }
   blz::Log::info("Object Destroyed");
   engine().events().raise(events::kTargetDied);
+  if (firstDeath && object().hasTag("Fire")) engine().events().raise(events::kFireOut);
   object().callOperation("OnDead", {}, blz::MessageMode::ReceiverOptional);
 }
 

@@ -376,6 +376,17 @@ void gameManager::OnTotalCoinsCount() {
   setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));
 }
 
+// A level without a clock says so instead.
+void gameManager::showTimeLeft() {
+  const LevelsData* level = levelEntry();
+  if (!level || !level->IfLevelConsistTime) {
+    setText(TimeLeftTxt, "NO CLOCK ON THIS LEVEL");
+    return;
+  }
+  const int left = static_cast<int>(std::floor(std::max(gameTime, 0.0f)));
+  setText(TimeLeftTxt, "TIME LEFT " + std::to_string(left / 60) + ":" + twoDigits(left % 60));
+}
+
 // --- Level outcome and navigation ------------------------------------------------------------
 
 void gameManager::OnLevelComplete() {
@@ -402,6 +413,7 @@ blz::Routine gameManager::MissionCompleted() {
   setActive(ControlButtons, false);
   setTimeScale(1);
   OnTotalCoinsCount();
+  showTimeLeft();
   co_await blz::waitSeconds(0.5);
 
   play(LevelWinSFx);

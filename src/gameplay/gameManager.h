@@ -39,6 +39,8 @@ class gameManager : public blz::Behaviour {
   blz::Ref<blz::Text> WaveEnemyKilledTxt;
   blz::Ref<blz::Text> CoinsCountTxt;
   blz::Ref<blz::Text> TotalCoinsCountTxt;
+  // The complete card's line with the clock's time left ("TIME LEFT 1:08").
+  blz::Ref<blz::Text> TimeLeftTxt;
   blz::AssetRef<blz::Sprite> TimeOverSprite;
   blz::AssetRef<blz::Sprite> LoadingAd;
   blz::Ref<blz::Toggle> MusicToggle;
@@ -132,6 +134,7 @@ class gameManager : public blz::Behaviour {
   void OnWaveCount();
   void SetWaveCount(int TotalWaves);
   void OnTotalCoinsCount();
+  void showTimeLeft();
 
   // Level outcome and navigation.
   void OnLevelComplete();

@@ -40,6 +40,7 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("WaveEnemyKilledTxt", &G::WaveEnemyKilledTxt)
       .field("CoinsCountTxt", &G::CoinsCountTxt)
       .field("TotalCoinsCountTxt", &G::TotalCoinsCountTxt)
+      .field("TimeLeftTxt", &G::TimeLeftTxt)
       .field("TimeOverSprite", &G::TimeOverSprite)
       .field("LoadingAd", &G::LoadingAd)
       .field("MusicToggle", &G::MusicToggle)

@@ -10,6 +10,7 @@
 #include "missions/DumpYardAnimationController.h"
 #include "missions/DumpyardAnimationControl.h"
 #include "missions/ExplosionOccurance.h"
+#include "missions/FireOutNotice.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
 #include "missions/ParticleCollision.h"
@@ -166,6 +167,12 @@ void registerHazards(blz::TypeRegistry& r) {
       .field("sound", &CoinPickup::sound)
       .field("spinDegrees", &CoinPickup::spinDegrees);
 
+  r.component<FireOutNotice>("FireOutNotice")
+      .field("Notice", &FireOutNotice::Notice)
+      .field("Count", &FireOutNotice::Count)
+      .field("showSeconds", &FireOutNotice::showSeconds)
+      .op("FireOut", &FireOutNotice::FireOut)
+      .op("HideNotice", &FireOutNotice::HideNotice);
   r.component<CrashFeedback>("CrashFeedback")
       .field("flash", &CrashFeedback::flash)
       .field("hitSound", &CrashFeedback::hitSound)

@@ -69,6 +69,23 @@ TEST_F(LevelOutcomeTest, CashAndCoinsStopAtTheirLimit) {
   EXPECT_EQ(game.gm().TotalCoinsCountTxt->text(), std::to_string(kMost));
 }
 
+TEST_F(LevelOutcomeTest, TheCompleteCardShowsTheTimeLeftOnTheClock) {
+  struct Case {
+    int level;
+    float left;
+    const char* shown;
+  };
+  for (const Case& c : {Case{1, 68.7f, "TIME LEFT 1:08"}, Case{1, 9.2f, "TIME LEFT 0:09"},
+                        Case{3, 50, "NO CLOCK ON THIS LEVEL"}}) {
+    GameplayHarness run;
+    run.start(c.level);
+    run.gm().gameTime = c.left;
+    run.gm().OnLevelComplete();
+    run.engine.runFor(0.1);
+    EXPECT_EQ(run.gm().TimeLeftTxt->text(), c.shown) << c.level << " " << c.left;
+  }
+}
+
 TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {
   game.start(4);
   complete();

@@ -53,6 +53,7 @@ def game_manager(built):
                    "WaveEnemyKilledTxt": PATHS["wave_kills"] + ":Text",
                    "CoinsCountTxt": PATHS["coins_text"] + ":Text",
                    "TotalCoinsCountTxt": PATHS["total_cash"] + ":Text",
+                   "TimeLeftTxt": PATHS["time_left"] + ":Text",
                    "TimeOverSprite": pictures.sprite("title_time_over"),
                    "LoadingAd": pictures.sprite("title_loading_ad"),
                    "MusicToggle": PATHS["music_toggle"] + ":Toggle",

@@ -38,6 +38,7 @@ PATHS = {
     "dialogs": ["Dialogs/Pause", "Dialogs/LevelComplete", "Dialogs/LastLevelComplete",
                 "Dialogs/LevelFailed", "Dialogs/Settings"],
     "total_cash": "Dialogs/LevelComplete/Card/Cash/Amount",
+    "time_left": "Dialogs/LevelComplete/Card/TimeLeft",
     "failed_title": "Dialogs/LevelFailed/Card/Title",
     "music_toggle": "Dialogs/Settings/Card/Music/Switch",
     "sound_toggle": "Dialogs/Settings/Card/Sound/Switch",
@@ -131,7 +132,10 @@ REPORTS = "HUD:ReportEvents"
 
 
 def hud():
-    return canvas("HUD", 10, safe_area=True, components=[{"type": "ReportEvents"}], children=[
+    notice = "HUD/FireOut"
+    return canvas("HUD", 10, safe_area=True, components=[
+        {"type": "ReportEvents"}, {"type": "FireOutNotice", "Notice": notice, "Count": f"{notice}/Count"}],
+                  children=[
         hearts(),
         clock(),
         panel("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), "#b3261ee6", [
@@ -149,6 +153,11 @@ def hud():
         panel("NextWave", layout(0, 150, 420, 56, anchor=(0.5, 0)), "#2f7bd6e6", [
             label("Text", "NEXT WAVE INCOMING!", layout(0, -8, 400, 30), 24, "#ffffff", bold=True),
             label("Kills", "0 / 0", layout(0, 14, 400, 22), 18, "#dbe8ff"),
+        ], active=False),
+        # Each fire that goes out says so, and how many still burn.
+        panel("FireOut", layout(0, 196, 360, 78, anchor=(0.5, 0)), "#2fb35ae6", [
+            label("Text", "FIRE OUT!", layout(0, 8, 340, 38, anchor=(0.5, 0)), 32, "#ffffff", bold=True),
+            label("Count", "", layout(0, -6, 340, 24, anchor=(0.5, 1)), 19, "#e6ffec", bold=True),
         ], active=False),
         # Shown for two seconds each time a third kill earns it.
         hidden_after(panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
@@ -314,8 +323,9 @@ def dialogs(rate_link):
               "#ffffff"),
         cash,
         reward,
+        label("TimeLeft", "", layout(0, 282, 540, 32, anchor=(0.5, 0)), 24, YELLOW, bold=True),
     ] + row_buttons([("Next", "NEXT", "Next", GREEN), ("Retry", "RETRY", "Retry", ORANGE),
-                     ("Menu", "MENU", "Menu", GREY)]), height=420, slide="FromBottom",
+                     ("Menu", "MENU", "Menu", GREY)]), height=440, slide="FromBottom",
         components=[earnings_reveal("Dialogs/LevelComplete/Card")])
     last = dialog("LastLevelComplete", "CITY SAVED!", YELLOW, [
         label("Praise", "You completed all ten levels.\nBlazeline is safe again!", layout(0, 100, 540, 90, anchor=(0.5, 0)),
