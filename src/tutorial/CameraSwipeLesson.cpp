@@ -44,11 +44,11 @@ float CameraSwipeLesson::dragThisFrame() const {
   if (input->pointer().down) drag += input->pointer().dragDelta.x;
   for (const blz::Pointer& finger : input->touches())
     if (finger.down && finger.id != input->pointer().id) drag += finger.dragDelta.x;
+  // The cannon's keys (Q and E) and never the steering keys, which the lesson must not
+  // teach to mean anything else.
   float keys = 0;
-  for (SDL_Scancode left : {SDL_SCANCODE_LEFT, SDL_SCANCODE_A, SDL_SCANCODE_Q})
-    if (input->keyHeld(left)) keys = -1;
-  for (SDL_Scancode right : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D, SDL_SCANCODE_E})
-    if (input->keyHeld(right)) keys = 1;
+  if (input->actionHeld(blz::ControlAction::CannonLeft)) keys = -1;
+  if (input->actionHeld(blz::ControlAction::CannonRight)) keys = 1;
   return drag + keys * keyPixelsPerSecond * time().delta();
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 // The demo's camera lesson, on its panel: while the panel is up, a finger or the mouse dragged
-// across the screen (or the arrow keys, A and D, Q and E) swings the view round the truck; once
+// across the screen (or the cannon's keys, Q and E) swings the view round the truck; once
 // the drags add up to `swipeNeeded` pixels the lesson is done and the demo controller is told.
 class CameraSwipeLesson : public blz::Behaviour {
  public:

@@ -1,6 +1,7 @@
 #include "tutorial/DemoDrive.h"
 
 #include "missions/TruckHold.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
@@ -18,21 +19,43 @@ void DemoDrive::TapToDrive() {
   blz::setActive(Controls, true);
   truckhold::setDrag(*Truck, truckhold::kFreeDrag);
   truckhold::startEngine(*Truck);
-  say("Drive into the yellow ring ahead");
+  say("Drive up the road and stop in the yellow zone");
+}
+
+void DemoDrive::onFrame() {
+  if (driving_ && inZone_ && Truck) {
+    const auto* vehicle = Truck->component<blz::VehicleController>();
+    if (!vehicle || vehicle->speedKmh() < stoppedKmh) reach();
+    return;
+  }
+  if (!reached_ || lookingAround_ || (Pages && Pages->activeInScene())) return;
+  lookingAround_ = true;
+  blz::setActive(CameraSwipePanel, true);
+  say("Now look around the truck");
 }
 
 void DemoDrive::onTriggerEnter(const blz::Contact& contact) {
-  if (reached_ || !Truck) return;
+  if (isTruck(contact)) inZone_ = true;
+}
+
+void DemoDrive::onTriggerLeave(const blz::Contact& contact) {
+  if (isTruck(contact)) inZone_ = false;
+}
+
+bool DemoDrive::isTruck(const blz::Contact& contact) const {
+  if (!Truck) return false;
   const blz::SceneObject* other = contact.otherBody ? contact.otherBody.get() : contact.other.get();
-  if (!other || (other != Truck.get() && !other->isDescendantOf(*Truck))) return;
+  return other && (other == Truck.get() || other->isDescendantOf(*Truck));
+}
+
+void DemoDrive::reach() {
   reached_ = true;
   driving_ = false;
   truckhold::setDrag(*Truck, truckhold::kLockedDrag);
   truckhold::killEngine(*Truck);
   blz::setActive(Controls, false);
   blz::setActive(HereYouGo, true);
-  blz::setActive(CameraSwipePanel, true);
-  say("Here you go! Now look around the truck");
+  say("Here you go! Parked in the zone, as at a fire");
 }
 
 void DemoDrive::say(const char* objective) {

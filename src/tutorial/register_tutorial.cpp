@@ -8,6 +8,7 @@
 #include "tutorial/Demo.h"
 #include "tutorial/DemoController.h"
 #include "tutorial/DemoDrive.h"
+#include "tutorial/LessonPage.h"
 #include "tutorial/MiniMap.h"
 #include "tutorial/RobotTutorial.h"
 #include "tutorial/StartOfTheGame.h"
@@ -50,8 +51,21 @@ void registerTutorialTypes() {
       .field("Controls", &DemoDrive::Controls)
       .field("HereYouGo", &DemoDrive::HereYouGo)
       .field("CameraSwipePanel", &DemoDrive::CameraSwipePanel)
+      .field("Pages", &DemoDrive::Pages)
       .field("Objective", &DemoDrive::Objective)
+      .field("stoppedKmh", &DemoDrive::stoppedKmh)
       .op("TapToDrive", &DemoDrive::TapToDrive);
+  r.enumeration<LessonAction>("LessonAction", {{"Read", LessonAction::Read},
+                                               {"Drive", LessonAction::Drive},
+                                               {"Steer", LessonAction::Steer},
+                                               {"Brake", LessonAction::Brake},
+                                               {"StopInZone", LessonAction::StopInZone}});
+  r.component<LessonPage>("LessonPage")
+      .field("action", &LessonPage::action)
+      .field("Pages", &LessonPage::Pages)
+      .field("Truck", &LessonPage::Truck)
+      .field("Zone", &LessonPage::Zone)
+      .field("holdSeconds", &LessonPage::holdSeconds);
   using L = CameraSwipeLesson;
   r.component<L>("CameraSwipeLesson")
       .field("Camera", &L::Camera)

@@ -41,16 +41,31 @@ class DemoScenario : public ::testing::Test {
   blz::SceneObject& truck() { return run.object("DemoGame/DemoTruck"); }
   float drag() { return truck().component<blz::RigidBody>()->drag; }
 
-  // The tap button 3 s in, then the truck put down rolling into the ring.
-  void driveIntoTheRing() {
+  void startTheEngine() {
     ASSERT_TRUE(run.until([&] { return run.onScreen(kHud + "/TapBtn"); }, 3.5));
     tap(kHud + "/TapBtn");
-    const glm::vec3 ring = run.object("DemoGame/Goal").position();
-    truck().setPose(ring + glm::vec3(0, 0.4f, 6), truck().localRotation());
-    truck().component<blz::RigidBody>()->setVelocity({0, 0, -6});
-    ASSERT_TRUE(
-        run.until([&] { return run.component<game::DemoDrive>("DemoGame/Goal").reached(); }, 3));
   }
+  // The truck put down rolling slowly into the yellow zone, where it comes to a stop.
+  void stopInTheZone() {
+    const glm::vec3 zone = run.object("DemoGame/Goal").position();
+    truck().setPose(zone + glm::vec3(0, 0.4f, 4), truck().localRotation());
+    truck().component<blz::RigidBody>()->setVelocity({0, 0, -1.5f});
+    ASSERT_TRUE(
+        run.until([&] { return run.component<game::DemoDrive>("DemoGame/Goal").reached(); }, 4));
+  }
+  void driveIntoTheZone() {
+    startTheEngine();
+    stopInTheZone();
+  }
+  std::string page(int number) const { return kHud + "/Pages/Page" + std::to_string(number); }
+  // NEXT on each page from `first` on, to the last.
+  void readThePages(int first) {
+    for (int number = first; number <= kPages; ++number) {
+      ASSERT_TRUE(run.until([&] { return run.onScreen(page(number)); }, 1.5)) << number;
+      tap(page(number) + "/Next");
+    }
+  }
+  static constexpr int kPages = 7;
   // A finger dragged to and fro across the middle of the screen until `done`.
   bool swipeUntil(const std::function<bool()>& done) {
     auto& input = run.engine().service<blz::Input>();
@@ -85,20 +100,28 @@ TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
       << "no banner over the demo";
   EXPECT_GE(drag(), 10) << "the truck waits for the tap";
 
-  // The pages, one a tap.
+  // A lesson whose action the player has done moves on by itself; the others wait for NEXT.
   run.seconds(1.1);
-  for (int page = 1; page <= 3; ++page) {
-    const std::string path = kHud + "/Pages/Page" + std::to_string(page);
-    ASSERT_TRUE(run.onScreen(path)) << page;
-    tap(path + "/Next");
-  }
+  ASSERT_TRUE(run.onScreen(page(1)));
+  startTheEngine();
+  auto& input = run.engine().service<blz::Input>();
+  input.injectKey(SDL_SCANCODE_W, true);
+  EXPECT_TRUE(run.until([&] { return run.onScreen(page(2)); }, 5)) << "driven off: on to steering";
+  input.injectKey(SDL_SCANCODE_W, false);
+  run.seconds(1);
+  EXPECT_TRUE(run.onScreen(page(2))) << "steering waits to be done or read";
+  tap(page(2) + "/Next");
+  tap(page(3) + "/Next");
+  ASSERT_TRUE(run.onScreen(page(4)));
+  stopInTheZone();
+  EXPECT_GE(drag(), 100) << "held in the zone";
+  EXPECT_TRUE(run.onScreen(kHud + "/HereYouGo"));
+  EXPECT_TRUE(run.until([&] { return run.onScreen(page(5)); }, 1)) << "parked: on to aiming";
+  EXPECT_FALSE(run.active(kHud + "/CameraSwipe")) << "the look round waits for the pages";
+  readThePages(5);
   EXPECT_FALSE(run.active(kHud + "/Pages"));
   EXPECT_EQ(run.pref(game::keys::kDemo), 1) << "the pages read count as the demo seen";
-
-  driveIntoTheRing();
-  EXPECT_GE(drag(), 100) << "held in the ring";
-  EXPECT_TRUE(run.onScreen(kHud + "/HereYouGo"));
-  ASSERT_TRUE(run.onScreen(kHud + "/CameraSwipe/Card"));
+  ASSERT_TRUE(run.until([&] { return run.onScreen(kHud + "/CameraSwipe/Card"); }, 0.5));
   const glm::vec3 before = run.object("DemoGame/Camera").position();
   ASSERT_TRUE(swipeUntil([&] { return run.active(kPopup); })) << "the swipe never ended the lesson";
   EXPECT_GT(glm::distance(before, run.object("DemoGame/Camera").position()), 3) << "the view swung";
@@ -116,7 +139,8 @@ TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
 }
 
 TEST_F(DemoScenario, SkippingTheSwipeStillEndsItAndRetryPlaysTheDemoAgain) {
-  driveIntoTheRing();
+  driveIntoTheZone();
+  readThePages(1);
   tap(kHud + "/CameraSwipe/Card/Skip");
   run.seconds(1.1);
   ASSERT_TRUE(run.onScreen(kPopup + "/Card/Retry"));
@@ -132,7 +156,8 @@ TEST_F(DemoScenario, SkippingTheSwipeStillEndsItAndRetryPlaysTheDemoAgain) {
 // promises no reward, as the game pays none.
 TEST_F(DemoScenario, ThePopupsTrailerPlaysARewardedHouseAdThatPaysNothing) {
   const int cash = run.pref(game::keys::kCash);
-  driveIntoTheRing();
+  driveIntoTheZone();
+  readThePages(1);
   tap(kHud + "/CameraSwipe/Card/Skip");
   ASSERT_TRUE(run.until([&] { return run.onScreen(kPopup + "/Card/Trailer"); }, 2));
   auto& ads = run.engine().service<blz::AdNetwork>();

@@ -1,6 +1,7 @@
 """The first-run demo of the gameplay scene (content/templates/DemoGame.json): a short guided
-drive out of the fire station with its own HUD, the tap button that starts the engine, three
-lesson pages, the goal ring with its "here you go", the camera-swipe lesson and the popup whose
+drive out of the fire station with its own HUD, the tap button that starts the engine, the
+lesson pages (each action lesson moves on once the player has done it), the yellow zone with
+its "here you go", the camera-swipe lesson and the popup whose
 next button goes on to the game and whose retry plays the demo again.
 
 Paths inside are from the demo's own root (the template's)."""
@@ -34,26 +35,41 @@ PATHS = {
 START = levels.STATION_BAYS[0]
 GOAL_POINT = (START[0], 0.0, START[1] - 56.0)
 
+# (title, text, what the player does to move on by himself; NEXT always does)
 PAGE_TEXTS = [
-    ("1 / 3  DRIVE", "Hold \u25b2 GO, W or the up arrow to drive forward."),
-    ("2 / 3  STEER", "Turn the wheel, or hold A and D (the left and right arrows) to steer."),
-    ("3 / 3  BRAKE", "\u25bc BRAKE, S or the down arrow slows the truck; held while standing, it reverses."),
+    ("1 / 7  DRIVE", "Tap START THE ENGINE, then hold \u25b2 GO, W or the up arrow to drive forward.",
+     "Drive"),
+    ("2 / 7  STEER", "Turn the wheel, or hold A and D (the left and right arrows) to steer.", "Steer"),
+    ("3 / 7  BRAKE", "\u25bc BRAKE, S or the down arrow slows the truck; held while standing, it reverses.",
+     "Brake"),
+    ("4 / 7  PARK", "At every fire, stop in its yellow zone and stand still: the bar fills and the truck "
+                    "parks itself. Try it in the zone ahead.", "StopInZone"),
+    ("5 / 7  AIM", "Parked at a fire, turn the water cannon onto the flames: drag across the aiming pad at "
+                   "the bottom, or hold Q and E. Keep the jet on each fire until it is out.", "Read"),
+    ("6 / 7  HEARTS", "Barriers, burning debris, fuel spills and oncoming traffic cost a heart \u2665. Lose "
+                      "all three, or run out of time, and the level is lost.", "Read"),
+    ("7 / 7  RESET AND VIEWS", "Stuck? RESET (when the truck is slow) puts it back on the road. Press C or "
+                               "VIEW to change the view.", "Read"),
 ]
 
 
-def page(index, title, body):
+def page(index, title, body, action):
     last = index == len(PAGE_TEXTS) - 1
-    return panel(f"Page{index + 1}", stretch(), CARD, active=False, children=[
-        label("Title", title, layout(18, 12, 360, 30, anchor=(0, 0)), 22, YELLOW, bold=True, align="Left"),
-        label("Text", body, layout(18, 48, 364, 84, anchor=(0, 0)), 21, "#ffffff", align="Left", valign="Top"),
+    out = panel(f"Page{index + 1}", stretch(), CARD, active=False, children=[
+        label("Title", title, layout(18, 12, 380, 30, anchor=(0, 0)), 22, YELLOW, bold=True, align="Left"),
+        label("Text", body, layout(18, 48, 384, 110, anchor=(0, 0)), 20, "#ffffff", align="Left", valign="Top"),
         button("Next", layout(-16, -14, 150, 50, anchor=(1, 1)), "GOT IT" if last else "NEXT",
                binding(PAGES, "OnDemo"), GREEN, 22),
     ])
+    if action != "Read":
+        out["components"].append({"type": "LessonPage", "action": action, "Pages": PAGES, "Truck": TRUCK,
+                                  "Zone": DRIVE})
+    return out
 
 
 def pages():
-    return ui("Pages", layout(20, 150, 400, 200, anchor=(0, 0)), active=False,
-              children=[page(i, title, body) for i, (title, body) in enumerate(PAGE_TEXTS)])
+    return ui("Pages", layout(20, 140, 420, 230, anchor=(0, 0)), active=False,
+              children=[page(i, title, body, action) for i, (title, body, action) in enumerate(PAGE_TEXTS)])
 
 
 def camera_swipe():
@@ -64,7 +80,7 @@ def camera_swipe():
     card = panel("Card", layout(0, -40, 620, 210, anchor=(0.5, 1)), PANEL, [
         label("Title", "\u25c0  SWIPE TO LOOK AROUND  \u25b6", layout(0, 14, 580, 34, anchor=(0.5, 0)), 26, YELLOW,
               bold=True),
-        label("Text", "Drag across the screen, or hold the left and right arrows,\nto swing the view round your truck.",
+        label("Text", "Drag across the screen, or hold Q and E,\nto swing the view round your truck.",
               layout(0, 56, 580, 52, anchor=(0.5, 0)), 20, "#ffffff"),
         bar,
         button("Skip", layout(0, -12, 150, 44, anchor=(0.5, 1)), "SKIP", binding(DEMO_CONTROLLER, "HereYouGoCall"),
@@ -83,10 +99,11 @@ def demo_hud():
         panel("Objective", layout(0, 72, 720, 48, anchor=(0.5, 0)), PANEL, [
             label("Text", "", stretch(), 24, "#ffffff", bold=True)]),
         pages(),
-        button("TapBtn", layout(0, 110, 360, 96), "\u25b6  TAP TO DRIVE", binding(DRIVE, "TapToDrive"), ORANGE, 34,
-               active=False),
-        panel("HereYouGo", layout(0, 140, 460, 84, anchor=(0.5, 0)), "#2fb35ae6", [
-            label("Text", "HERE YOU GO!", stretch(), 46, "#ffffff", bold=True)], active=False),
+        # Where the GO pedal comes up once the engine runs, clear of the truck.
+        button("TapBtn", layout(-30, -30, 330, 96, anchor=(1, 1)), "\u25b6  START THE ENGINE",
+               binding(DRIVE, "TapToDrive"), ORANGE, 28, active=False),
+        hud.hidden_after(panel("HereYouGo", layout(0, 140, 460, 84, anchor=(0.5, 0)), "#2fb35ae6", [
+            label("Text", "HERE YOU GO!", stretch(), 46, "#ffffff", bold=True)], active=False), 2.5),
         camera_swipe(),
     ])
     return canvas("Hud", 10, [screen])
@@ -108,17 +125,19 @@ def popup():
 
 
 def goal():
-    """A glowing ring on the road; rolling into it ends the drive."""
-    posts = [shape(f"Post{i}", (x, 1.5, z), (0.4, 3.0, 0.4), YELLOW, emission="#6a5200")
-             for i, (x, z) in enumerate(((-3.2, -3.2), (3.2, -3.2), (-3.2, 3.2), (3.2, 3.2)))]
+    """A yellow zone on the road painted as the levels' parking zones are; standing still in it
+    ends the drive."""
+    along, across = 16.0, 5.6
+    posts = [shape(f"Post{i}", (x * across / 2, 0.6, z * along / 2), (0.25, 1.2, 0.25), YELLOW, "Cylinder",
+                   emission="#806000")
+             for i, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
     return obj(GOAL, GOAL_POINT, components=[
-        box_collider((6.0, 3.0, 6.0), (0, 1.5, 0), trigger=True),
+        box_collider((across, 3.0, along), (0, 1.5, 0), trigger=True),
         {"type": "DemoDrive", "Truck": TRUCK, "TapBtn": PATHS["tap"], "Controls": PATHS["controls"],
-         "HereYouGo": PATHS["here_you_go"], "CameraSwipePanel": PATHS["swipe"],
+         "HereYouGo": PATHS["here_you_go"], "CameraSwipePanel": PATHS["swipe"], "Pages": PATHS["pages"],
          "Objective": PATHS["objective"] + ":Text"},
     ], children=[
-        shape("Ring", (0, 0.04, 0), (7.0, 0.04, 7.0), "#ffcf1a88", "Cylinder", emission="#806000", blend="Alpha"),
-        shape("Centre", (0, 0.05, 0), (4.6, 0.04, 4.6), "#3a3d42", "Cylinder"),
+        shape("Floor", (0, 0.03, 0), (across, 0.03, along), "#ffcf1a66", blend="Alpha", emission="#3a2e00"),
     ] + posts)
 
 

@@ -1,0 +1,52 @@
+#include "tutorial/LessonPage.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/vehicle/VehicleController.h"
+#include "tutorial/Demo.h"
+#include "tutorial/DemoDrive.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDrivingKmh = 8;    // fast enough to have driven off
+constexpr float kRollingKmh = 3;    // steering and braking count while the truck rolls
+constexpr float kFirmInput = 0.5f;  // a deliberate steer or brake, not a touch
+
+}  // namespace
+
+void LessonPage::onEnable() {
+  doneFor_ = 0;
+  moved_ = false;
+}
+
+void LessonPage::onFrame() {
+  if (moved_ || action == LessonAction::Read || !Pages) return;
+  doneFor_ = doing() ? doneFor_ + static_cast<float>(time().delta()) : 0;
+  if (doneFor_ < holdSeconds) return;
+  moved_ = true;
+  Pages->OnDemo();
+}
+
+bool LessonPage::doing() const {
+  if (action == LessonAction::StopInZone) return Zone && Zone->reached();
+  const auto* vehicle = Truck ? Truck->component<blz::VehicleController>() : nullptr;
+  if (!vehicle) return false;
+  const blz::VehicleInput& input = vehicle->lastInput();
+  const float speed = vehicle->speedKmh();
+  switch (action) {
+    case LessonAction::Drive:
+      return input.throttle > 0 && speed > kDrivingKmh;
+    case LessonAction::Steer:
+      return std::abs(input.steer) > kFirmInput && speed > kRollingKmh;
+    case LessonAction::Brake:
+      return input.brake > kFirmInput && speed > kRollingKmh;
+    default:
+      return false;
+  }
+}
+
+}  // namespace game
