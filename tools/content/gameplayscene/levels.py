@@ -82,7 +82,7 @@ LEVELS = [
     Level("Car fire", "Yellow_Truck", 90, STATION_BAYS[1], 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
-                road_z(-90, -45, -1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
+                road_z(-90, -45, 1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
                 approach="AC")],
           hazards=[hazard("car", "x", 0, -40, 4.8), hazard("barrier", "x", 0, -70, -4.6)]),
     Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
