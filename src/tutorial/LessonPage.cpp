@@ -32,7 +32,8 @@ void LessonPage::onFrame() {
 }
 
 bool LessonPage::doing() const {
-  if (action == LessonAction::StopInZone) return Zone && Zone->reached();
+  // A player who has already stopped in the zone has driven, steered and braked his way there.
+  if (Zone && Zone->reached()) return true;
   const auto* vehicle = Truck ? Truck->component<blz::VehicleController>() : nullptr;
   if (!vehicle) return false;
   const blz::VehicleInput& input = vehicle->lastInput();

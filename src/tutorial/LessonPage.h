@@ -17,7 +17,8 @@ enum class LessonAction { Read, Drive, Steer, Brake, StopInZone };
 
 // On a page of the demo: once the player has done what the page teaches (driven, steered,
 // braked, stopped in the zone) for `holdSeconds`, the pages move on by themselves, as the
-// page's NEXT button would.
+// page's NEXT button would. Once the truck stands in the zone, every action lesson counts as
+// done.
 class LessonPage : public blz::Behaviour {
  public:
   LessonAction action = LessonAction::Read;

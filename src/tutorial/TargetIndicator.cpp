@@ -103,6 +103,11 @@ TargetIndicator::OnScreen TargetIndicator::place(const blz::Camera& camera, cons
     return {at, {0, 1}};
   glm::vec2 direction{0, 1};
   if (ahead) {
+    // Just beyond an edge, the pointer stands on that edge beside the target; further out it
+    // runs along the edge towards the corner the target lies past.
+    const glm::vec2 onEdge = glm::clamp(at, low, high);
+    direction = at - onEdge;
+    if (glm::length(direction) > 1e-3f) return {onEdge, glm::normalize(direction)};
     direction = at - size * 0.5f;
   } else {
     // Behind the camera the projection is no guide: the pointer turns as a compass would,

@@ -89,18 +89,29 @@ TEST_F(HudLayout, TheSteeringWheelTurnsInPlace) {
   }
 }
 
-// The map's truck marker stands where the truck is, north up, and turns with it.
-TEST_F(HudLayout, TheMapsMarkerFollowsTheTruck) {
+// The map keeps the truck's marker in its middle, north up and turned with the truck, and
+// slides the city under it; the incident beyond its edge sits on the edge, pointing.
+TEST_F(HudLayout, TheMapFollowsTheTruck) {
   start(1);
   answerTheCall();
+  const glm::vec2 fire(45, 11);  // level 1's kitchen fire
   truck().setPose({40, 0.3f, -60}, blz::quatFromEuler({0, 90, 0}));
   run.frames(1);
   const blz::SceneObject& marker = run.object(ui("Map/Truck"));
-  const glm::vec2 at = marker.component<blz::RectLayout>()->anchoredPosition;
-  EXPECT_NEAR(at.x, (truck().position().x + 200) * 0.5f, 0.5f);
-  EXPECT_NEAR(at.y, (truck().position().z + 200) * 0.5f, 0.5f);
+  EXPECT_EQ(marker.component<blz::RectLayout>()->anchoredPosition, glm::vec2(100, 100));
   // Turned left to face west, the marker (an arrow picture pointing east) turns half round.
   EXPECT_NEAR(std::abs(marker.localEulerAngles().z), 180, 1.0f);
+  const blz::SceneObject& incident = run.object(ui("Map/Incident1"));
+  const auto at = [&] { return incident.component<blz::RectLayout>()->anchoredPosition; };
+  const glm::vec2 offset = fire - glm::vec2(truck().position().x, truck().position().z);
+  EXPECT_NEAR(at().x, 100 + offset.x, 0.5f);
+  EXPECT_NEAR(at().y, 100 + offset.y, 0.5f);
+  EXPECT_EQ(incident.findChild("Pointer")->localScale().x, 0) << "on the map: no pointer";
+
+  truck().setPose({40, 0.3f, -200}, blz::quatFromEuler({0, 90, 0}));
+  run.frames(1);
+  EXPECT_NEAR(at().y, 200 - 22, 0.5f) << "beyond the bottom edge: on it";
+  EXPECT_GT(incident.findChild("Pointer")->localScale().x, 0);
 }
 
 }  // namespace

@@ -154,10 +154,11 @@ def hud():
             label("Text", "NEXT WAVE INCOMING!", layout(0, -8, 400, 30), 24, "#ffffff", bold=True),
             label("Kills", "0 / 0", layout(0, 14, 400, 22), 18, "#dbe8ff"),
         ], active=False),
-        # Each fire that goes out says so, and how many still burn.
-        panel("FireOut", layout(0, 196, 360, 78, anchor=(0.5, 0)), "#2fb35ae6", [
-            label("Text", "FIRE OUT!", layout(0, 8, 340, 38, anchor=(0.5, 0)), 32, "#ffffff", bold=True),
-            label("Count", "", layout(0, -6, 340, 24, anchor=(0.5, 1)), 19, "#e6ffec", bold=True),
+        # Each fire that goes out says so, and how many still burn: at the left, clear of the
+        # cross-hair and the flames the cannon view looks at.
+        panel("FireOut", layout(18, 150, 300, 78, anchor=(0, 0)), "#2fb35ae6", [
+            label("Text", "FIRE OUT!", layout(0, 8, 280, 38, anchor=(0.5, 0)), 32, "#ffffff", bold=True),
+            label("Count", "", layout(0, -6, 280, 24, anchor=(0.5, 1)), 19, "#e6ffec", bold=True),
         ], active=False),
         # Shown for two seconds each time a third kill earns it.
         hidden_after(panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
