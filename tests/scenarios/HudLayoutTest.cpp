@@ -110,7 +110,7 @@ TEST_F(HudLayout, TheMapFollowsTheTruck) {
 
   truck().setPose({40, 0.3f, -200}, blz::quatFromEuler({0, 90, 0}));
   run.frames(1);
-  EXPECT_NEAR(at().y, 200 - 22, 0.5f) << "beyond the bottom edge: on it";
+  EXPECT_NEAR(at().y, 200 - 26, 0.5f) << "beyond the bottom edge: on it";
   EXPECT_GT(incident.findChild("Pointer")->localScale().x, 0);
 }
 

@@ -227,13 +227,13 @@ def city_map(level, index):
         x, _, z = task.site.point(FIRE_LATERAL, 0)
         incidents_on_map.append(map_mark(f"Incident{t + 1}", x, z, 22, RED, "Circle", [
             label("Number", str(t + 1) if len(level.tasks) > 1 else "!", stretch(), 15, "#ffffff", bold=True),
-            ui("Pointer", layout(0, 0, 12, 14), [image(RED, "Arrow", hit=False)], scale=[0, 0, 1])]))
+            ui("Pointer", layout(0, 0, 14, 16), [image("#ffffff", "Arrow", hit=False)], scale=[0, 0, 1])]))
     centre = MAP_SIZE / 2
     truck = ui("Truck", layout(centre, centre, 22, 22, anchor=(0, 0), pivot=(0.5, 0.5)),
                [image("#ffffff", "Arrow", hit=False)],
                [ui("Core", layout(0, 2, 12, 12), [image(YELLOW, "Arrow", hit=False)])])
     live = {"type": "MiniMap", "marker": f"{path}/Truck", "originX": MAP_ORIGIN, "originZ": MAP_ORIGIN,
-            "pixelsPerMetre": MAP_SCALE, "edgeInset": 22,
+            "pixelsPerMetre": MAP_SCALE, "edgeInset": 26,
             "roads": [f"{path}/{r['name']}" for r in roads + [station]],
             "marks": [f"{path}/{m['name']}" for m in incidents_on_map]}
     return ui("Map", layout(18, 214, MAP_SIZE, MAP_SIZE, anchor=(0, 0)),
