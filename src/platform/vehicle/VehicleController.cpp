@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryFilter.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/DeviceDriving.h"
 #include "platform/vehicle/DriveCanvas.h"
@@ -28,6 +29,10 @@ constexpr float kHoldSpeed = 0.3f;     // m/s: nobody driving, the brakes hold t
 constexpr float kEngineFade = 0.15f;   // the last share of top speed over which the engine fades
 constexpr float kLyingUpright = 0.5f;  // up axis 60 degrees or more from the sky: on its side
 constexpr float kSpringReserve = 3;    // strongest spring force, in static loads per wheel
+constexpr float kPushingThrottle = 0.3f;
+constexpr float kHeldDrag = 1;             // the missions hold a truck with drag 10 or 100
+constexpr float kBackOffRayHeight = 1.2f;  // above the origin: over kerbs, into what it hit
+constexpr float kBackOffClearance = 0.5f;  // kept between the truck's end and what is behind
 
 float toward(float value, float target, float maxStep) {
   return value + std::clamp(target - value, -maxStep, maxStep);
@@ -123,6 +128,7 @@ void VehicleController::onPhysicsStep() {
   drive(lastInput_, step);
   vehicle_->advance(step);
   if (autoRecover) watchForRecovery(step);
+  if (freeWhenStuck) watchForStuck(step);
 }
 
 void VehicleController::onLateFrame() {
@@ -212,6 +218,7 @@ void VehicleController::drive(const VehicleInput& input, float step) {
     throttle = 0;
   }
   if (brakes > 0 || input.handbrake) throttle = 0;
+  throttle_ = throttle;
 
   const float limit = (throttle >= 0 ? topSpeedKmh : reverseTopSpeedKmh) / 3.6f;
   const float fade = std::clamp((limit - std::abs(v)) / (kEngineFade * limit), 0.0f, 1.0f);
@@ -241,7 +248,8 @@ void VehicleController::drive(const VehicleInput& input, float step) {
 
 float VehicleController::lockDegreesAt(float speed) const {
   const float ratio = std::abs(speed) * 3.6f / std::max(1.0f, steerHalfSpeedKmh);
-  return steerAngleAtTopSpeed + (steerAngle - steerAngleAtTopSpeed) / (1 + ratio * ratio);
+  const float squared = ratio * ratio;
+  return steerAngleAtTopSpeed + (steerAngle - steerAngleAtTopSpeed) / (1 + squared * squared);
 }
 
 void VehicleController::watchForRecovery(float step) {
@@ -249,6 +257,37 @@ void VehicleController::watchForRecovery(float step) {
   const bool lying = object().up().y < kLyingUpright && b && glm::length(b->velocity()) < 1;
   lyingFor_ = lying ? lyingFor_ + step : 0;
   if (lyingFor_ >= recoverAfter) recover();
+}
+
+void VehicleController::watchForStuck(float step) {
+  const RigidBody* b = body();
+  const bool pushing = b && b->drag <= kHeldDrag && std::abs(throttle_) > kPushingThrottle &&
+                       std::abs(forwardSpeed()) < kStoppedSpeed && object().up().y > kLyingUpright;
+  pushingFor_ = pushing ? pushingFor_ + step : 0;
+  if (pushingFor_ >= stuckAfter) backOff(throttle_);
+}
+
+void VehicleController::backOff(float throttle) {
+  pushingFor_ = 0;
+  RigidBody* b = body();
+  if (!b) return;
+  glm::vec3 away = object().forward() * (throttle > 0 ? -1.0f : 1.0f);
+  away.y = 0;
+  if (glm::length(away) < 1e-3f) return;
+  away = glm::normalize(away);
+  // From the middle, past the end that leads the way back, to the farthest place it may go.
+  const float end = std::max(std::abs(frontAxle), std::abs(rearAxle)) + 3 * wheelRadius;
+  const glm::vec3 from = object().position() + glm::vec3(0, kBackOffRayHeight, 0);
+  QueryFilter filter;
+  filter.ignoreOwner = b->physicsId();
+  const auto hit = PhysicsWorld::of(engine()).castSegment(
+      from, from + away * (end + backOffMetres + kBackOffClearance), filter);
+  const float room = hit ? hit->distance - end - kBackOffClearance : backOffMetres;
+  const float metres = std::clamp(room, 0.0f, backOffMetres);
+  object().setPosition(object().position() + away * metres);
+  b->setVelocity(glm::vec3(0));
+  b->setAngularVelocity(glm::vec3(0));
+  if (vehicle_) vehicle_->resetSuspension();
 }
 
 void VehicleController::placeWheelModels() {

@@ -67,9 +67,10 @@ class VehicleController : public Behaviour {
   float brakeForce = 90000;       // newtons over all wheels
   float handbrakeForce = 120000;  // newtons over all wheels, Space or the pad's B
   float coastForce = 16000;       // engine braking without throttle: about 2 m/s² on the level
-  // Steering softens with speed: full lock at walking pace, half of the way down to the top
-  // speed's lock at `steerHalfSpeedKmh`.
-  float steerAngle = 32;           // degrees at walking pace
+  // Steering softens with speed: nearly full lock at town speeds, so a junction turns in one
+  // movement, then falling away fast, half of the way down to the top speed's lock at
+  // `steerHalfSpeedKmh`.
+  float steerAngle = 38;           // degrees at walking pace
   float steerAngleAtTopSpeed = 6;  // degrees at top speed
   float steerHalfSpeedKmh = 30;
   float steerSpeed = 2.5f;  // share of full lock per second, turning in
@@ -77,6 +78,12 @@ class VehicleController : public Behaviour {
   // Recovery: lying on its side for this long, nearly still, it is set back on its wheels.
   bool autoRecover = true;
   float recoverAfter = 3;
+  // Pressed against something: standing with the throttle held (either way) for this long, it
+  // is backed off by up to `backOffMetres`, as far as the way behind it is clear. A truck held
+  // by a drag above 1 (the missions' hold) is not stuck.
+  bool freeWhenStuck = true;
+  float stuckAfter = 3;
+  float backOffMetres = 2.5f;
   // Optional: wheel models (front left, front right, rear left, rear right; no colliders on
   // them), placed, steered and spun with the wheels, keeping their own turn; engine sound.
   std::vector<Ref<SceneObject>> wheels;
@@ -119,6 +126,9 @@ class VehicleController : public Behaviour {
 
   // Sets the truck back on its wheels, a little above where it is, heading kept.
   void recover();
+  // Moves the truck away from what it pushes against (the other way from `throttle`'s sign),
+  // by up to `backOffMetres` and never into something; it stands still afterwards.
+  void backOff(float throttle);
 
   // The mobile control mode for the whole run (touch buttons 0, tilt 1, steering wheel 2): not
   // stored, kept across scene loads, and the on-screen controls switch at once when written.
@@ -143,6 +153,7 @@ class VehicleController : public Behaviour {
   VehicleInput gatherInput() const;
   void drive(const VehicleInput& input, float step);
   void watchForRecovery(float step);
+  void watchForStuck(float step);
   void placeWheelModels();
   void updateEngineSound();
 
@@ -156,7 +167,9 @@ class VehicleController : public Behaviour {
   VehicleInput lastInput_;
   std::vector<glm::quat> wheelRest_;  // each wheel model's own turn (a cylinder laid on its side)
   float steer_ = 0;
+  float throttle_ = 0;  // what drove the wheels in the last step, after the brake's reverse
   float lyingFor_ = 0;
+  float pushingFor_ = 0;
 };
 
 }  // namespace blz

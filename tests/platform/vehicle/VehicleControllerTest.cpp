@@ -4,6 +4,7 @@
 
 #include "TruckFixture.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/vehicle/TruckVehicle.h"
 #include "platform/vehicle/VehicleRaycaster.h"
 
 using blz::VehicleController;
@@ -154,7 +155,7 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
     EXPECT_LE(vehicle->forwardSpeed(), 0.3f) << c.how;
     EXPECT_LT(glm::distance(truck->position(), from), c.mostMetres) << c.how;
   }
-  EXPECT_NEAR(vehicle->lockDegreesAt(0), 32, 0.01f);
+  EXPECT_NEAR(vehicle->lockDegreesAt(0), 38, 0.01f);
   EXPECT_LT(vehicle->lockDegreesAt(50 / 3.6f), 14);
   EXPECT_LT(vehicle->lockDegreesAt(25), 9);
 
@@ -169,6 +170,51 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
   if (turned > 180) turned = 360 - turned;
   EXPECT_LT(turned, 55) << "degrees in the first second of a full-lock turn at 50 km/h";
   EXPECT_GT(turned, 15);
+}
+
+// A town junction: roads 12 m wide crossing at the origin, pavement in the four corners. From
+// the middle of its lane at 20 km/h, the truck turns right in one movement of the wheel, which
+// reaches full lock within 0.4 s, and no corner of it crosses a kerb.
+TEST_F(VehicleControllerTest, TakesARightAngleCornerAtTwentyWithoutMountingThePavement) {
+  constexpr float kRoadHalfWidth = 6;
+  const auto onPavement = [&] {
+    for (float x : {-1.25f, 1.25f})
+      for (float z : {-3.97f, 3.6f}) {
+        const glm::vec3 corner = truck->transformPoint(glm::vec3(x, 0, z));
+        if (std::abs(corner.x) > kRoadHalfWidth && std::abs(corner.z) > kRoadHalfWidth) return true;
+      }
+    return false;
+  };
+  const auto holdTwenty = [&](float steer) {
+    const float kmh = vehicle->speedKmh();
+    drive(kmh < 19.5f ? 0.5f : 0, steer, kmh > 21 ? 0.5f : 0);
+  };
+  truck->setPosition(glm::vec3(3, 0, 60));  // heading -z, the right-hand lane
+  seconds(1);
+  while (truck->position().z > 8) {
+    holdTwenty(0);
+    engine.runFrame();
+    ASSERT_FALSE(onPavement());
+  }
+  EXPECT_NEAR(vehicle->speedKmh(), 20, 2);
+  bool fullLockSoon = false;
+  for (int frame = 0; truck->forward().x < 0.97f; ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the truck never came round";
+    holdTwenty(1);
+    engine.runFrame();
+    if (frame == 24)  // 0.4 s
+      fullLockSoon = std::abs(glm::degrees(vehicle->bulletVehicle()->getSteeringValue(0))) >=
+                     vehicle->lockDegreesAt(vehicle->forwardSpeed()) - 0.01f;
+    ASSERT_FALSE(onPavement()) << "at " << truck->position().x << ", " << truck->position().z;
+  }
+  EXPECT_TRUE(fullLockSoon);
+  for (int frame = 0; frame < 120; ++frame) {
+    holdTwenty(0);
+    engine.runFrame();
+    ASSERT_FALSE(onPavement());
+  }
+  EXPECT_GT(truck->position().x, 15);
+  EXPECT_LT(std::abs(truck->position().z), kRoadHalfWidth - 1.25f);
 }
 
 TEST_F(VehicleControllerTest, DragHoldsAndReleasesADrivingTruck) {
@@ -209,6 +255,40 @@ TEST_F(VehicleControllerTest, SteersTheRightWayAndStaysOnItsWheelsInAHardTurn) {
   drive(0, -1);
   seconds(3);
   EXPECT_GT(truck->up().y, 0.9f);
+}
+
+// Driven into a wall and held there, it is backed off after 3 s; with a second wall close
+// behind, only as far as the way is clear; held by the missions' drag it is left alone.
+TEST_F(VehicleControllerTest, AStuckTruckIsBackedOffAsFarAsTheWayIsClear) {
+  const auto driveIntoTheWall = [&] {
+    drive(1);
+    for (int frame = 0; frame < 60 * 10; ++frame, engine.runFrame())
+      if (frame > 30 && vehicle->speedKmh() < 0.5f) break;
+    return truck->position().z;
+  };
+  box("Wall", glm::vec3(0, 2, -12), glm::vec3(20, 4, 1));
+  seconds(1);
+  const float against = driveIntoTheWall();
+  constexpr float kHalfLength = 3.25f;  // the fixture's hull
+  EXPECT_NEAR(against, -11.5f + kHalfLength, 0.5f) << "its nose at the wall";
+  seconds(2.5);
+  EXPECT_NEAR(truck->position().z, against, 0.1f) << "still pushing";
+  seconds(0.6);
+  const float freed = truck->position().z;
+  EXPECT_NEAR(freed, against + 2.5f, 0.2f);
+
+  const float wallBehind = freed + kHalfLength + 0.5f;  // its face, behind the truck's tail
+  box("WallBehind", glm::vec3(0, 2, wallBehind + 0.5f), glm::vec3(20, 4, 1));
+  const float againstAgain = driveIntoTheWall();
+  seconds(3.1);
+  const float backedTo = truck->position().z;
+  EXPECT_GT(backedTo, againstAgain + 0.5f);
+  EXPECT_LT(backedTo + kHalfLength, wallBehind - 0.3f) << "never into the wall behind";
+
+  drive(1);
+  body->drag = 100;  // held by the missions: not stuck
+  seconds(5);
+  EXPECT_NEAR(truck->position().z, backedTo, 0.5f);
 }
 
 TEST_F(VehicleControllerTest, ATruckOnItsSideIsSetBackOnItsWheels) {
