@@ -41,10 +41,26 @@ glm::vec3 DriveCamera::easedHeading(const glm::vec3& wanted, float seconds) cons
   return {std::sin(yaw), 0, std::cos(yaw)};
 }
 
+// Leans the look into a turn, smoothly: the rate of turn from frame to frame is noisy.
+glm::vec3 DriveCamera::lookDirection(const glm::vec3& truckHeading, float seconds) {
+  float turned =
+      std::atan2(truckHeading.x, truckHeading.z) - std::atan2(truckHeading_.x, truckHeading_.z);
+  turned = std::remainder(turned, 2 * glm::pi<float>());
+  truckHeading_ = truckHeading;
+  const float maxLean = glm::radians(maxLeanDegrees);
+  const float wanted =
+      seconds > 0 ? std::clamp(turned / seconds * turnLeadSeconds, -maxLean, maxLean) : lean_;
+  lean_ += (wanted - lean_) * ease(turnSharpness, seconds);
+  const float yaw = std::atan2(heading_.x, heading_.z) + lean_;
+  return {std::sin(yaw), 0, std::cos(yaw)};
+}
+
 void DriveCamera::snap() {
   SceneObject* truck = followed();
   if (!truck) return;
   heading_ = headingOf(*truck);
+  truckHeading_ = heading_;
+  lean_ = 0;
   const glm::vec3 at = truck->position();
   object().setPosition(at - heading_ * distance + glm::vec3(0, height, 0));
   object().lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
@@ -79,7 +95,8 @@ void DriveCamera::onLateFrame() {
   const glm::vec3 eased = self.position() - shakeOffset();
   shakeLeft_ = std::max(0.0f, shakeLeft_ - time().unscaledDelta());
   self.setPosition(eased + (place - eased) * ease(followSharpness, dt) + shakeOffset());
-  self.lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
+  const glm::vec3 look = lookDirection(headingOf(*truck), dt);
+  self.lookAt(at + look * lookAhead + glm::vec3(0, lookHeight, 0));
 }
 
 }  // namespace blz

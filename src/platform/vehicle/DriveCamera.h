@@ -22,6 +22,10 @@ class DriveCamera : public Behaviour {
   float turnSharpness = 3;    // 1/s: how quickly it swings round when the truck turns
   float maxLagDegrees = 20;   // it never falls further behind the truck's heading, so it stays calm
                               // in a turn instead of swinging out wide
+  // In a turn it looks where the truck is turning to: its heading `turnLeadSeconds` ahead at
+  // the present rate of turn, at most `maxLeanDegrees` off the truck's heading.
+  float turnLeadSeconds = 0.6f;
+  float maxLeanDegrees = 18;
 
   // Puts the camera at its place behind the truck at once.
   void snap();
@@ -35,10 +39,13 @@ class DriveCamera : public Behaviour {
   SceneObject* followed() const;
   glm::vec3 headingOf(const SceneObject& truck) const;
   glm::vec3 easedHeading(const glm::vec3& wanted, float seconds) const;
+  glm::vec3 lookDirection(const glm::vec3& truckHeading, float seconds);
 
   glm::vec3 shakeOffset() const;
 
   glm::vec3 heading_{0, 0, -1};
+  glm::vec3 truckHeading_{0, 0, -1};  // the truck's, a frame ago
+  float lean_ = 0;                    // radians, eased
   float shakeMetres_ = 0;
   float shakeSeconds_ = 0;
   float shakeLeft_ = 0;

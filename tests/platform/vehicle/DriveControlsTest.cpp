@@ -150,6 +150,16 @@ TEST_F(DriveControlsTest, TheDriveCameraFollowsFromBehindAndAbove) {
   const glm::vec3 ahead = truck.position() + truck.forward() * 7.0f + glm::vec3(0, 1, 0);
   EXPECT_GT(glm::dot(camera.forward(), glm::normalize(ahead - camera.position())), 0.98f);
 
+  // In a steady right turn it looks into the turn, to the right of the truck ahead of it.
+  vehicle->setBotInput({0.4f, 0, 1, false});
+  engine.runFor(4);
+  glm::vec3 toTruck = truck.position() - camera.position();
+  toTruck = glm::normalize(glm::vec3(toTruck.x, 0, toTruck.z));
+  const glm::vec3 rightOfTruck(-toTruck.z, 0, toTruck.x);
+  EXPECT_GT(glm::dot(camera.forward(), rightOfTruck), std::sin(glm::radians(5.0f)));
+  vehicle->setBotInput({0, 0, 0, true});
+  engine.runFor(5);
+
   // A shake moves the view and dies away.
   const glm::vec3 still = camera.position();
   camera.component<blz::DriveCamera>()->shake(0.35f, 0.45f);
