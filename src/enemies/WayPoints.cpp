@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace game {
 
@@ -24,9 +25,29 @@ void WayPoints::onFrame() {
   }
   const glm::vec3 target = current->position();
   if (glm::distance(target, thisTransform->position()) > 0) thisTransform->lookAt(target);
+  if (wayBlocked()) return;
   thisTransform->setPosition(thisTransform->position() +
                              thisTransform->forward() *
                                  (static_cast<float>(speed) * time().delta()));
+}
+
+// At knee, waist and chest height, from just in front of itself (its own collider is not hit).
+bool WayPoints::wayBlocked() const {
+  if (giveWayTo.empty()) return false;
+  auto& physics = blz::PhysicsWorld::of(engine());
+  glm::vec3 ahead = thisTransform->forward();
+  ahead.y = 0;
+  if (glm::length(ahead) < 1e-3f) return false;
+  ahead = glm::normalize(ahead);
+  for (float height : {0.5f, 1.0f, 1.5f}) {
+    const glm::vec3 from =
+        thisTransform->position() + ahead * giveWayRadius + glm::vec3(0, height, 0);
+    const auto hit = physics.raycast(from, ahead, giveWayMetres);
+    if (hit && ((hit->body && hit->body->hasTag(giveWayTo)) ||
+                (hit->object && hit->object->hasTag(giveWayTo))))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace game

@@ -126,7 +126,10 @@ void registerGroundEnemies(blz::TypeRegistry& r) {
       .field("wayPoints", &WayPoints::wayPoints)
       .field("Stop", &WayPoints::Stop)
       .field("rotationSpeed", &WayPoints::rotationSpeed)
-      .field("speed", &WayPoints::speed);
+      .field("speed", &WayPoints::speed)
+      .field("giveWayTo", &WayPoints::giveWayTo)
+      .field("giveWayMetres", &WayPoints::giveWayMetres)
+      .field("giveWayRadius", &WayPoints::giveWayRadius);
   r.component<Point>("Point")
       .field("NextPoint", &Point::NextPoint)
       .field("Parent", &Point::Parent)

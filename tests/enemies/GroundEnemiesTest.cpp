@@ -12,6 +12,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -155,6 +156,29 @@ TEST(WayPoints, LoopsRoundItsRouteAtItsSpeed) {
     if (mover.currentWayPoint() != visits.back()) visits.push_back(mover.currentWayPoint());
   }
   EXPECT_EQ(visits, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+// Told to give way to the truck, a walker waits in front of it while it stands across the way
+// (never walking into it) and walks on once it has gone.
+TEST(WayPoints, GivesWayToTheTruckStandingInItsWay) {
+  MissionRig rig;
+  SceneObject& o = rig.object("Pedestrian");
+  auto& mover = o.addComponent<WayPoints>();
+  mover.speed = 2;
+  mover.giveWayTo = "Player";
+  mover.wayPoints.push_back(&rig.object("Point"));
+  mover.wayPoints.back()->setPosition({0, 0, -20});
+  SceneObject& side = rig.object("Side", true, rig.truck);
+  side.addComponent<blz::BoxCollider>().size = glm::vec3(7, 2.5f, 2.5f);
+  side.setLocalPosition({0, 1.5f, 0});
+  rig.truck->setPosition({0, 0, -8});
+  rig.body->isKinematic = true;  // stands there
+  rig.engine.runFor(6);
+  EXPECT_LT(o.position().z, -3.5f) << "it came up to the truck";
+  EXPECT_GT(o.position().z, -8 + 1.25f + 0.5f) << "and did not walk into it";
+  rig.truck->setPosition({30, 0, -8});
+  rig.engine.runFor(4);
+  EXPECT_LT(o.position().z, -10) << "it walks on";
 }
 
 struct Gunman {
