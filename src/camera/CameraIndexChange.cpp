@@ -1,24 +1,40 @@
 #include "camera/CameraIndexChange.h"
 
+#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
+void CameraIndexChange::onCreate() {
+  showName(false);
+}
+
 void CameraIndexChange::onFirstFrame() {
-  currentCameraIndex = 0;
-  for (int i = 1; i < static_cast<int>(cameras.size()); ++i) setCameraActive(i, false);
+  currentCameraIndex = remembered ? storedIndex() : 0;
+  for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
+    if (i != currentCameraIndex) setCameraActive(i, false);
   if (cameras.empty() || !shown_) return;
-  setCameraActive(0, true);
+  setCameraActive(currentCameraIndex, true);
   reportActive();
 }
 
 void CameraIndexChange::onFrame() {
   const auto* input = engine().findService<blz::Input>();
   if (input && input->actionPressed(blz::ControlAction::ChangeView)) changeCamera();
+  if (nameLeft_ <= 0) return;
+  nameLeft_ -= time().unscaledDelta();
+  if (nameLeft_ <= 0) showName(false);
+}
+
+void CameraIndexChange::changeActive(const blz::Engine& engine) {
+  for (CameraIndexChange* views : engine.findComponents<CameraIndexChange>())
+    if (views->enabled()) views->changeCamera();
 }
 
 void CameraIndexChange::changeCamera() {
@@ -31,6 +47,16 @@ void CameraIndexChange::changeCamera() {
   if (currentCameraIndex >= static_cast<int>(cameras.size())) currentCameraIndex = 0;
   setCameraActive(currentCameraIndex, true);
   reportActive();
+  if (remembered) storeIndex();
+  if (viewName) {
+    const auto index = static_cast<std::size_t>(currentCameraIndex);
+    const auto* camera = cameras[index].get();
+    viewName->setText(index < viewNames.size() ? viewNames[index]
+                      : camera                 ? camera->object().name()
+                                               : std::string());
+    nameLeft_ = nameSeconds;
+    showName(true);
+  }
 }
 
 void CameraIndexChange::showChosen(bool shown) {
@@ -56,6 +82,21 @@ void CameraIndexChange::setCameraActive(int index, bool active) {
   if (index < 0 || index >= static_cast<int>(cameras.size())) return;
   if (auto* camera = cameras[static_cast<std::size_t>(index)].get())
     camera->object().setActive(active);
+}
+
+int CameraIndexChange::storedIndex() const {
+  const auto* prefs = engine().findService<blz::PreferenceStore>();
+  const int stored = prefs ? prefs->readInt(keys::kDrivingView) : 0;
+  return stored >= 0 && stored < static_cast<int>(cameras.size()) ? stored : 0;
+}
+
+void CameraIndexChange::storeIndex() const {
+  if (auto* prefs = engine().findService<blz::PreferenceStore>())
+    prefs->writeInt(keys::kDrivingView, currentCameraIndex);
+}
+
+void CameraIndexChange::showName(bool shown) {
+  if (viewName) viewName->object().setActive(shown);
 }
 
 void CameraIndexChange::reportActive() const {

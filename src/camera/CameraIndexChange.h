@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -9,6 +10,7 @@ namespace blz {
 class Camera;
 class Engine;
 class SceneObject;
+class Text;
 }  // namespace blz
 
 namespace game {
@@ -20,10 +22,20 @@ namespace game {
 class CameraIndexChange : public blz::Behaviour {
  public:
   std::vector<blz::Ref<blz::Camera>> cameras;
+  // The choice is stored ("DrivingView") and the next level starts with it.
+  bool remembered = false;
+  // Shown for `nameSeconds` when the view changes: viewNames[i] for camera i, else the
+  // camera object's name.
+  blz::Ref<blz::Text> viewName;
+  std::vector<std::string> viewNames;
+  float nameSeconds = 1.2f;
 
+  void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
   void changeCamera();
+  // What an on-screen view button does: every active switcher moves on.
+  static void changeActive(const blz::Engine& engine);
 
   void showChosen(bool shown);
   bool chosenShown() const { return shown_; }
@@ -36,9 +48,13 @@ class CameraIndexChange : public blz::Behaviour {
  private:
   void setCameraActive(int index, bool active);
   void reportActive() const;
+  int storedIndex() const;
+  void storeIndex() const;
+  void showName(bool shown);
 
   int currentCameraIndex = 0;
   bool shown_ = true;
+  float nameLeft_ = 0;
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 #include "camera/RG_RotateAround.h"
 #include "camera/SmoothFollowCamera.h"
 #include "camera/SmoothLookAt.h"
+#include "camera/ViewButton.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -34,7 +36,12 @@ void registerCameras(blz::TypeRegistry& r) {
       .field("timeAIattack", &SmoothLookAt::timeAIattack);
   r.component<CameraIndexChange>("CameraIndexChange")
       .field("cameras", &CameraIndexChange::cameras)
+      .field("remembered", &CameraIndexChange::remembered)
+      .field("viewName", &CameraIndexChange::viewName)
+      .field("viewNames", &CameraIndexChange::viewNames)
+      .field("nameSeconds", &CameraIndexChange::nameSeconds)
       .op("changeCamera", &CameraIndexChange::changeCamera);
+  r.component<ViewButton>("ViewButton").op("NextView", &ViewButton::NextView);
   r.component<RG_RotateAround>("RG_RotateAround")
       .field("target", &RG_RotateAround::target)
       .field("speed", &RG_RotateAround::speed)

@@ -34,6 +34,10 @@ inline constexpr std::string_view kVibration = "Vibration";
 inline constexpr std::string_view kMusicLevel = "G_Music";
 inline constexpr std::string_view kSoundLevel = "G_Sound";
 
+// The driving view last chosen with C or the VIEW button (its place in the level's list of
+// views, from 0), kept from level to level.
+inline constexpr std::string_view kDrivingView = "DrivingView";
+
 // The garage's equipped truck and the item store's equipped and current item.
 inline constexpr std::string_view kEquippedTruck = "EquipedItem";
 inline constexpr std::string_view kEquippedItem = "EquipeItem";

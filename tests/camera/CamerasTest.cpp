@@ -8,8 +8,11 @@
 #include "camera/CameraIndexChange.h"
 #include "camera/SmoothFollowCamera.h"
 #include "camera/SmoothLookAt.h"
+#include "camera/ViewButton.h"
 #include "camera/register_camera.h"
+#include "common/PreferenceKeys.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Text.h"
 #include "support/EngineRig.h"
 
 namespace {
@@ -137,6 +140,51 @@ TEST(CameraIndexChangeTest, KeyCCyclesThroughTheCamerasKeepingOneActive) {
                   "C button has been pressed. Switching to the next camera",
                   std::string("Camera with name: ") + expected + ", is now enabled"}));
   }
+}
+
+// The driving views of a level: the VIEW button moves on as C does, the new view is named on
+// screen for a moment, and the next level (a new switcher) starts with the stored choice. A
+// stored choice beyond the list falls back to the first view.
+TEST(CameraIndexChangeTest, TheChosenViewIsNamedAndKeptForTheNextLevel) {
+  EngineRig rig;
+  const auto level = [&](const std::string& name) {
+    auto& views = rig.engine.createObject(name).addComponent<game::CameraIndexChange>();
+    views.remembered = true;
+    for (const char* camera : {"Behind", "High", "Bonnet"})
+      views.cameras.emplace_back(&rig.camera(name + camera, {0, 0, 0}));
+    views.viewNames = {"CHASE VIEW", "HIGH VIEW"};
+    blz::SceneObject& label = rig.engine.createObject(name + "Name");
+    label.setActive(false);
+    views.viewName = &label.addComponent<blz::Text>();
+    return &views;
+  };
+  auto* first = level("Level1");
+  auto& button = rig.engine.createObject("View").addComponent<game::ViewButton>();
+  rig.engine.runFrame();
+  EXPECT_FALSE(first->viewName->object().activeFlag()) << "named only when it changes";
+
+  button.NextView();
+  EXPECT_EQ(first->activeIndex(), 1);
+  EXPECT_TRUE(first->viewName->object().activeFlag());
+  EXPECT_EQ(first->viewName->text(), "HIGH VIEW");
+  rig.engine.runFor(1.3);
+  EXPECT_FALSE(first->viewName->object().activeFlag());
+  rig.tapKey(SDL_SCANCODE_C);
+  EXPECT_EQ(first->viewName->text(), "Level1Bonnet") << "no name given: the camera's own";
+  EXPECT_EQ(rig.prefs.readInt(game::keys::kDrivingView), 2);
+
+  first->object().setActive(false);
+  auto* second = level("Level2");
+  rig.engine.runFrame();
+  EXPECT_EQ(second->activeIndex(), 2);
+  EXPECT_TRUE(second->cameras[2]->object().activeFlag());
+  EXPECT_FALSE(second->cameras[0]->object().activeFlag());
+
+  rig.prefs.writeInt(game::keys::kDrivingView, 7);
+  second->object().setActive(false);
+  auto* third = level("Level3");
+  rig.engine.runFrame();
+  EXPECT_EQ(third->activeIndex(), 0);
 }
 
 TEST(CameraIndexChangeTest, AnEmptyListIgnoresTheKey) {
