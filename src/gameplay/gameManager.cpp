@@ -443,10 +443,21 @@ void gameManager::OnLevelFail() {
   report(analyticsGameEvents::LevelFailed, storedLevelValue());
 }
 
+void gameManager::FailBecause(std::string why) {
+  if (gameStatus == GameStatus::GamePlaying) failedBecause = std::move(why);
+}
+
+std::string gameManager::failReason() const {
+  if (IsTimeOver) return "Out of time: the clock ran out before the job was done.";
+  if (!failedBecause.empty()) return failedBecause;
+  return "Out of hearts: the truck crashed once too often.";
+}
+
 blz::Routine gameManager::MissionFailed() {
   vibrateWhenOn();
   setTimeScale(1);
   if (IsTimeOver) showSpriteAtNativeSize(GameOverTitile, TimeOverSprite);
+  setText(FailReasonText, failReason());
   if (BgmSFX) BgmSFX->stop();
   co_await blz::waitSeconds(0);
 

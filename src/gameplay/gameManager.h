@@ -56,6 +56,7 @@ class gameManager : public blz::Behaviour {
   blz::AssetRef<blz::Sprite> H_CarRL;
   blz::AssetRef<blz::Sprite> H_CarSteer;
   blz::Ref<blz::Image> GameOverTitile;
+  blz::Ref<blz::Text> FailReasonText;  // on the failure card: why the level was lost
   blz::Ref<blz::Image> LoadingTitile;
   std::vector<blz::Ref<blz::Canvas>> ControlHuds;
   float gameTime = 0;
@@ -105,6 +106,7 @@ class gameManager : public blz::Behaviour {
   blz::Ref<blz::SceneObject> ControlButtons;
   blz::Ref<blz::SceneObject> ResetButtons;
   bool IsCompleted = false;
+  std::string failedBecause;
   blz::Ref<blz::SceneObject> CheckInternet;
   blz::Ref<blz::SceneObject> PermissionForAd;
   blz::Ref<blz::SceneObject> youAreRewarded;
@@ -139,6 +141,9 @@ class gameManager : public blz::Behaviour {
   // Level outcome and navigation.
   void OnLevelComplete();
   void OnLevelFail();
+  // Says on the failure card why the level is being lost, just before OnLevelFail(); the
+  // clock running out says so itself.
+  void FailBecause(std::string why);
   blz::Routine MissionCompleted();
   blz::Routine MissionFailed();
   blz::Routine LoadingWait(std::string SceneName, float TimeToLoad);
@@ -183,6 +188,7 @@ class gameManager : public blz::Behaviour {
   bool outcomeRoutineEnded() const { return outcomeRoutineEnded_; }
 
  private:
+  std::string failReason() const;
   void fillLevelRoots();
   void pointAtPlayersTruck();
   void answerPauseKeys();

@@ -56,6 +56,7 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("H_CarRL", &G::H_CarRL)
       .field("H_CarSteer", &G::H_CarSteer)
       .field("GameOverTitile", &G::GameOverTitile)
+      .field("FailReasonText", &G::FailReasonText)
       .field("LoadingTitile", &G::LoadingTitile)
       .field("ControlHuds", &G::ControlHuds)
       .field("gameTime", &G::gameTime)

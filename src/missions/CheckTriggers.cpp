@@ -5,6 +5,7 @@
 #include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
 #include "missions/CrashFeedback.h"
+#include "missions/HazardName.h"
 #include "missions/TruckHold.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -42,23 +43,28 @@ void CheckTriggers::onTriggerEnter(const blz::Contact& contact) {
   if (contact.other->hasTag(kCompletionZoneTag))
     gameManager::instance->OnLevelComplete();
   else if (contact.other->hasTag(kHazardTag))
-    enterFailZone();
+    enterFailZone(HazardName::of(*contact.other));
 }
 
-void CheckTriggers::enterFailZone() {
+void CheckTriggers::enterFailZone(const std::string& what) {
   for (auto& heart : Hearts) heart->setActive(false);
   HealthCounter = 1;
   truckhold::setDrag(object(), truckhold::kLockedDrag);
+  gameManager::instance->FailBecause("You drove into " + what + ".");
   gameManager::instance->OnLevelFail();
 }
 
 void CheckTriggers::onCollisionEnter(const blz::Contact& contact) {
-  if (contact.other && contact.other->hasTag(kHazardTag) && !once) hitHazard();
+  if (contact.other && contact.other->hasTag(kHazardTag) && !once)
+    hitHazard(HazardName::of(*contact.other));
 }
 
-void CheckTriggers::hitHazard() {
-  if (HealthCounter >= 1 && HealthCounter <= 3 && CrashFeedback::instance)
+void CheckTriggers::hitHazard(const std::string& what) {
+  if (HealthCounter >= 1 && HealthCounter <= 3 && CrashFeedback::instance) {
     CrashFeedback::instance->OnHeartLost();
+    // The last heart's loss shows the failure card instead.
+    if (HealthCounter > 1) CrashFeedback::instance->ShowHit(what);
+  }
   switch (HealthCounter) {
     case 3:
       HealthCounter = 2;
@@ -77,6 +83,7 @@ void CheckTriggers::hitHazard() {
     case 1:
       GetLife->setActive(false);
       once = false;
+      gameManager::instance->FailBecause("Out of hearts: the last one went on " + what + ".");
       gameManager::instance->OnLevelFail();
       break;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -38,8 +39,8 @@ class CheckTriggers : public blz::Behaviour {
   blz::Routine WaitForResetBool(float time);
 
  private:
-  void enterFailZone();
-  void hitHazard();
+  void enterFailZone(const std::string& what);
+  void hitHazard(const std::string& what);
   void hideHeart(std::size_t index);
 
   bool once = false;

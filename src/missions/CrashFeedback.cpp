@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/DriveCamera.h"
 
 namespace game {
@@ -16,6 +17,7 @@ namespace game {
 void CrashFeedback::onCreate() {
   instance = this;
   showFlash(0);
+  showNotice(false);
 }
 
 void CrashFeedback::OnHeartLost() {
@@ -29,11 +31,27 @@ void CrashFeedback::OnHeartLost() {
     if (auto* device = engine().findService<blz::Device>()) device->vibrate();
 }
 
+void CrashFeedback::ShowHit(const std::string& what) {
+  if (!notice) return;
+  notice->setText("Hit " + what + "  −1 ♥");
+  noticeLeft_ = noticeSeconds;
+  showNotice(true);
+}
+
 // Real time: the flash fades even when the hit ends the level.
 void CrashFeedback::onFrame() {
+  const auto elapsed = static_cast<float>(time().unscaledDelta());
+  if (noticeLeft_ > 0) {
+    noticeLeft_ = std::max(0.0f, noticeLeft_ - elapsed);
+    if (noticeLeft_ <= 0) showNotice(false);
+  }
   if (flashLeft_ <= 0) return;
-  flashLeft_ = std::max(0.0f, flashLeft_ - static_cast<float>(time().unscaledDelta()));
+  flashLeft_ = std::max(0.0f, flashLeft_ - elapsed);
   showFlash(flashSeconds > 0 ? flashAlpha * flashLeft_ / flashSeconds : 0);
+}
+
+void CrashFeedback::showNotice(bool shown) {
+  if (notice) notice->object().setActive(shown);
 }
 
 void CrashFeedback::showFlash(float alpha) {

@@ -11,6 +11,7 @@
 #include "missions/DumpyardAnimationControl.h"
 #include "missions/ExplosionOccurance.h"
 #include "missions/FireOutNotice.h"
+#include "missions/HazardName.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
 #include "missions/ParticleCollision.h"
@@ -176,11 +177,15 @@ void registerHazards(blz::TypeRegistry& r) {
   r.component<CrashFeedback>("CrashFeedback")
       .field("flash", &CrashFeedback::flash)
       .field("hitSound", &CrashFeedback::hitSound)
+      .field("notice", &CrashFeedback::notice)
+      .field("noticeSeconds", &CrashFeedback::noticeSeconds)
       .field("flashAlpha", &CrashFeedback::flashAlpha)
       .field("flashSeconds", &CrashFeedback::flashSeconds)
       .field("shakeMetres", &CrashFeedback::shakeMetres)
       .field("shakeSeconds", &CrashFeedback::shakeSeconds)
       .op("OnHeartLost", &CrashFeedback::OnHeartLost);
+
+  r.component<HazardName>("HazardName").field("Name", &HazardName::Name);
 
   r.component<Stop_Truck>("Stop_Truck")
       .field("GreenOrginalTruck", &Stop_Truck::GreenOrginalTruck)

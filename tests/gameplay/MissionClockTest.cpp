@@ -60,6 +60,7 @@ TEST_F(MissionClockTest, TheLowTimeWarningStartsAtTenSecondsExactly) {
 TEST_F(MissionClockTest, TimeOutFailsTheLevelOnceWithTheTimeOverTitle) {
   game.start(3 + 1);
   game.gm().TimeOverSprite = GameplayHarness::sprite("time_over");
+  game.gm().FailReasonText = &game.engine.createObject("Reason").addComponent<blz::Text>();
   game.gm().gameTime = 0.01f;
   game.analytics.clearRecorded();
 
@@ -74,6 +75,8 @@ TEST_F(MissionClockTest, TimeOutFailsTheLevelOnceWithTheTimeOverTitle) {
   game.engine.runFrame();
   EXPECT_TRUE(game.dialog(3).activeFlag());
   EXPECT_EQ(game.gm().GameOverTitile->sprite.name, "time_over");
+  EXPECT_EQ(game.gm().FailReasonText->text(),
+            "Out of time: the clock ran out before the job was done.");
 
   game.engine.runFor(3);
   EXPECT_EQ(game.events().size(), 2u) << "time fails a level only once";

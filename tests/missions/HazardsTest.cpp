@@ -2,7 +2,10 @@
 
 #include "MissionRig.h"
 #include "missions/CheckTriggers.h"
+#include "missions/CrashFeedback.h"
+#include "missions/HazardName.h"
 #include "missions/Stop_Truck.h"
+#include "platform/ui/Text.h"
 
 namespace game::testing {
 namespace {
@@ -91,6 +94,49 @@ TEST(Hazards, CompletionZoneCompletesTheLevel) {
   finish.setTag("LevelComplete");
   hearts.checks->onTriggerEnter(touching(finish));
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::LevelComplete);
+}
+
+// The HUD names what cost each heart for a moment, and the failure card names why the level
+// was lost: the last heart, a fail zone or the clock.
+TEST(Hazards, EachLostHeartAndTheFailureSayWhatItWas) {
+  MissionRig rig;
+  auto& feedback = rig.object("Feedback").addComponent<CrashFeedback>();
+  feedback.notice = &rig.object("Notice", false).addComponent<blz::Text>();
+  rig.manager->FailReasonText = &rig.object("Reason").addComponent<blz::Text>();
+  Hearts hearts(rig);
+  hearts.hazard->addComponent<HazardName>().Name = "the barrier";
+  SceneObject& person = rig.object("Onlooker");
+  SceneObject& hitbox = rig.object("Hitbox", true, &person);
+  hitbox.setTag("LevelFail");
+  person.addComponent<HazardName>().Name = "a pedestrian";
+  const auto noticeShown = [&] { return feedback.notice->object().activeFlag(); };
+  EXPECT_FALSE(noticeShown());
+
+  hearts.crash();
+  EXPECT_TRUE(noticeShown());
+  EXPECT_EQ(feedback.notice->text(), "Hit the barrier  −1 ♥");
+  rig.engine.runFor(2.2);
+  EXPECT_FALSE(noticeShown());
+  rig.engine.runFor(1);
+  hearts.checks->onCollisionEnter(touching(hitbox));  // named by the hitbox's parent
+  EXPECT_EQ(feedback.notice->text(), "Hit a pedestrian  −1 ♥");
+  rig.engine.runFor(3.1);
+  SceneObject& unnamed = rig.object("Debris");
+  unnamed.setTag("LevelFail");
+  hearts.checks->onCollisionEnter(touching(unnamed));
+  rig.engine.runFor(0.1);
+  EXPECT_EQ(rig.manager->gameStatus, GameStatus::GameOver);
+  EXPECT_EQ(rig.manager->FailReasonText->text(), "Out of hearts: the last one went on a hazard.");
+
+  MissionRig zoneRig;
+  zoneRig.manager->FailReasonText = &zoneRig.object("Reason").addComponent<blz::Text>();
+  Hearts zoneHearts(zoneRig);
+  SceneObject& hole = zoneRig.object("CavedInRoad");
+  hole.setTag("LevelFail");
+  hole.addComponent<HazardName>().Name = "the caved-in road";
+  zoneHearts.checks->onTriggerEnter(touching(hole));
+  zoneRig.engine.runFor(0.1);
+  EXPECT_EQ(zoneRig.manager->FailReasonText->text(), "You drove into the caved-in road.");
 }
 
 TEST(Hazards, BrakingZoneBrakesBothTrucks) {
