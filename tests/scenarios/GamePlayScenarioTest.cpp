@@ -147,16 +147,24 @@ TEST_F(GamePlayScenario, TheClockRunsOutAndRetryReplaysTheLevel) {
   EXPECT_EQ(run.pref(game::keys::kCash), 0);
 }
 
-TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
-  start(1);
+// Parked cars are scenery: bumping one costs nothing. Barriers are hazards: each crash costs a
+// heart, says so on the HUD, and the third fails the level with the reason on the card.
+TEST_F(GamePlayScenario, ThreeCrashesIntoABarrierFailTheLevelWhileAParkedCarCostsNothing) {
+  start(2);
   answerTheCall();
-  const std::string car = level() + "/Hazards/Hazard1";
-  ASSERT_EQ(run.object(car).tag(), "LevelFail");
   auto& health = *game::CheckTriggers::instance.get();
   EXPECT_EQ(&health.object(), &truck());
+  crashInto(level() + "/Hazards/Hazard3");
+  run.seconds(2);
+  EXPECT_EQ(health.HealthCounter, 3) << "a parked car";
 
+  const std::string car = level() + "/Hazards/Hazard4";
+  ASSERT_EQ(run.object(car).tag(), "LevelFail");
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
+  EXPECT_TRUE(run.active("ActualGame/CrashFeedback/Notice"));
+  EXPECT_EQ(run.component<blz::Text>("ActualGame/CrashFeedback/Notice").text(),
+            "Hit the barrier  −1 ♥");
   // Every heart lost is felt: a red flash that fades, a thud, a rumble ("Vibration" is on).
   EXPECT_TRUE(run.active("ActualGame/CrashFeedback/Flash"));
   EXPECT_TRUE(run.component<blz::SoundSource>("ActualGame/CrashFeedback").isPlaying());
@@ -176,11 +184,67 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoAParkedCarFailTheLevel) {
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == GameStatus::GameOver; }, 2));
   EXPECT_FALSE(run.active("ActualGame/HUD/Hearts/LastHeart"));
-  EXPECT_EQ(run.events().back(), "GamePlay/LevelFailed/=1");
+  EXPECT_EQ(run.events().back(), "GamePlay/LevelFailed/=2");
   run.frames(2);
   EXPECT_TRUE(run.onScreen("ActualGame/Dialogs/LevelFailed/Card/Retry"));
   EXPECT_EQ(failureTitle(), "gameplay/title_level_failed") << "a crash keeps the scene's own title";
-  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 1);
+  EXPECT_EQ(run.component<blz::Text>("ActualGame/Dialogs/LevelFailed/Card/Hint").text(),
+            "Out of hearts: the last one went on the barrier.");
+  EXPECT_EQ(run.pref(game::keys::kLevelNumber), 2);
+}
+
+// The truck rammed into a parked car, head on and at angles, then held against it on the
+// throttle: the two never overlap, and the truck never climbs onto the car.
+TEST_F(GamePlayScenario, ARammedParkedCarNeverEndsUpInsideOrUnderTheTruck) {
+  start(2);
+  answerTheCall();
+  blz::SceneObject& car = run.object(level() + "/Hazards/Hazard3");
+  auto& body = *truck().component<blz::RigidBody>();
+  auto& vehicle = *blz::VehicleController::of(truck());
+  // Whether a point of one footprint lies inside the other's (x, z half sizes), shrunk by a
+  // few centimetres of contact.
+  const auto inside = [](const blz::SceneObject& box, glm::vec2 half, glm::vec3 point) {
+    const glm::vec3 local = box.inverseTransformPoint(point);
+    return std::abs(local.x) < half.x - 0.1f && std::abs(local.z) < half.y - 0.1f;
+  };
+  const auto overlapping = [&] {
+    const glm::vec2 truckHalf(1.25f, 3.8f), carHalf(0.95f, 2.2f);
+    for (float u : {-1.0f, 0.0f, 1.0f})
+      for (float v : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        const glm::vec3 onCar = car.transformPoint(glm::vec3(u * carHalf.x, 0, v * carHalf.y));
+        const glm::vec3 onTruck =
+            truck().transformPoint(glm::vec3(u * truckHalf.x, 0, v * truckHalf.y));
+        if (inside(truck(), truckHalf, onCar) || inside(car, carHalf, onTruck)) return true;
+      }
+    return false;
+  };
+  struct Ram {
+    float yaw;  // -90 faces +x, along the car
+    float speed;
+    float aside;  // metres to the truck's right of the car's middle
+    float steer;
+  };
+  for (const Ram& ram : {Ram{-90, 15, 0, 0}, Ram{-60, 15, 0, 0}, Ram{-120, 15, 0, 0},
+                         Ram{-90, 25, 0, 0}, Ram{-90, 12, 1.8f, 0}, Ram{-90, 12, -1.8f, 0},
+                         Ram{-75, 8, 1, 1}, Ram{-105, 8, -1, -1}, Ram{0, 12, 0, 0}}) {
+    const float yaw = ram.yaw;
+    const glm::vec3 at = car.position();
+    const glm::vec3 towards(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));
+    const glm::vec3 right(-towards.z, 0, towards.x);
+    const glm::vec3 from = at - towards * 12.0f - right * ram.aside;
+    truck().setPose({from.x, 0.4f, from.z}, blz::quatFromEuler({0, yaw, 0}));
+    body.setAngularVelocity(glm::vec3(0));
+    body.setVelocity(towards * ram.speed);
+    vehicle.setBotInput({1, 0, ram.steer, false});
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+      run.frames(1);
+      ASSERT_FALSE(overlapping()) << "yaw " << yaw << ", frame " << frame;
+      if (frame > 20) {  // it starts a little above the road
+        ASSERT_LT(truck().position().y, 0.35f) << "climbed onto the car, yaw " << yaw;
+      }
+    }
+    vehicle.clearBotInput();
+  }
 }
 
 // GO! takes a tap in the briefing's first frame; the glow round it comes a second later.

@@ -66,6 +66,7 @@ def game_manager(built):
                    "N_CarRL": pictures.sprite("mode_buttons_n"), "H_CarRL": pictures.sprite("mode_buttons_h"),
                    "N_CarSteer": pictures.sprite("mode_steer_n"), "H_CarSteer": pictures.sprite("mode_steer_h"),
                    "GameOverTitile": PATHS["failed_title"] + ":Image",
+                   "FailReasonText": PATHS["failed_reason"] + ":Text",
                    "LoadingTitile": PATHS["loading_title"] + ":Image",
                    "ControlHuds": [PATHS["drive_canvas"] + ":Canvas"],
                    "sound": "GameManager/Sounds/Typing:SoundSource",
@@ -138,7 +139,8 @@ def truck(name, built):
 def drive_camera():
     return obj("DriveCamera", (-3, 5, 34), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": 60, "farPlane": 700, "depth": 1},
-        {"type": "DriveCamera", "distance": 11, "height": 5.5, "lookHeight": 1.0, "lookAhead": 7},
+        # High enough to see the car ahead over the cab and the light bar.
+        {"type": "DriveCamera", "distance": 11.5, "height": 7.2, "lookHeight": 1.4, "lookAhead": 10},
     ])
 
 
@@ -166,9 +168,11 @@ def driving_views(index):
     follow = obj("Follow", (0, 8, 0), active=False, tag="MainCamera", components=[camera, {
         "type": "SmoothFollowCamera", "target": truck, "distance": 16, "height": 7, "heightDamping": 2,
         "rotationDamping": 1.5}])
-    return obj("Views", components=[{"type": "CameraIndexChange", "cameras": [
-        "DriveCamera:Camera", f"{root}/High:Camera", f"{root}/Bonnet:Camera", f"{root}/Cannon:Camera",
-        f"{root}/Follow:Camera"]}], children=[high, bonnet, cannon, follow])
+    return obj("Views", components=[{
+        "type": "CameraIndexChange", "remembered": True, "viewName": hud.PATHS["view_name"] + ":Text",
+        "viewNames": ["CHASE VIEW", "HIGH VIEW", "BONNET VIEW", "CANNON VIEW", "FOLLOW VIEW"],
+        "cameras": ["DriveCamera:Camera", f"{root}/High:Camera", f"{root}/Bonnet:Camera", f"{root}/Cannon:Camera",
+                    f"{root}/Follow:Camera"]}], children=[high, bonnet, cannon, follow])
 
 
 def dressed(index, root):

@@ -35,11 +35,14 @@ PATHS = {
     "ammo_reward": "HUD/AmmoReward",
     "drive_canvas": "DriveCanvas",
     "controls": "DriveCanvas/Controls",
+    "view_button": "DriveCanvas/Controls/View",
+    "view_name": "DriveCanvas/ViewName",
     "dialogs": ["Dialogs/Pause", "Dialogs/LevelComplete", "Dialogs/LastLevelComplete",
                 "Dialogs/LevelFailed", "Dialogs/Settings"],
     "total_cash": "Dialogs/LevelComplete/Card/Cash/Amount",
     "time_left": "Dialogs/LevelComplete/Card/TimeLeft",
     "failed_title": "Dialogs/LevelFailed/Card/Title",
+    "failed_reason": "Dialogs/LevelFailed/Card/Hint",
     "music_toggle": "Dialogs/Settings/Card/Music/Switch",
     "sound_toggle": "Dialogs/Settings/Card/Sound/Switch",
     "vibration_toggle": "Dialogs/Settings/Card/Vibration/Switch",
@@ -192,10 +195,20 @@ def pad(name, rect, caption, colour, size=40):
               [label("Caption", caption, stretch(), size, "#ffffff", bold=True)])
 
 
-def drive_canvas():
+def view_button():
+    """Above the brake: cycles the driving views, as C does."""
+    out = button("View", layout(-180, -165, 130, 56, anchor=(1, 1)), "VIEW",
+                 binding(PATHS["view_button"] + ":ViewButton", "NextView"), "#4b5568", 26)
+    out["components"].append({"type": "ViewButton"})
+    return out
+
+
+def drive_canvas(views=True):
+    """views: the VIEW button and the view's name (the first-run demo has one view only)."""
     controls = ui("Controls", stretch(), children=[
         pad("Accelerate", layout(-30, -30, 130, 170, anchor=(1, 1)), "\u25b2\nGO", "#2fb35acc", 30),
         pad("Brake", layout(-180, -30, 130, 120, anchor=(1, 1)), "\u25bc\nBRAKE", "#e23b2ecc", 26),
+    ] + ([view_button()] if views else []) + [
         ui("TouchButtons", stretch(), active=False, children=[
             pad("SteerLeft", layout(30, -30, 130, 130, anchor=(0, 1)), "\u25c0", "#4b5568cc", 56),
             pad("SteerRight", layout(180, -30, 130, 130, anchor=(0, 1)), "\u25b6", "#4b5568cc", 56),
@@ -214,8 +227,11 @@ def drive_canvas():
             ]),
         ]),
     ])
+    # The view chosen with C or VIEW, named for a moment.
+    view_name = ui("ViewName", layout(0, 215, 360, 48, anchor=(0.5, 0)), [
+        image("#000000a0", "RoundedRectangle", hit=False), text("", 26, "#ffffff", bold=True)], active=False)
     c = PATHS["controls"]
-    return canvas("DriveCanvas", 5, [controls], safe_area=True, components=[{
+    return canvas("DriveCanvas", 5, [controls] + ([view_name] if views else []), safe_area=True, components=[{
         "type": "DriveCanvas",
         "touchButtons": c + "/TouchButtons", "tiltControls": c + "/TiltControls",
         "steeringWheelControls": c + "/WheelControls",
@@ -337,7 +353,7 @@ def dialogs(rate_link):
     failed = dialog("LevelFailed", None, None, [
         ui("Title", layout(0, 30, failed_title[0], failed_title[1], anchor=(0.5, 0), pivot=(0.5, 0)),
            [image("#ffffff", sprite=pictures.sprite("title_level_failed"), hit=False)]),
-        label("Hint", "The fire got away this time. Try again!", layout(0, 150, 540, 40, anchor=(0.5, 0)), 26,
+        label("Hint", "The fire got away this time. Try again!", layout(0, 140, 560, 70, anchor=(0.5, 0)), 26,
               "#ffffff"),
     ] + row_buttons([("Retry", "RETRY", "Retry", ORANGE), ("Menu", "MENU", "Menu", GREY)], width=200),
         height=340, slide="FromTop")
@@ -437,7 +453,11 @@ def task_cut():
 
 
 def crash_feedback():
-    """A red flash over everything, a thud and a shake of the camera for every heart lost."""
-    return canvas("CrashFeedback", 40, [ui("Flash", stretch(), [image("#e0201800", hit=False)], active=False)],
+    """A red flash over everything, a thud and a shake of the camera for every heart lost, and
+    below the clock what it was that cost the heart."""
+    notice = ui("Notice", layout(0, 150, 460, 52, anchor=(0.5, 0)), [
+        image("#000000b0", "RoundedRectangle", hit=False), text("", 28, "#ff6b5e", bold=True)], active=False)
+    return canvas("CrashFeedback", 40, [ui("Flash", stretch(), [image("#e0201800", hit=False)], active=False), notice],
                   components=[{"type": "CrashFeedback", "flash": "CrashFeedback/Flash:Image",
+                               "notice": "CrashFeedback/Notice:Text",
                                "hitSound": "CrashFeedback:SoundSource"}, sound("crash_hit", 1.0)])

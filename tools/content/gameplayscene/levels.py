@@ -9,7 +9,7 @@ from .hud import GREEN, GREY, MUTED, ORANGE, PANEL, PATHS, RED, YELLOW, CARD, DI
 from .incidents import FIRE_LATERAL, PARK_LATERAL
 from ..objects import (backdrop, binding, box_collider, button, canvas, image, instance, label, layout, obj, panel, r3,
                       shape, sound, stretch, text, ui, wrap_degrees, yaw_towards)
-from .templates import CANNON_POSITION
+from .templates import CANNON_POSITION, hazard_name
 
 LEVEL_CONTAINER = "Levels"
 SPAWN_CONTAINER = "SpawnPoints"
@@ -462,7 +462,8 @@ def fail_zone(name, site):
             c = site.point(0, 0)
             cones.append(shape(f"Cone{i}{j}", (p[0] - c[0], 0.35, p[2] - c[2]), (0.45, 0.7, 0.45), "#ff6a00",
                                "Cylinder", emission="#401800"))
-    return obj(name, site.point(0, 0), tag="LevelFail", components=[box_collider(size, (0, 2.0, 0), trigger=True)],
+    return obj(name, site.point(0, 0), tag="LevelFail", components=[box_collider(size, (0, 2.0, 0), trigger=True),
+                                                                    hazard_name("the caved-in road")],
                children=[shape("Hole", (0, 0.04, 0), pit, "#0d0d0f"),
                          shape("Rim", (0, 0.03, 0), [v + 1.2 if v > 1 else v for v in pit], "#5a4a3a"),
                          label_sign(site)] + cones)

@@ -12,8 +12,6 @@ SHIRTS = ["#2f7bd6", "#e23b2e", "#2fb35a", "#f2b705", "#9a5cf6", "#e8e8e8", "#ff
 ANIM_STATE = "AnimState"
 HIP_HEIGHT = 0.9
 SHOULDER_HEIGHT = 1.45
-# Kept clear by the truck: touching one costs a heart, like any road hazard.
-HITBOX_TAG = "LevelFail"
 
 
 def _swing(path, amplitude, period, opposite=False, axis=0):
@@ -92,8 +90,10 @@ def body_parts(seed, shirt=None, hat=None):
         shape("Head", (0, 1.68, 0), (0.24, 0.26, 0.24), skin, "Sphere", children=head),
         _arm("L", -0.3, shirt, skin), _arm("R", 0.3, shirt, skin),
         _leg("L", -0.11, trousers), _leg("R", 0.11, trousers),
-        # What the truck runs into; the cannon's water may land on it too, and does nothing to anyone.
-        obj("Hitbox", tag=HITBOX_TAG, components=[
+        # What the truck bumps into, and the cannon's water may land on, doing nothing to anyone.
+        # Not a hazard: people walk up to a standing truck, and a heart lost to someone who
+        # walked into it would be no fault of the driver's.
+        obj("Hitbox", components=[
             {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
             {"type": "DetectWaterCollision"}]),
     ]
@@ -147,7 +147,7 @@ def crosser(parent, name, position, seed, waypoints, speed=2):
     """Walks a loop over a crossing, facing each waypoint in turn, for ever."""
     return obj(name, position, components=[
         animator("Walk", walk_period=0.9),
-        {"type": "WayPoints", "wayPoints": waypoints, "Stop": 0.5, "speed": speed},
+        {"type": "WayPoints", "wayPoints": waypoints, "Stop": 0.5, "speed": speed, "giveWayTo": "Player"},
         cloth(f"{parent}/{name}"),
         {"type": "stateMachineBehavior"},
     ], children=body_parts(seed + 3))
