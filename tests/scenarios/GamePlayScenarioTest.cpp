@@ -260,9 +260,9 @@ TEST_F(GamePlayScenario, TheBriefingsGoTakesATapAtOnce) {
 
 // The rewarded video's hearts take the last-heart warning away with them.
 TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
-  start(1);
+  start(2);
   answerTheCall();
-  const std::string car = level() + "/Hazards/Hazard1";
+  const std::string car = level() + "/Hazards/Hazard4";  // a barrier
   auto& health = *game::CheckTriggers::instance.get();
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
