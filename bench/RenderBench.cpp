@@ -98,7 +98,7 @@ void buildTown(blz::Engine& engine, int count) {
     auto& wheel = addMesh(engine, &truck, PrimitiveShape::Cylinder,
                           {w % 2 ? 1.2f : -1.2f, 0.5f, (w / 2) * 2.2f - 2.2f}, {1, 0.4f, 1},
                           {0.1f, 0.1f, 0.1f});
-    wheel.object().setLocalEulerAngles({0, 0, 90});
+    wheel.object().setLocalAngles({0, 0, 90});
   }
   auto& beacon = addMesh(engine, &truck, PrimitiveShape::Sphere, {0, 3.1f, -2}, {0.3f, 0.3f, 0.3f},
                          {0.2f, 0.4f, 1});
@@ -110,7 +110,7 @@ void addEffect(blz::Engine& engine, blz::ParticlePreset preset, glm::vec3 positi
   SceneObject& o = engine.createObject("Effect");
   o.setActive(false);
   o.setPosition(position);
-  o.setEulerAngles(euler);
+  o.setAngles(euler);
   o.addComponent<blz::ParticleSystem>().settings = blz::ParticleSettings::preset(preset);
   o.setActive(true);
 }
@@ -138,8 +138,8 @@ std::vector<blz::Text*> buildHud(blz::Engine& engine) {
   for (int i = 0; i < 50; ++i) {
     SceneObject& panel = engine.createObject("Panel", &canvas);
     auto& layout = panel.addComponent<blz::RectLayout>();
-    layout.anchoredPosition = {static_cast<float>(i % 5) * 240 - 480,
-                               static_cast<float>(i / 5) * 64 - 300};
+    layout.pivotOffset = {static_cast<float>(i % 5) * 240 - 480,
+                          static_cast<float>(i / 5) * 64 - 300};
     layout.size = {220, 56};
     auto& back = panel.addComponent<blz::Image>();
     back.shape = blz::ImageShape::RoundedRectangle;
@@ -191,7 +191,7 @@ void frameAt720p(benchmark::State& state, bool withHud) {
     SceneObject& eye = engine.createObject("Camera");
     eye.setTag("MainCamera");
     eye.setPosition({0, 9, 24});
-    eye.setEulerAngles({-14, 0, 0});
+    eye.setAngles({-14, 0, 0});
     eye.addComponent<blz::Camera>();
     engine.runFrames(90);  // the effects fill up
     if (const char* shot = std::getenv("BLZ_RENDER_BENCH_SHOT")) {

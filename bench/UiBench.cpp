@@ -23,8 +23,8 @@ std::vector<blz::Text*> buildHud(blz::Engine& engine) {
   for (int i = 0; i < 50; ++i) {
     blz::SceneObject& panel = engine.createObject("Panel" + std::to_string(i), &canvas);
     auto& layout = panel.addComponent<blz::RectLayout>();
-    layout.anchoredPosition = {static_cast<float>(i % 5) * 240 - 480,
-                               static_cast<float>(i / 5) * 64 - 300};
+    layout.pivotOffset = {static_cast<float>(i % 5) * 240 - 480,
+                          static_cast<float>(i / 5) * 64 - 300};
     layout.size = {220, 56};
     panel.addComponent<blz::Image>().shape = blz::ImageShape::RoundedRectangle;
     panel.addComponent<blz::Button>();

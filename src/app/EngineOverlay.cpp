@@ -28,7 +28,7 @@ void EngineOverlay::create(Engine& engine) {
   auto& layout = panel.addComponent<RectLayout>();
   layout.setAnchors({1, 0}, {1, 0});
   layout.pivot = {1, 0};
-  layout.anchoredPosition = {-12, 12};
+  layout.pivotOffset = {-12, 12};
   layout.size = {380, 116};
   auto& background = panel.addComponent<Image>();
   background.color = Color(0, 0, 0, 0.65f);

@@ -46,7 +46,7 @@ void PhoneFrame::place(const Engine& engine) {
   // The notch hangs from the left edge: a rounded bar half off the screen.
   notch_->setAnchors({0, 0.5f}, {0, 0.5f});
   notch_->pivot = {0.5f, 0.5f};
-  notch_->anchoredPosition = {0, 0};
+  notch_->pivotOffset = {0, 0};
   notch_->size = {2 * notchDepth, notchLength};
   // Each corner's mask is the top-left one turned by a quarter turn more.
   const glm::vec2 anchors[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -54,9 +54,9 @@ void PhoneFrame::place(const Engine& engine) {
     RectLayout& c = *corners_[i];
     c.setAnchors(anchors[i], anchors[i]);
     c.pivot = anchors[i];
-    c.anchoredPosition = {0, 0};
+    c.pivotOffset = {0, 0};
     c.size = {corner, corner};
-    c.object().setLocalEulerAngles({0, 0, -90.0f * static_cast<float>(i)});
+    c.object().setLocalAngles({0, 0, -90.0f * static_cast<float>(i)});
   }
   placedFor_ = screen;
 }

@@ -33,7 +33,7 @@ void CharacterControl::onEnable() {
   sinceStep_ = 0;
   steps_ = 0;
   moveInput = lookInput = {0, 0};
-  if (head) head->setLocalEulerAngles({0, 0, 0});
+  if (head) head->setLocalAngles({0, 0, 0});
 }
 
 glm::vec2 CharacterControl::keyboardMove() const {
@@ -89,7 +89,7 @@ void CharacterControl::StepOutOf(blz::SceneObject& view) {
   object().setRotation(lookRotation(ahead, blz::kWorldUp));
   pitch_ = 0;
   fallSpeed_ = 0;
-  if (head) head->setLocalEulerAngles({0, 0, 0});
+  if (head) head->setLocalAngles({0, 0, 0});
 }
 
 float CharacterControl::groundBelow(const glm::vec3& from) const {
@@ -105,7 +105,7 @@ void CharacterControl::look(glm::vec2 degrees) {
     object().setRotation(turn * object().rotation());
   }
   pitch_ = std::clamp(pitch_ + degrees.y, -maxPitch, maxPitch);
-  if (head) head->setLocalEulerAngles({pitch_, 0, 0});
+  if (head) head->setLocalAngles({pitch_, 0, 0});
 }
 
 void CharacterControl::walk(glm::vec2 move, float dt) {

@@ -78,14 +78,14 @@ void MobileControl::takeStick(const blz::Pointer& pointer) {
   stickOrigin_ = pointer.position;
   canvasScale_ = 1;
   blz::RectLayout* ring = layoutOf(stickBase);
-  if (ring) ringRest_ = ring->anchoredPosition;
+  if (ring) ringRest_ = ring->pivotOffset;
   if (!stickPad) return;
   const blz::UiLayoutPass placed(engine());
   if (const auto* pad = placed.find(*stickPad)) canvasScale_ = pad->canvasScale;
   // The ring comes to the finger, so the stick starts at rest wherever the press lands.
   const auto* placedRing = ring ? placed.find(*stickBase) : nullptr;
   if (placedRing && canvasScale_ > 0)
-    ring->anchoredPosition += (pointer.position - placedRing->screenCenter()) / canvasScale_;
+    ring->pivotOffset += (pointer.position - placedRing->screenCenter()) / canvasScale_;
 }
 
 void MobileControl::moveStick(glm::vec2 at) {
@@ -93,15 +93,15 @@ void MobileControl::moveStick(glm::vec2 at) {
   glm::vec2 offset = reach > 0 ? (at - stickOrigin_) / reach : glm::vec2(0);
   if (glm::length(offset) > 1) offset = glm::normalize(offset);
   stick_ = {offset.x, -offset.y};  // screen y grows downwards; up on the pad walks forward
-  if (auto* knob = layoutOf(stickKnob)) knob->anchoredPosition = offset * stickRadius;
+  if (auto* knob = layoutOf(stickKnob)) knob->pivotOffset = offset * stickRadius;
 }
 
 void MobileControl::releaseStick() {
   stick_ = {0, 0};
   if (!stickPointer_) return;
   stickPointer_.reset();
-  if (auto* ring = layoutOf(stickBase)) ring->anchoredPosition = ringRest_;
-  if (auto* knob = layoutOf(stickKnob)) knob->anchoredPosition = {0, 0};
+  if (auto* ring = layoutOf(stickBase)) ring->pivotOffset = ringRest_;
+  if (auto* knob = layoutOf(stickKnob)) knob->pivotOffset = {0, 0};
 }
 
 }  // namespace game

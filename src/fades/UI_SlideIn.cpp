@@ -12,8 +12,8 @@ namespace game {
 void UI_SlideIn::onCreate() {
   rectObject = blz::Ref<blz::RectLayout>(object().component<blz::RectLayout>());
   if (!rectObject) throw blz::MissingObjectError("UI_SlideIn needs a RectLayout");
-  anchoredPosition = rectObject->anchoredPosition;
-  startingPosition = anchoredPosition;
+  pivotOffset = rectObject->pivotOffset;
+  startingPosition = pivotOffset;
 }
 
 void UI_SlideIn::onEnable() {
@@ -49,25 +49,25 @@ void UI_SlideIn::OpenWindow() {
       startingPosition.x += screen.x;
       break;
   }
-  if (rectObject) rectObject->anchoredPosition = startingPosition;
+  if (rectObject) rectObject->pivotOffset = startingPosition;
 }
 
 void UI_SlideIn::CloseWindow() {
-  anchoredPosition.y = -screenInCanvasUnits().y * 1.25f;
+  pivotOffset.y = -screenInCanvasUnits().y * 1.25f;
 }
 
 bool UI_SlideIn::settled() const {
-  return glm::distance(startingPosition, anchoredPosition) < 0.5f;
+  return glm::distance(startingPosition, pivotOffset) < 0.5f;
 }
 
 void UI_SlideIn::onFrame() {
   if (horizontal())
-    startingPosition.x = smoothStep(startingPosition.x, anchoredPosition.x, smooth);
+    startingPosition.x = smoothStep(startingPosition.x, pivotOffset.x, smooth);
   else
-    startingPosition.y = smoothStep(startingPosition.y, anchoredPosition.y, smooth);
+    startingPosition.y = smoothStep(startingPosition.y, pivotOffset.y, smooth);
   // The last half pixel is closed at once: the panel then rests exactly where it belongs.
-  if (settled()) startingPosition = anchoredPosition;
-  rectObject->anchoredPosition = startingPosition;
+  if (settled()) startingPosition = pivotOffset;
+  rectObject->pivotOffset = startingPosition;
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class UI_SlideIn : public blz::Behaviour {
   void OpenWindow();
   void CloseWindow();
 
-  glm::vec2 restPosition() const { return anchoredPosition; }
+  glm::vec2 restPosition() const { return pivotOffset; }
   // Whether the panel has come to rest (within half a reference pixel).
   bool settled() const;
 
@@ -37,7 +37,7 @@ class UI_SlideIn : public blz::Behaviour {
   bool horizontal() const;
 
   blz::Ref<blz::RectLayout> rectObject;
-  glm::vec2 anchoredPosition{0};
+  glm::vec2 pivotOffset{0};
   glm::vec2 startingPosition{0};
 };
 

@@ -37,7 +37,7 @@ void MainMenuController::onCreate() {
 
 void MainMenuController::onFirstFrame() {
   if (instance.get() != this) return;
-  if (BgmSFX) BgmSFX->ignoreListenerVolume = true;
+  if (BgmSFX) BgmSFX->ownVolumeOnly = true;
   OnMainMenu(true);
   auto& store = prefs(engine());
   if (store.readInt(keys::kFirstTime) == 0) {

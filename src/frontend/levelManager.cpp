@@ -73,15 +73,15 @@ void levelManager::lockedLevelTapped(int levelNum) {
 blz::Routine levelManager::Shake(blz::Ref<blz::Button> button) {
   auto* rect = button->object().component<blz::RectLayout>();
   if (!rect) co_return;
-  const glm::vec2 home = rect->anchoredPosition;
+  const glm::vec2 home = rect->pivotOffset;
   const double start = engine().time().realClock();
   for (double t = 0; t < kShakeSeconds; t = engine().time().realClock() - start) {
     const double fade = 1 - t / kShakeSeconds;
-    rect->anchoredPosition = home + glm::vec2(static_cast<float>(12 * fade * std::sin(t * 60)), 0);
+    rect->pivotOffset = home + glm::vec2(static_cast<float>(12 * fade * std::sin(t * 60)), 0);
     co_await blz::nextFrame();
     if (!button) co_return;
   }
-  rect->anchoredPosition = home;
+  rect->pivotOffset = home;
 }
 
 blz::Routine levelManager::HideNoticeLater() {

@@ -40,7 +40,7 @@ void PlayerSettings::vibrationChanged(bool on) {
 namespace {
 
 void show(blz::Toggle* toggle, bool on) {
-  if (toggle) toggle->setIsOnWithoutNotify(on);
+  if (toggle) toggle->setIsOnQuietly(on);
 }
 
 }  // namespace

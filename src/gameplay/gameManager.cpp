@@ -99,7 +99,7 @@ void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
 // A button's look is its target graphic, or the first image on its object.
 void setSprite(const blz::Ref<blz::Button>& button, const blz::AssetRef<blz::Sprite>& sprite) {
   if (!button) return;
-  blz::Image* image = button->targetGraphic.as<blz::Image>().get();
+  blz::Image* image = button->tintedGraphic.as<blz::Image>().get();
   if (!image) image = button->object().component<blz::Image>();
   if (image) image->sprite = sprite;
 }
@@ -140,7 +140,7 @@ void gameManager::onCreate() {
 }
 
 void gameManager::onFirstFrame() {
-  if (BgmSFX) BgmSFX->ignoreListenerVolume = true;
+  if (BgmSFX) BgmSFX->ownVolumeOnly = true;
   setTimeScale(1);
   IsCompleted = false;
   for (std::size_t slot = 0; slot < Dialogs.size(); ++slot) setDialog(slot, false);
@@ -705,7 +705,7 @@ void gameManager::Ok_CheckInternet() {
 void gameManager::ResetButton() {
   if (!Player) return;
   if (auto* body = Player->component<blz::RigidBody>()) body->freezeRotation = true;
-  const float heading = object().localEulerAngles().y;
+  const float heading = object().localAngles().y;
   Player->setRotation(blz::quatFromEuler({0, heading, 0}));
   Player->setPosition(object().position() + glm::vec3(0, kResetLift, 0));
   // A second reset within the second keeps the truck upright for a full second again.

@@ -63,7 +63,7 @@ void TaskComplete::removeFinishedTask() {
 
 void TaskComplete::foldStair() {
   if (auto* animator = Stair->component<blz::Animator>()) animator->setEnabled(false);
-  Stair->setLocalEulerAngles(kFoldedStair);
+  Stair->setLocalAngles(kFoldedStair);
   if (Stair->childCount() > 0) Stair->child(0).setActive(false);
 }
 

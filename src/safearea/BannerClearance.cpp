@@ -14,7 +14,7 @@ void BannerClearance::onFirstFrame() {
   const auto* rect = object().component<blz::RectLayout>();
   if (!rect)
     throw blz::MissingObjectError("BannerClearance needs a RectLayout on " + object().path());
-  restPosition_ = rect->anchoredPosition;
+  restPosition_ = rect->pivotOffset;
   onLateFrame();
 }
 
@@ -24,12 +24,12 @@ void BannerClearance::onLateFrame() {
   if (!rect) return;
   auto* ads = engine().findService<blz::AdNetwork>();
   const bool bannerUp = ads && ads->overlay().bannerShown();
-  rect->anchoredPosition = restPosition_;
+  rect->pivotOffset = restPosition_;
   // Pinned by its top edge: y is its distance from the top. The banner's canvas and ours
   // share the reference height, so the banner's height is in our units too.
   if (!bannerUp) return;
   const float clearance = blz::AdOverlay::kBannerHeight + gap;
-  rect->anchoredPosition.y =
+  rect->pivotOffset.y =
       stepWholeBanner ? restPosition_.y + clearance : std::max(restPosition_.y, clearance);
 }
 

@@ -31,10 +31,10 @@ void SafeAreaPanel::fit() {
   fitted_ = area;
   const blz::Screen& screen = engine().screen();
   const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
-  rect->anchorMin = glm::vec2(area.x, area.y) / size;
-  rect->anchorMax = glm::vec2(area.x + area.z, area.y + area.w) / size;
+  rect->anchorLow = glm::vec2(area.x, area.y) / size;
+  rect->anchorHigh = glm::vec2(area.x + area.z, area.y + area.w) / size;
   rect->size = {0, 0};
-  rect->anchoredPosition = {0, 0};
+  rect->pivotOffset = {0, 0};
 }
 
 }  // namespace game

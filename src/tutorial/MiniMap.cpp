@@ -23,12 +23,12 @@ blz::RectLayout* rectOf(blz::SceneObject& object) {
 
 // The centre of a rectangle anchored at its parent's top-left corner.
 glm::vec2 centreOf(const blz::RectLayout& rect) {
-  return rect.anchoredPosition + (glm::vec2(0.5f) - rect.pivot) * rect.size;
+  return rect.pivotOffset + (glm::vec2(0.5f) - rect.pivot) * rect.size;
 }
 
 void placeCentre(blz::RectLayout& rect, glm::vec2 centre, glm::vec2 size) {
   rect.size = size;
-  rect.anchoredPosition = centre - (glm::vec2(0.5f) - rect.pivot) * size;
+  rect.pivotOffset = centre - (glm::vec2(0.5f) - rect.pivot) * size;
 }
 
 // A turn about the screen's z axis that points the UI's Arrow shape (tip to the right) along
@@ -72,7 +72,7 @@ void MiniMap::onLateFrame() {
   if (auto* rect = rectOf(*marker)) placeCentre(*rect, panel * 0.5f, rect->size);
   // Forward is -z, the map's up; a positive turn about the screen's z axis is anticlockwise,
   // as a positive heading turns the truck seen from above.
-  const float turn = truck->eulerAngles().y + markerTurn;
+  const float turn = truck->angles().y + markerTurn;
   marker->setLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0, 0, 1)));
 }
 
@@ -103,7 +103,7 @@ void MiniMap::placeMark(const Piece& mark, glm::vec2 shift, glm::vec2 panel) con
   if (!beyond) return;
   const glm::vec2 direction = glm::normalize(away);
   if (auto* pointerRect = rectOf(*mark.pointer))
-    pointerRect->anchoredPosition = direction * (mark.size.x + pointerRect->size.x) * 0.5f;
+    pointerRect->pivotOffset = direction * (mark.size.x + pointerRect->size.x) * 0.5f;
   mark.pointer->setLocalRotation(pointing(direction));
 }
 

@@ -59,7 +59,7 @@ void TargetIndicator::onLateFrame() {
   const glm::vec2 size = glm::vec2(screen.width, screen.height) / scale;
   const OnScreen spot = place(*camera, goal + glm::vec3(0, lift, 0), size);
 
-  if (auto* rect = object().component<blz::RectLayout>()) rect->anchoredPosition = spot.at;
+  if (auto* rect = object().component<blz::RectLayout>()) rect->pivotOffset = spot.at;
   pointer->setLocalRotation(
       glm::angleAxis(std::atan2(-spot.direction.y, spot.direction.x), glm::vec3(0, 0, 1)));
   if (!distance) return;
@@ -72,8 +72,7 @@ void TargetIndicator::onLateFrame() {
   if (pointerRect && distanceRect) {
     const glm::vec2 reach = (pointerRect->size + distanceRect->size) * 0.5f + kPointerGap;
     const bool sideways = std::abs(spot.direction.x) > std::abs(spot.direction.y);
-    distanceRect->anchoredPosition = sideways
-                                         ? glm::vec2(-std::copysign(reach.x, spot.direction.x), 0)
+    distanceRect->pivotOffset = sideways ? glm::vec2(-std::copysign(reach.x, spot.direction.x), 0)
                                          : glm::vec2(0, -std::copysign(reach.y, spot.direction.y));
   }
 }

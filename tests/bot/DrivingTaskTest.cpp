@@ -112,7 +112,7 @@ class DrivingTaskTest : public ::testing::Test {
 
 TEST_F(DrivingTaskTest, DrivesTheTruckRoundCornersToTheDestination) {
   truck->setPosition({-60, 0, -90});
-  truck->setEulerAngles({0, -90, 0});  // facing east, along +x
+  truck->setAngles({0, -90, 0});  // facing east, along +x
   const Drive d = driveTo({90, 0, 50});
   ASSERT_TRUE(d.arrived) << "truck at " << truck->position().x << "," << truck->position().z
                          << " after " << d.seconds << " s";
@@ -128,7 +128,7 @@ class BeginnerDrivingTest : public DrivingTaskTest,
 
 TEST_P(BeginnerDrivingTest, FollowsThePaintedMarksRoundACornerToTheZone) {
   truck->setPosition({-60, 0, -90});
-  truck->setEulerAngles({0, -90, 0});
+  truck->setAngles({0, -90, 0});
   std::vector<glm::vec3> marks;
   for (float x = -46; x < 90; x += 9) marks.push_back({x, 0, -90});
   for (float z = -83; z < 34; z += 9) marks.push_back({90, 0, z});
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BeginnerDrivingTest, ::testing::Values(1u, 2u, 3
 
 TEST_F(DrivingTaskTest, TurnsRoundWhenTheDestinationIsBehind) {
   truck->setPosition({0, 0, -90});
-  truck->setEulerAngles({0, 90, 0});  // facing west
+  truck->setAngles({0, 90, 0});  // facing west
   const Drive d = driveTo({50, 0, -90});
   ASSERT_TRUE(d.arrived) << "truck at " << truck->position().x << "," << truck->position().z;
   EXPECT_LT(d.seconds, 40);
@@ -154,7 +154,7 @@ TEST_F(DrivingTaskTest, TurnsRoundWhenTheDestinationIsBehind) {
 TEST_F(DrivingTaskTest, TakesARoadItKeepsGettingStuckOnAsBlockedAndGoesRound) {
   // A wall across the middle road, 40 m ahead; the way round is by the top road.
   truck->setPosition({-80, 0, 0});
-  truck->setEulerAngles({0, -90, 0});
+  truck->setAngles({0, -90, 0});
   box("Wall", {-40, 1.5f, 0}, {1, 3, 14});
   const Drive d = driveTo({40, 0, 0}, 150);
   ASSERT_TRUE(d.arrived) << "truck at " << truck->position().x << "," << truck->position().z;
@@ -163,7 +163,7 @@ TEST_F(DrivingTaskTest, TakesARoadItKeepsGettingStuckOnAsBlockedAndGoesRound) {
 
 TEST_F(DrivingTaskTest, AsksForTheResetButtonWhenBoxedIn) {
   truck->setPosition({-80, 0, 0});
-  truck->setEulerAngles({0, -90, 0});
+  truck->setAngles({0, -90, 0});
   box("Front", {-74, 1.5f, 0}, {1, 3, 14});
   box("Back", {-87, 1.5f, 0}, {1, 3, 14});
   box("Left", {-80, 1.5f, -5}, {14, 3, 1});

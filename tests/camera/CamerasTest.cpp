@@ -35,7 +35,7 @@ struct CameraControllerTest : ::testing::Test {
 
 TEST_F(CameraControllerTest, InWorldAxesSettlesAboveAndBehindWhateverWayTheTargetFaces) {
   target.setPosition({10, 0, 20});
-  target.setEulerAngles({0, 70, 0});
+  target.setAngles({0, 70, 0});
   chase.useRotation = false;
   rig.engine.runFor(10);
   // Forward is -z, so behind along the world's forward is +z.
@@ -68,7 +68,7 @@ TEST_F(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcros
   rig.engine.runFrame();
   view.setActive(false);
   target.setPosition({400, 0, -300});
-  target.setEulerAngles({0, 90, 0});
+  target.setAngles({0, 90, 0});
   rig.engine.runFrames(5);
   view.setActive(true);
   rig.engine.runFrame();
@@ -81,18 +81,18 @@ TEST_F(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcros
 TEST(SmoothFollowCameraTest, TurnsTheShortWayRound) {
   EngineRig rig;
   auto& target = rig.engine.createObject("Truck");
-  target.setEulerAngles({0, 350, 0});
+  target.setAngles({0, 350, 0});
   auto& view = rig.engine.createObject("View");
   view.setPosition({0, 5, 15});
   auto& follow = view.addComponent<game::SmoothFollowCamera>();
   follow.target = blz::Ref<blz::SceneObject>(target);
   rig.engine.runFrame();
   // Heading from the camera's 0 towards -10 degrees: a small step clockwise, not 350 the other way.
-  const float heading = blz::wrapAngle(view.eulerAngles().y);
+  const float heading = blz::wrapAngle(view.angles().y);
   EXPECT_LT(heading, 0);
   EXPECT_GT(heading, -10);
   rig.engine.runFor(5);
-  EXPECT_NEAR(blz::wrapAngle(view.eulerAngles().y), -10, 0.5);
+  EXPECT_NEAR(blz::wrapAngle(view.angles().y), -10, 0.5);
   EXPECT_NEAR(view.position().y, 5, 0.01);
   glm::vec3 flat = view.position();
   flat.y = 0;

@@ -57,15 +57,15 @@ TEST(CustomInputForATVTest, OnlyThePositionJumpsToTheMarker) {
   EngineRig rig;
   auto& marker = rig.engine.createObject("Start");
   marker.setPosition({5, 0, 7});
-  marker.setEulerAngles({0, 90, 0});
+  marker.setAngles({0, 90, 0});
   auto& barrier = rig.engine.createObject("Barrier");
-  barrier.setEulerAngles({0, 30, 0});
+  barrier.setAngles({0, 30, 0});
   auto& reposition = rig.engine.createObject("Reset").addComponent<game::CustomInputForATV>();
   reposition.StartPosition = blz::Ref<blz::SceneObject>(marker);
   EXPECT_TRUE(
       reposition.object().callOperation("OnReposition", blz::Ref<blz::SceneObject>(barrier)));
   EXPECT_EQ(barrier.position(), glm::vec3(5, 0, 7));
-  EXPECT_NEAR(barrier.eulerAngles().y, 30, 1e-3);
+  EXPECT_NEAR(barrier.angles().y, 30, 1e-3);
 }
 
 TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
@@ -78,7 +78,7 @@ TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
   rig.engine.runFrame();
   rig.input().injectPointer({500, 300}, false);
   rig.engine.runFrame();
-  EXPECT_EQ(truck.eulerAngles().y, 0);
+  EXPECT_EQ(truck.angles().y, 0);
   turner.anywhere = true;
   rig.input().injectPointer({600, 300}, true);
   rig.engine.runFrame();
@@ -86,13 +86,13 @@ TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
     rig.input().injectPointer({600.0f - 5 * frame, 300}, true);
     rig.engine.runFrame();
   }
-  EXPECT_NEAR(blz::wrapAngle(truck.eulerAngles().y), 20, 0.01);
+  EXPECT_NEAR(blz::wrapAngle(truck.angles().y), 20, 0.01);
   rig.input().injectPointer({550, 300}, false);
   rig.engine.runFor(0.5);
-  const float coasted = blz::wrapAngle(truck.eulerAngles().y);
+  const float coasted = blz::wrapAngle(truck.angles().y);
   EXPECT_GT(coasted, 30) << "it carries on turning";
   rig.engine.runFor(3);
-  const float stopped = blz::wrapAngle(truck.eulerAngles().y);
+  const float stopped = blz::wrapAngle(truck.angles().y);
   EXPECT_LT(stopped - coasted, 5) << "and slows to a stop";
   EXPECT_LT(stopped, 60);
 }

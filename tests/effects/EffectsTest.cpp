@@ -168,7 +168,7 @@ TEST(AnimationScriptTest, SwitchedOffItDoesNothingWhateverTheOtherFlags) {
   motion.isAnimated = true;
   motion.isFloating = motion.isScaling = false;
   rig.engine.runFor(1);
-  EXPECT_NEAR(blz::wrapAngle(coin.localEulerAngles().y), 90, 2) << "90 degrees a second";
+  EXPECT_NEAR(blz::wrapAngle(coin.localAngles().y), 90, 2) << "90 degrees a second";
 }
 
 }  // namespace

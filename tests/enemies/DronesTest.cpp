@@ -131,7 +131,7 @@ TEST(RayCast, MeetingNothingLeavesTheColourAsItWas) {
 struct Lookers {
   explicit Lookers(MissionRig& rig) : rig(rig) {
     SceneObject& looker = rig.object("Looker");
-    looker.setEulerAngles({0, -90, 0});
+    looker.setAngles({0, -90, 0});
     updated = &looker.addComponent<AILookUpdated>();
     SceneObject& slow = rig.object("SlowLooker");
     fixed = &slow.addComponent<AILook>();

@@ -78,7 +78,7 @@ TEST(AI_Controller, PatrolsUntilThePlayerEntersItsNoticeSphere) {
 
   SceneObject& player = rig.object("Rescuer");
   player.setTag("Player");
-  player.addComponent<blz::RigidBody>().isKinematic = true;
+  player.addComponent<blz::RigidBody>().movedByCode = true;
   player.addComponent<blz::SphereCollider>().radius = 1;
   player.setPosition(ai.object().position() + glm::vec3(2, 0, 0));
   rig.engine.runFrames(3);
@@ -172,7 +172,7 @@ TEST(WayPoints, GivesWayToTheTruckStandingInItsWay) {
   side.addComponent<blz::BoxCollider>().size = glm::vec3(7, 2.5f, 2.5f);
   side.setLocalPosition({0, 1.5f, 0});
   rig.truck->setPosition({0, 0, -8});
-  rig.body->isKinematic = true;  // stands there
+  rig.body->movedByCode = true;  // stands there
   rig.engine.runFor(6);
   EXPECT_LT(o.position().z, -3.5f) << "it came up to the truck";
   EXPECT_GT(o.position().z, -8 + 1.25f + 0.5f) << "and did not walk into it";

@@ -105,7 +105,7 @@ struct SlidingPanel {
   game::UI_SlideIn* slide = nullptr;
   SlidingPanel(game::UI_SlideIn::SlideType type, float smooth) {
     canvas.addComponent<blz::Canvas>();
-    rect.anchoredPosition = {100, 0};
+    rect.pivotOffset = {100, 0};
     panel.setActive(false);
     slide = &panel.addComponent<game::UI_SlideIn>();
     slide->slideType = type;
@@ -117,16 +117,16 @@ TEST(UI_SlideInTest, EntersFromOneScreenAwayCoveringHalfTheGapEachFrameAtSmoothH
   using S = game::UI_SlideIn::SlideType;
   SlidingPanel s(S::FromBottom, 0.5f);
   s.panel.setActive(true);
-  EXPECT_EQ(s.rect.anchoredPosition, glm::vec2(100, 720)) << "below the screen (y grows down)";
+  EXPECT_EQ(s.rect.pivotOffset, glm::vec2(100, 720)) << "below the screen (y grows down)";
   s.rig.engine.runFrame();
-  EXPECT_NEAR(s.rect.anchoredPosition.y, 360, 1e-3);
+  EXPECT_NEAR(s.rect.pivotOffset.y, 360, 1e-3);
   s.rig.engine.runFrame();
-  EXPECT_NEAR(s.rect.anchoredPosition.y, 180, 1e-3);
+  EXPECT_NEAR(s.rect.pivotOffset.y, 180, 1e-3);
 
   // Switched off mid-slide and on again: one further screen from where it stood.
   s.panel.setActive(false);
   s.panel.setActive(true);
-  EXPECT_NEAR(s.rect.anchoredPosition.y, 180 + 720, 1e-3);
+  EXPECT_NEAR(s.rect.pivotOffset.y, 180 + 720, 1e-3);
 }
 
 TEST(UI_SlideInTest, SmoothZeroStaysAwayOneArrivesAtOnceAndCloseMovesOnlyVerticalRests) {
@@ -141,18 +141,18 @@ TEST(UI_SlideInTest, SmoothZeroStaysAwayOneArrivesAtOnceAndCloseMovesOnlyVertica
     SlidingPanel s(c.type, c.smooth);
     s.panel.setActive(true);
     s.rig.engine.runFrame();
-    EXPECT_EQ(s.rect.anchoredPosition, c.afterOneFrame);
+    EXPECT_EQ(s.rect.pivotOffset, c.afterOneFrame);
   }
   SlidingPanel left(S::FromLeft, 1);
   left.panel.setActive(true);
   left.slide->CloseWindow();
   left.rig.engine.runFrame();
-  EXPECT_EQ(left.rect.anchoredPosition, glm::vec2(100, 0)) << "horizontal panels animate only x";
+  EXPECT_EQ(left.rect.pivotOffset, glm::vec2(100, 0)) << "horizontal panels animate only x";
   SlidingPanel up(S::FromBottom, 1);
   up.panel.setActive(true);
   up.slide->CloseWindow();
   up.rig.engine.runFrame();
-  EXPECT_EQ(up.rect.anchoredPosition, glm::vec2(100, -900)) << "off the top: 1.25 screens up";
+  EXPECT_EQ(up.rect.pivotOffset, glm::vec2(100, -900)) << "off the top: 1.25 screens up";
 }
 
 }  // namespace

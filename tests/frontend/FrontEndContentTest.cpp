@@ -219,7 +219,7 @@ TEST_F(FrontEndContentTest, WalkingAboutTheBayAndBackToTheGarage) {
   run->engine.runFor(1);
   EXPECT_GT(walker.position().z, zBefore + 2);
   EXPECT_GT(run->component<blz::RectLayout>("MenuCanvas/WalkPanel/Controls/StickPad/Ring/Knob")
-                .anchoredPosition.y,
+                .pivotOffset.y,
             80);
   run->input().injectPointer(ring + glm::vec2(0, 120), false);
   run->engine.runFrame();

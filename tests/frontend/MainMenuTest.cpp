@@ -65,7 +65,7 @@ TEST_F(MainMenuTest, TheFirstStartTurnsEverythingOnAndShowsPrivacyAndConsent) {
 TEST_F(MainMenuTest, TheMenuPlaysTheOneMusicSourceThatOutlivesTheLoads) {
   launch();
   EXPECT_EQ(menu().BgmSFX.get(), &persistentMusic());
-  EXPECT_TRUE(persistentMusic().ignoreListenerVolume);
+  EXPECT_TRUE(persistentMusic().ownVolumeOnly);
   EXPECT_TRUE(persistentMusic().isPlaying());
 
   run->engine.loadScene("GamePlay");
@@ -192,7 +192,7 @@ TEST_F(MainMenuTest, TheTogglesWriteTheirKeysAndSoundOffLeavesTheMusicPlaying) {
   EXPECT_EQ(prefs->readInt(game::keys::kSound), 0);
   EXPECT_EQ(listenerVolume(), 0);
   EXPECT_TRUE(persistentMusic().isPlaying());
-  EXPECT_TRUE(persistentMusic().ignoreListenerVolume);
+  EXPECT_TRUE(persistentMusic().ownVolumeOnly);
 
   toggle("Vibration").setIsOn(false);
   EXPECT_EQ(prefs->readInt(game::keys::kVibration), 0);
@@ -223,7 +223,7 @@ TEST_F(MainMenuTest, EverySettingIsRememberedAcrossARestart) {
 TEST_F(MainMenuTest, AStoredSettingThatIsNeitherOneNorZeroChangesNothing) {
   launch();
   prefs->writeInt(game::keys::kSound, 2);
-  toggle("Sound").setIsOnWithoutNotify(false);
+  toggle("Sound").setIsOnQuietly(false);
   reloadMenu();
   EXPECT_FALSE(toggle("Sound").isOn()) << "as the scene left it";
   EXPECT_EQ(prefs->readInt(game::keys::kSound), 2);

@@ -39,7 +39,7 @@ TEST_F(ContineousSoundTest, TheMenuGetsTheMusicOnlyAfterAVisitToTheGame) {
   load("MainMenu");
   EXPECT_EQ(menuMusic(), music);
   EXPECT_TRUE(music->isPlaying());
-  EXPECT_TRUE(music->ignoreListenerVolume) << "the menu set it up as its music";
+  EXPECT_TRUE(music->ownVolumeOnly) << "the menu set it up as its music";
 }
 
 TEST_F(ContineousSoundTest, EveryLoadOfTheGameHandsTheMusicToItsController) {

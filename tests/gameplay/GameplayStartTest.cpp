@@ -72,7 +72,7 @@ TEST_F(GameplayStartTest, TheLevelsEntryChoosesAndPlacesTheTruckAndLimitsTheCann
   const glm::vec3 position = gm.Green_Truck->localPosition();
   EXPECT_FLOAT_EQ(position.x, 100);
   EXPECT_FLOAT_EQ(position.z, 5);
-  EXPECT_NEAR(gm.Green_Truck->localEulerAngles().y, 10, 1e-3);
+  EXPECT_NEAR(gm.Green_Truck->localAngles().y, 10, 1e-3);
   EXPECT_FLOAT_EQ(cannon.minimumAngle, -31);
   EXPECT_FLOAT_EQ(cannon.maximumAngle, 31);
   EXPECT_FLOAT_EQ(gm.gameTime, 90 - 1.0f / 60);
@@ -105,7 +105,7 @@ TEST_F(GameplayStartTest, StoredSettingsAreShownWithoutRunningTheToggles) {
   game::gameManager& gm = game.gm();
   EXPECT_TRUE(gm.MusicToggle->isOn());
   EXPECT_FALSE(gm.SoundToggle->isOn());
-  EXPECT_TRUE(gm.BgmSFX->ignoreListenerVolume);
+  EXPECT_TRUE(gm.BgmSFX->ownVolumeOnly);
   EXPECT_EQ(gm.BgmSFX->volume, 1);
   EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0);
   EXPECT_EQ(game.prefs->readInt(game::keys::kVibration), 5)

@@ -94,7 +94,7 @@ TEST_F(MissionClockTest, TheResetButtonShowsOnlyBelowThreeKilometresAnHour) {
   game.start(1);
   blz::SceneObject& truck = *game.gm().Player;
   auto& body = truck.addComponent<blz::RigidBody>();
-  body.useGravity = false;
+  body.fallsUnderGravity = false;
   truck.addComponent<blz::VehicleController>();
   // Frames at time scale 0 take no physics step, so the speed stays as set.
   game.engine.time().setScale(0);

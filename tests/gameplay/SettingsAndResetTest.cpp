@@ -75,14 +75,14 @@ TEST_F(SettingsAndResetTest, ResetPutsTheTruckUprightAboveTheResetPointForOneSec
   game.start(1);
   blz::SceneObject& truck = *game.gm().Player;
   auto& body = truck.addComponent<blz::RigidBody>();
-  truck.setEulerAngles({20, 45, 170});
+  truck.setAngles({20, 45, 170});
 
   game.gm().ResetButton();
   const glm::vec3 position = truck.position();
   EXPECT_FLOAT_EQ(position.x, 10);
   EXPECT_FLOAT_EQ(position.y, 3);
   EXPECT_FLOAT_EQ(position.z, -20);
-  const glm::vec3 angles = truck.eulerAngles();
+  const glm::vec3 angles = truck.angles();
   EXPECT_NEAR(angles.x, 0, 1e-3);
   EXPECT_NEAR(angles.y, 90, 1e-3);
   EXPECT_NEAR(angles.z, 0, 1e-3);

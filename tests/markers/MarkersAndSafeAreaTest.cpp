@@ -128,20 +128,20 @@ TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
   rect.setAnchors({0, 0}, {1, 1});
   panel.addComponent<game::SafeAreaPanel>();
   rig.engine.runFrames(2);
-  EXPECT_EQ(rect.anchorMin, glm::vec2(0, 0)) << "no cutout: the whole screen";
-  EXPECT_EQ(rect.anchorMax, glm::vec2(1, 1));
+  EXPECT_EQ(rect.anchorLow, glm::vec2(0, 0)) << "no cutout: the whole screen";
+  EXPECT_EQ(rect.anchorHigh, glm::vec2(1, 1));
 
   cutout.simulated = true;
   rig.engine.runFrames(2);
   const float notch = cutout.notchDepth(rig.engine.screen());
-  EXPECT_GE(rect.anchorMin.x * 1560, notch);
-  EXPECT_LE(rect.anchorMax.x * 1560, 1560 - notch) << "the layout stays centred";
-  EXPECT_LT(rect.anchorMax.y, 1) << "clear of the home bar";
+  EXPECT_GE(rect.anchorLow.x * 1560, notch);
+  EXPECT_LE(rect.anchorHigh.x * 1560, 1560 - notch) << "the layout stays centred";
+  EXPECT_LT(rect.anchorHigh.y, 1) << "clear of the home bar";
   EXPECT_EQ(EngineRig::lines(blz::LogLevel::Info).back().rfind("Safe area: ", 0), 0u);
 
   rig.engine.screen() = {1280, 960};
   rig.engine.runFrames(2);
-  EXPECT_GE(rect.anchorMin.x * 1280, cutout.notchDepth(rig.engine.screen()));
+  EXPECT_GE(rect.anchorLow.x * 1280, cutout.notchDepth(rig.engine.screen()));
 }
 
 // On the canvas itself (a HUD of corner-anchored counters and buttons): the canvas's children

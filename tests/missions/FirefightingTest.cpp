@@ -44,7 +44,7 @@ struct ParkingZone {
     zone->OriginalTruck = rig.truck;
     zone->Particles = &rig.object("ParkedPose");
     zone->Particles->setPosition({40, 0, -12});
-    zone->Particles->setLocalEulerAngles({0, 90, 0});
+    zone->Particles->setLocalAngles({0, 90, 0});
     zone->StairMovement = &rig.object("Stair").addComponent<blz::Animator>();
     zone->StairMovement->setEnabled(false);
     zone->WaterPaticles = &rig.object("Water", false);
@@ -110,7 +110,7 @@ TEST(Firefighting, ParkingBarPausesOutsideTheZoneThenLocksTheTruck) {
   EXPECT_FALSE(parking.bar->FadePanel->activeFlag());
   EXPECT_EQ(rig.truck->position().x, 40);  // the body may have settled since
   EXPECT_EQ(rig.truck->position().z, -12);
-  EXPECT_NEAR(rig.truck->eulerAngles().y, 90, 0.01);
+  EXPECT_NEAR(rig.truck->angles().y, 90, 0.01);
   EXPECT_TRUE(parking.zone->StairMovement->enabled());
   EXPECT_TRUE(parking.zone->WaterPaticles->activeFlag());
   EXPECT_FALSE(parking.zone->ParkingArea->activeFlag());

@@ -140,9 +140,9 @@ TEST_F(FrontEndLayout, LevelSelectionWithALockedLevelTapped) {
   tap("MenuCanvas/MainScreen/Play");
   const std::string screen = "MenuCanvas/LevelScreen/";
   auto& locked = run.component<blz::RectLayout>(screen + "Levels/Level3");
-  const glm::vec2 home = locked.anchoredPosition;
+  const glm::vec2 home = locked.pivotOffset;
   tap(screen + "Levels/Level3/Lock");
-  EXPECT_NE(locked.anchoredPosition, home) << "it shakes";
+  EXPECT_NE(locked.pivotOffset, home) << "it shakes";
   std::vector<std::string> elements = {
       kSoundButton,    screen + "Title", screen + "Subtitle", screen + "LockedNotice",
       screen + "Hint", screen + "Back",  screen + "Next"};
@@ -152,7 +152,7 @@ TEST_F(FrontEndLayout, LevelSelectionWithALockedLevelTapped) {
   EXPECT_EQ(run.pref(game::keys::kLevelNumber), 0) << "a locked level is not chosen";
   run.object(screen + "Hint").setActive(true);
   run.seconds(game::levelManager::kShakeSeconds + 0.1);
-  EXPECT_EQ(locked.anchoredPosition, home);
+  EXPECT_EQ(locked.pivotOffset, home);
   expectTidy("MenuCanvas/LevelScreen", elements);
   run.seconds(game::levelManager::kNoticeSeconds);
   EXPECT_FALSE(run.active(screen + "LockedNotice"));

@@ -89,7 +89,7 @@ class GamePlayFlow : public ::testing::Test {
   float yawTowards(const glm::vec3& target) {
     const glm::vec3 from = cannon().position();
     const float world = glm::degrees(std::atan2(-(target.x - from.x), -(target.z - from.z)));
-    float yaw = world - truck().eulerAngles().y;
+    float yaw = world - truck().angles().y;
     while (yaw > 180) yaw -= 360;
     while (yaw <= -180) yaw += 360;
     return yaw;

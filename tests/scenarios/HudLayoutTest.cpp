@@ -77,7 +77,7 @@ TEST_F(HudLayout, TheSteeringWheelTurnsInPlace) {
     ASSERT_TRUE(before);
     run.holdKey(SDL_SCANCODE_RIGHT);
     run.seconds(1);
-    ASSERT_GT(std::abs(run.object(wheel).localEulerAngles().z), 90) << "the wheel turned";
+    ASSERT_GT(std::abs(run.object(wheel).localAngles().z), 90) << "the wheel turned";
     const auto turned = layout.screenRect(run.object(wheel));
     run.releaseKey(SDL_SCANCODE_RIGHT);
     run.seconds(1);
@@ -98,11 +98,11 @@ TEST_F(HudLayout, TheMapFollowsTheTruck) {
   truck().setPose({40, 0.3f, -60}, blz::quatFromEuler({0, 90, 0}));
   run.frames(1);
   const blz::SceneObject& marker = run.object(ui("Map/Truck"));
-  EXPECT_EQ(marker.component<blz::RectLayout>()->anchoredPosition, glm::vec2(100, 100));
+  EXPECT_EQ(marker.component<blz::RectLayout>()->pivotOffset, glm::vec2(100, 100));
   // Turned left to face west, the marker (an arrow picture pointing east) turns half round.
-  EXPECT_NEAR(std::abs(marker.localEulerAngles().z), 180, 1.0f);
+  EXPECT_NEAR(std::abs(marker.localAngles().z), 180, 1.0f);
   const blz::SceneObject& incident = run.object(ui("Map/Incident1"));
-  const auto at = [&] { return incident.component<blz::RectLayout>()->anchoredPosition; };
+  const auto at = [&] { return incident.component<blz::RectLayout>()->pivotOffset; };
   const glm::vec2 offset = fire - glm::vec2(truck().position().x, truck().position().z);
   EXPECT_NEAR(at().x, 100 + offset.x, 0.5f);
   EXPECT_NEAR(at().y, 100 + offset.y, 0.5f);

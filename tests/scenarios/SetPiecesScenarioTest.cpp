@@ -64,7 +64,7 @@ TEST_F(SetPiecesScenario, LevelTwosTyreShovedOntoTheGlassBurstsAndTheTruckDrives
   // The glass lies too low for the bumper: the truck rolls over it and stays whole.
   SceneObject& glass = run.object(piece + "/Glass");
   truck().setPosition(glass.position() + glm::vec3(0, 0.5f, -4));
-  truck().setEulerAngles({0, 180, 0});
+  truck().setAngles({0, 180, 0});
   truck().component<blz::RigidBody>()->setVelocity({0, 0, 4});
   run.frames(90);
   for (const char* part : {"Body", "Cab", "Bumper"})

@@ -34,7 +34,7 @@ struct MapRig {
     auto& rect = object.addComponent<blz::RectLayout>();
     rect.setAnchors({0, 0}, {0, 0});
     rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = at;
+    rect.pivotOffset = at;
     rect.size = size;
     return rect;
   }
@@ -53,7 +53,7 @@ struct MapRig {
     return mark;
   }
   static glm::vec2 at(SceneObject& piece) {
-    return piece.component<blz::RectLayout>()->anchoredPosition;
+    return piece.component<blz::RectLayout>()->pivotOffset;
   }
   static bool shown(SceneObject& piece) { return piece.localScale().x > 0; }
 
@@ -115,7 +115,7 @@ TEST(MiniMap, TheMapFollowsTheTruckAndKeepsAFarIncidentOnItsEdge) {
 
   const auto& road = *longRoad.component<blz::RectLayout>();
   EXPECT_EQ(road.size, glm::vec2(196, 12));  // cut 2 pixels inside the panel's edges
-  EXPECT_EQ(road.anchoredPosition, glm::vec2(100, 90));
+  EXPECT_EQ(road.pivotOffset, glm::vec2(100, 90));
   EXPECT_FALSE(MapRig::shown(farRoad));
 
   map.rig.truck->setPosition({40, 0, -380});  // driven up to it

@@ -47,9 +47,7 @@ struct IndicatorRig {
     rect.size = size;
     return object;
   }
-  glm::vec2 at() const {
-    return indicator->object().component<blz::RectLayout>()->anchoredPosition;
-  }
+  glm::vec2 at() const { return indicator->object().component<blz::RectLayout>()->pivotOffset; }
   // Where the pointer's tip points on screen (y down).
   glm::vec2 points() const {
     const glm::vec3 tip = pointer->localRotation() * glm::vec3(1, 0, 0);

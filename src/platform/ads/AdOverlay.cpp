@@ -24,20 +24,20 @@ const Color kMuted{0.75f, 0.78f, 0.85f, 1};
 const Color kDim{0, 0, 0, 0.9f};
 
 struct Place {
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
+  glm::vec2 anchorLow{0.5f};
+  glm::vec2 anchorHigh{0.5f};
   glm::vec2 pivot{0.5f};
   glm::vec2 position{0};
   glm::vec2 size{100};
 };
 
 Place fill() {
-  return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}};
+  return {.anchorLow = {0, 0}, .anchorHigh = {1, 1}, .size = {0, 0}};
 }
 
 Place at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  return {.anchorMin = anchor,
-          .anchorMax = anchor,
+  return {.anchorLow = anchor,
+          .anchorHigh = anchor,
           .pivot = anchor,
           .position = position,
           .size = size};
@@ -46,10 +46,10 @@ Place at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
 SceneObject& element(Engine& engine, SceneObject& parent, std::string name, const Place& place) {
   SceneObject& o = engine.createObject(std::move(name), &parent);
   auto& r = o.addComponent<RectLayout>();
-  r.anchorMin = place.anchorMin;
-  r.anchorMax = place.anchorMax;
+  r.anchorLow = place.anchorLow;
+  r.anchorHigh = place.anchorHigh;
   r.pivot = place.pivot;
-  r.anchoredPosition = place.position;
+  r.pivotOffset = place.position;
   r.size = place.size;
   return o;
 }
@@ -81,12 +81,12 @@ SceneObject& picture(Engine& engine, SceneObject& parent, const AdCreative& crea
   int n = 0;
   for (const AdCreative::Shape& s : creative.picture) {
     SceneObject& shape = element(engine, frame, "Shape" + std::to_string(n++),
-                                 {.anchorMin = {0, 0},
-                                  .anchorMax = {0, 0},
+                                 {.anchorLow = {0, 0},
+                                  .anchorHigh = {0, 0},
                                   .position = (s.at + s.size * 0.5f) * scale,
                                   .size = s.size * scale});
     paint(shape, s.color, s.shape).hitTarget = false;
-    if (s.rotation != 0) shape.setLocalEulerAngles({0, 0, -s.rotation});
+    if (s.rotation != 0) shape.setLocalAngles({0, 0, -s.rotation});
   }
   return frame;
 }
@@ -142,8 +142,8 @@ SceneObject& AdOverlay::canvasLayer(const char* name, int sortOrder) {
   auto& canvas = layer.addComponent<Canvas>();
   canvas.sortOrder = sortOrder;
   auto& r = layer.addComponent<RectLayout>();
-  r.anchorMin = {0, 0};
-  r.anchorMax = {1, 1};
+  r.anchorLow = {0, 0};
+  r.anchorHigh = {1, 1};
   r.size = {0, 0};
   fitToSafeArea(&layer);
   return layer;
@@ -167,15 +167,15 @@ void AdOverlay::showBanner(const AdCreative& creative) {
   SceneObject& layer = canvasLayer("Banner", kBannerSortOrder);
   SceneObject& strip = element(
       engine_, layer, "Strip",
-      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, kBannerHeight}});
+      {.anchorLow = {0, 0}, .anchorHigh = {1, 0}, .pivot = {0.5f, 0}, .size = {0, kBannerHeight}});
   paint(strip, creative.background);
   element(engine_, strip, "Edge",
-          {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 3}});
+          {.anchorLow = {0, 1}, .anchorHigh = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 3}});
   paint(*strip.findChild("Edge"), creative.accent);
   badge(engine_, strip, at({0, 0.5f}, {12, 0}, {44, 26}));
   picture(engine_, strip, creative, at({0, 0.5f}, {68, 0}, {112, 56}));
   const Place headline{
-      .anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {-40, 0}, .size = {-480, 0}};
+      .anchorLow = {0, 0}, .anchorHigh = {1, 1}, .position = {-40, 0}, .size = {-480, 0}};
   fitOnOneLine(
       write(element(engine_, strip, "Headline", headline), creative.headline, 26, kWhite, true),
       16);
@@ -281,7 +281,7 @@ void AdOverlay::showCountdown() {
   if (rewarded && picture_ && length_ > 0) {
     auto* r = picture_->component<RectLayout>();
     const double t = 1 - std::clamp(secondsLeft_ / length_, 0.0, 1.0);
-    if (r) r->anchoredPosition.x = static_cast<float>(-160 + 320 * t);
+    if (r) r->pivotOffset.x = static_cast<float>(-160 + 320 * t);
   }
 }
 

@@ -30,7 +30,7 @@ glm::vec3 localValue(const SceneObject& object, AnimProperty property) {
     case AnimProperty::Position:
       return object.localPosition();
     case AnimProperty::Rotation:
-      return object.localEulerAngles();
+      return object.localAngles();
     case AnimProperty::Scale:
       return object.localScale();
   }

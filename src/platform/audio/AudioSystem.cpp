@@ -102,11 +102,10 @@ void AudioSystem::detach(SoundSource& source) {
   std::erase(sources_, &source);
 }
 
-void AudioSystem::setGains(Voice& voice, float volume, bool ignoreListenerVolume,
-                           std::string_view group, const glm::vec3* position, float minDistance,
-                           float maxDistance) {
+void AudioSystem::setGains(Voice& voice, float volume, bool ownVolumeOnly, std::string_view group,
+                           const glm::vec3* position, float minDistance, float maxDistance) {
   float gain = std::clamp(volume, 0.0f, 1.0f) * mixer_->groupGain(group);
-  if (!ignoreListenerVolume) gain *= listener_.volume();
+  if (!ownVolumeOnly) gain *= listener_.volume();
   float pan = 0;
   if (position) {
     glm::vec3 offset = *position - listener_.position();

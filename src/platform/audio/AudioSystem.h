@@ -59,7 +59,7 @@ class AudioSystem : public EngineSystem {
   void attach(SoundSource& source);
   void detach(SoundSource& source);
   // Gains of a voice for this frame's listener and mixer (under the mixer's lock).
-  void setGains(Voice& voice, float volume, bool ignoreListenerVolume, std::string_view group,
+  void setGains(Voice& voice, float volume, bool ownVolumeOnly, std::string_view group,
                 const glm::vec3* position, float minDistance, float maxDistance);
 
  private:

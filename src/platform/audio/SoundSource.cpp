@@ -97,8 +97,8 @@ void SoundSource::configure(AudioSystem& system, Voice& voice, float volumeScale
                system.voices().sampleRate();
   voice.paused = paused_;
   glm::vec3 position = object().position();
-  system.setGains(voice, volume * volumeScale, ignoreListenerVolume, output,
-                  spatial ? &position : nullptr, minDistance, maxDistance);
+  system.setGains(voice, volume * volumeScale, ownVolumeOnly, output, spatial ? &position : nullptr,
+                  minDistance, maxDistance);
 }
 
 void SoundSource::forgetFinished() {

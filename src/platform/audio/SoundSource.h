@@ -29,7 +29,7 @@ class SoundSource : public Behaviour {
   bool loop = false;
   bool playOnEnable = false;
   // The listener's global volume does not apply (the music stays on when sounds are off).
-  bool ignoreListenerVolume = false;
+  bool ownVolumeOnly = false;
   // 3D: fades with the distance from the listener beyond minDistance, silent beyond
   // maxDistance, and leans to the listener's side of it.
   bool spatial = false;

@@ -12,7 +12,7 @@ void registerAudioTypes() {
       .field("pitch", &SoundSource::pitch)
       .field("loop", &SoundSource::loop)
       .field("playOnEnable", &SoundSource::playOnEnable)
-      .field("ignoreListenerVolume", &SoundSource::ignoreListenerVolume)
+      .field("ignoreListenerVolume", &SoundSource::ownVolumeOnly)
       .field("spatial", &SoundSource::spatial)
       .field("minDistance", &SoundSource::minDistance)
       .field("maxDistance", &SoundSource::maxDistance)

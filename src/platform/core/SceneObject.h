@@ -52,15 +52,15 @@ class SceneObject : public Object {
   void setLocalPosition(const glm::vec3& position);
   void setLocalRotation(const glm::quat& rotation);
   void setLocalScale(const glm::vec3& scale);
-  glm::vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
+  glm::vec3 localAngles() const { return eulerFromQuat(localRotation_); }
+  void setLocalAngles(const glm::vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
   void setPosition(const glm::vec3& position);
   void setRotation(const glm::quat& rotation);
-  glm::vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
-  void setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+  glm::vec3 angles() const { return eulerFromQuat(rotation()); }
+  void setAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
   void setPose(const glm::vec3& position, const glm::quat& rotation);
   // The product of the scales up the hierarchy (ignoring rotation skew).
   glm::vec3 worldScale() const;

@@ -13,7 +13,7 @@
 namespace blz {
 
 void TouchRotation::onCreate() {
-  yaw_ = wrapAngle(object().localEulerAngles().y);
+  yaw_ = wrapAngle(object().localAngles().y);
 }
 
 void TouchRotation::onFrame() {

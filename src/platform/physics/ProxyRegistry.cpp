@@ -353,7 +353,7 @@ void ProxyRegistry::syncBody(BodyRecord& b) {
     b.dirty = moved = true;
   }
   if (b.dirty) rebuildCompound(b);
-  if (body.mass != b.mass || body.isKinematic != b.kinematic || body.useGravity != b.gravity)
+  if (body.mass != b.mass || body.movedByCode != b.kinematic || body.fallsUnderGravity != b.gravity)
     applyMass(b);
   if (o.layer() != b.handle.layer) {
     b.handle.layer = o.layer();
@@ -366,7 +366,7 @@ void ProxyRegistry::syncBody(BodyRecord& b) {
 
 void ProxyRegistry::prepareStep(BodyRecord& b, float step) {
   const RigidBody& body = *b.body;
-  if (!body.isKinematic) applyDrag(*b.rb, body.drag, body.angularDrag, step);
+  if (!body.movedByCode) applyDrag(*b.rb, body.drag, body.angularDrag, step);
   b.linearBefore = b.rb->getLinearVelocity();
   b.angularBefore = b.rb->getAngularVelocity();
 }
@@ -403,9 +403,9 @@ void ProxyRegistry::rebuildCompound(BodyRecord& b) {
 
 void ProxyRegistry::applyMass(BodyRecord& b) {
   const RigidBody& body = *b.body;
-  const bool kinematicChanged = body.isKinematic != b.kinematic;
+  const bool kinematicChanged = body.movedByCode != b.kinematic;
   int flags = b.rb->getCollisionFlags();
-  if (body.isKinematic) {
+  if (body.movedByCode) {
     b.rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     b.rb->setMassProps(0, btVector3(0, 0, 0));
   } else {
@@ -416,7 +416,7 @@ void ProxyRegistry::applyMass(BodyRecord& b) {
     b.rb->setMassProps(mass, inertia);
   }
   b.rb->updateInertiaTensor();
-  if (body.useGravity) {
+  if (body.fallsUnderGravity) {
     b.rb->setFlags(b.rb->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     b.rb->setGravity(bullet_.world().getGravity());
   } else {
@@ -424,8 +424,8 @@ void ProxyRegistry::applyMass(BodyRecord& b) {
     b.rb->setGravity(btVector3(0, 0, 0));
   }
   b.mass = body.mass;
-  b.kinematic = body.isKinematic;
-  b.gravity = body.useGravity;
+  b.kinematic = body.movedByCode;
+  b.gravity = body.fallsUnderGravity;
   if (kinematicChanged) readdBody(b);
 }
 
@@ -440,14 +440,14 @@ void ProxyRegistry::teleport(BodyRecord& b) {
   pose.setOrigin(pose * toBt(b.com));
   b.rb->setWorldTransform(pose);
   // A kinematic body keeps its previous place here, from which Bullet derives its velocity.
-  if (!b.body->isKinematic) b.rb->setInterpolationWorldTransform(pose);
+  if (!b.body->movedByCode) b.rb->setInterpolationWorldTransform(pose);
   if (b.rb->getBroadphaseHandle()) bullet_.world().updateSingleAabb(b.rb.get());
   b.revision = chainRevision(&o);
 }
 
 void ProxyRegistry::writeBack() {
   for (BodyRecord* b : bodyOrder_) {
-    if (b->body->isKinematic) continue;
+    if (b->body->movedByCode) continue;
     SceneObject& o = b->body->object();
     const btTransform& pose = b->rb->getWorldTransform();
     const glm::quat rotation = toGlm(pose.getRotation());

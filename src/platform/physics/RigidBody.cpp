@@ -34,54 +34,54 @@ glm::vec3 RigidBody::velocityAtPoint(const glm::vec3& point) const {
   return toGlm(body_->getVelocityInLocalPoint(toBt(point) - body_->getCenterOfMassPosition()));
 }
 
-void RigidBody::addForce(const glm::vec3& force, ForceMode mode) {
-  if (!body_ || isKinematic) return;
+void RigidBody::addForce(const glm::vec3& force, PushKind mode) {
+  if (!body_ || movedByCode) return;
   const btScalar m = mass > 0 ? mass : 1;
   switch (mode) {
-    case ForceMode::Force:
+    case PushKind::Steady:
       body_->applyCentralForce(toBt(force));
       break;
-    case ForceMode::Acceleration:
+    case PushKind::SteadyIgnoringMass:
       body_->applyCentralForce(toBt(force) * m);
       break;
-    case ForceMode::Impulse:
+    case PushKind::Sudden:
       body_->applyCentralImpulse(toBt(force));
       break;
-    case ForceMode::VelocityChange:
+    case PushKind::SuddenIgnoringMass:
       body_->applyCentralImpulse(toBt(force) * m);
       break;
   }
 }
 
-void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& point, ForceMode mode) {
-  if (!body_ || isKinematic) return;
+void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& point, PushKind mode) {
+  if (!body_ || movedByCode) return;
   const btVector3 arm = toBt(point) - body_->getCenterOfMassPosition();
   const btScalar m = mass > 0 ? mass : 1;
   switch (mode) {
-    case ForceMode::Force:
+    case PushKind::Steady:
       body_->applyForce(toBt(force), arm);
       break;
-    case ForceMode::Acceleration:
+    case PushKind::SteadyIgnoringMass:
       body_->applyForce(toBt(force) * m, arm);
       break;
-    case ForceMode::Impulse:
+    case PushKind::Sudden:
       body_->applyImpulse(toBt(force), arm);
       break;
-    case ForceMode::VelocityChange:
+    case PushKind::SuddenIgnoringMass:
       body_->applyImpulse(toBt(force) * m, arm);
       break;
   }
 }
 
-void RigidBody::addTorque(const glm::vec3& torque, ForceMode mode) {
-  if (!body_ || isKinematic || freezeRotation) return;
+void RigidBody::addTorque(const glm::vec3& torque, PushKind mode) {
+  if (!body_ || movedByCode || freezeRotation) return;
   switch (mode) {
-    case ForceMode::Force:
-    case ForceMode::Acceleration:
+    case PushKind::Steady:
+    case PushKind::SteadyIgnoringMass:
       body_->applyTorque(toBt(torque));
       break;
-    case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
+    case PushKind::Sudden:
+    case PushKind::SuddenIgnoringMass:
       body_->applyTorqueImpulse(toBt(torque));
       break;
   }

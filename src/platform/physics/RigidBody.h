@@ -10,11 +10,11 @@ class btRigidBody;
 
 namespace blz {
 
-enum class ForceMode {
-  Force,           // newtons, spread over the physics step
-  Acceleration,    // metres per second squared, ignoring mass
-  Impulse,         // newton seconds, at once
-  VelocityChange,  // metres per second, at once, ignoring mass
+enum class PushKind {
+  Steady,              // newtons, spread over the physics step
+  SteadyIgnoringMass,  // metres per second squared
+  Sudden,              // newton seconds, at once
+  SuddenIgnoringMass,  // metres per second, at once
 };
 
 // A simulated body made of the colliders on its object and on children without a body of
@@ -28,9 +28,9 @@ class RigidBody : public Behaviour {
   // is free flight, 10 holds a body firmly and 50 or more stops it within one step.
   float drag = 0;
   float angularDrag = 0.05f;  // the same for spin
-  bool useGravity = true;
+  bool fallsUnderGravity = true;
   // Moved only by its object's pose (scripts, animation); pushes dynamic bodies away.
-  bool isKinematic = false;
+  bool movedByCode = false;
   // No turning from contacts, torques or spin; may be switched at any time.
   bool freezeRotation = false;
   // Centre of mass relative to the object's origin, in its local axes.
@@ -44,10 +44,10 @@ class RigidBody : public Behaviour {
   void setAngularVelocity(const glm::vec3& velocity);
   // The velocity of the body's material at a world point.
   glm::vec3 velocityAtPoint(const glm::vec3& point) const;
-  void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void addForce(const glm::vec3& force, PushKind mode = PushKind::Steady);
   void addForceAtPosition(const glm::vec3& force, const glm::vec3& point,
-                          ForceMode mode = ForceMode::Force);
-  void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+                          PushKind mode = PushKind::Steady);
+  void addTorque(const glm::vec3& torque, PushKind mode = PushKind::Steady);
 
   // The Bullet body while this one is in a physics world, else null (vehicle module).
   btRigidBody* bulletBody() const { return body_; }

@@ -15,8 +15,8 @@ void registerPhysicsTypes() {
       .field("mass", &RigidBody::mass)
       .field("drag", &RigidBody::drag)
       .field("angularDrag", &RigidBody::angularDrag)
-      .field("useGravity", &RigidBody::useGravity)
-      .field("isKinematic", &RigidBody::isKinematic)
+      .field("useGravity", &RigidBody::fallsUnderGravity)
+      .field("isKinematic", &RigidBody::movedByCode)
       .field("freezeRotation", &RigidBody::freezeRotation)
       .field("centerOfMass", &RigidBody::centerOfMass);
   r.component<Collider>("Collider")

@@ -13,15 +13,15 @@ namespace blz {
 //
 // The anchors mark two points of the parent's rectangle; `size` is added to the span between
 // them (anchors together: the size itself; anchors at opposite edges: the margin, negative to
-// inset). The pivot, placed `anchoredPosition` away from the anchor point, is also the centre
+// inset). The pivot, placed `pivotOffset` away from the anchor point, is also the centre
 // of the object's scale and rotation (its transform's local scale x, y and rotation about z).
 // An element whose scale is zero on x or y is invisible and cannot be hit, with its subtree.
 class RectLayout : public Behaviour {
  public:
-  glm::vec2 anchorMin{0.5f, 0.5f};
-  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 anchorLow{0.5f, 0.5f};
+  glm::vec2 anchorHigh{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 anchoredPosition{0, 0};
+  glm::vec2 pivotOffset{0, 0};
   glm::vec2 size{100, 100};
   // Drawn and hit over the whole screen, also on a canvas laid out in part of it (a dim behind
   // a dialog on a phone's safe area); the children stay in the rectangle the layout gives.
@@ -31,8 +31,8 @@ class RectLayout : public Behaviour {
   // `canvasScale` is the canvas's screen pixels per reference pixel.
   UiPixelRect placeIn(const UiPixelRect& parent, float canvasScale) const;
   void setAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    anchorLow = min;
+    anchorHigh = max;
   }
 };
 

@@ -60,11 +60,11 @@ void Slider::showValue() {
   const int axis = horizontal ? 0 : 1;
   const float position = reversed ? 1 - t : t;
   if (RectLayout* fill = fillRect.get()) {
-    fill->anchorMin[axis] = reversed ? position : 0;
-    fill->anchorMax[axis] = reversed ? 1 : position;
+    fill->anchorLow[axis] = reversed ? position : 0;
+    fill->anchorHigh[axis] = reversed ? 1 : position;
   }
   if (RectLayout* handle = handleRect.get())
-    handle->anchorMin[axis] = handle->anchorMax[axis] = position;
+    handle->anchorLow[axis] = handle->anchorHigh[axis] = position;
 }
 
 }  // namespace blz

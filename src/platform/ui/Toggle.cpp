@@ -4,13 +4,13 @@ namespace blz {
 
 void Toggle::setIsOn(bool on) {
   if (on == isOn_) return;
-  setIsOnWithoutNotify(on);
+  setIsOnQuietly(on);
   for (const Binding& handler : onValueChanged)
     if (!handler.operation.empty()) handler.invoke(on);
   for (auto& listener : listeners_) listener(on);
 }
 
-void Toggle::setIsOnWithoutNotify(bool on) {
+void Toggle::setIsOnQuietly(bool on) {
   isOn_ = on;
   showCheckmark();
 }

@@ -20,7 +20,7 @@ class Toggle : public Widget {
   bool isOn() const { return isOn_; }
   void setIsOn(bool on);
   // For restoring saved state: changes it without running the handlers.
-  void setIsOnWithoutNotify(bool on);
+  void setIsOnQuietly(bool on);
   void addChangeListener(std::function<void(bool)> listener) {
     listeners_.push_back(std::move(listener));
   }

@@ -32,7 +32,7 @@ glm::mat3 pivotTransform(glm::vec2 pivot, float radians, glm::vec2 scale) {
 float turnAboutZ(const SceneObject& object) {
   const glm::quat& q = object.localRotation();
   if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);
-  return glm::radians(object.localEulerAngles().z);
+  return glm::radians(object.localAngles().z);
 }
 
 bool isRootCanvas(const Canvas& canvas) {

@@ -19,7 +19,7 @@ const Color& Widget::tintFor(WidgetState state) const {
 }
 
 void Widget::showState(WidgetState state) {
-  Graphic* target = targetGraphic ? targetGraphic.get() : object().component<Graphic>();
+  Graphic* target = tintedGraphic ? tintedGraphic.get() : object().component<Graphic>();
   if (target) target->setTint(tintFor(state));
 }
 

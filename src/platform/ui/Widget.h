@@ -22,7 +22,7 @@ class Widget : public Behaviour {
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-  Ref<Graphic> targetGraphic;  // null: the first graphic on this object
+  Ref<Graphic> tintedGraphic;  // null: the first graphic on this object
 
   virtual void pointerDown(glm::vec2 /*at*/) {}
   virtual void pointerDrag(glm::vec2 /*at*/) {}

@@ -64,7 +64,7 @@ void widgetFields(TypeBuilder<T>& builder) {
       .field("highlightedColor", inherited<T>(&Widget::highlightedColor))
       .field("pressedColor", inherited<T>(&Widget::pressedColor))
       .field("disabledColor", inherited<T>(&Widget::disabledColor))
-      .field("targetGraphic", inherited<T>(&Widget::targetGraphic));
+      .field("targetGraphic", inherited<T>(&Widget::tintedGraphic));
 }
 
 }  // namespace
@@ -77,10 +77,10 @@ void registerUiTypes() {
       .field("match", &Canvas::match)
       .field("sortOrder", &Canvas::sortOrder);
   r.component<RectLayout>("RectLayout")
-      .field("anchorMin", &RectLayout::anchorMin)
-      .field("anchorMax", &RectLayout::anchorMax)
+      .field("anchorMin", &RectLayout::anchorLow)
+      .field("anchorMax", &RectLayout::anchorHigh)
       .field("pivot", &RectLayout::pivot)
-      .field("anchoredPosition", &RectLayout::anchoredPosition)
+      .field("anchoredPosition", &RectLayout::pivotOffset)
       .field("size", &RectLayout::size)
       .field("coverScreen", &RectLayout::coverScreen);
   r.component<CanvasGroup>("CanvasGroup")

@@ -8,7 +8,7 @@ namespace {
 TEST_F(AudioTest, ListenerVolumeZeroSilencesAllButSourcesThatIgnoreIt) {
   auto& effect = addSource(constantClip(2.0), 0.5f);
   auto& music = addSource(constantClip(2.0), 0.25f);
-  music.ignoreListenerVolume = true;
+  music.ownVolumeOnly = true;
   effect.play();
   music.play();
   engine.runFrame();
@@ -28,7 +28,7 @@ TEST_F(AudioTest, ListenerVolumeZeroSilencesAllButSourcesThatIgnoreIt) {
 TEST_F(AudioTest, ListenerPauseHoldsEverySourceIncludingThoseIgnoringVolume) {
   auto& effect = addSource(constantClip(1.0));
   auto& music = addSource(constantClip(1.0));
-  music.ignoreListenerVolume = true;
+  music.ownVolumeOnly = true;
   effect.play();
   music.play();
   engine.runFrames(30);

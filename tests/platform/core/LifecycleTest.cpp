@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, ErrorInHookIsLoggedWithTypeAndPathAndFrameGoesOn) {
 TEST_F(LifecycleTest, ReparentKeepsWorldPose) {
   SceneObject& a = engine.createObject("A");
   a.setLocalPosition({10, 0, 0});
-  a.setLocalEulerAngles({0, 90, 0});
+  a.setLocalAngles({0, 90, 0});
   SceneObject& b = engine.createObject("B");
   b.setPosition({10, 0, -5});
   b.setParent(&a);
@@ -161,7 +161,7 @@ TEST_F(LifecycleTest, EulerAnglesRoundTrip) {
     EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-5) << e.x << "," << e.y << "," << e.z;
   }
   SceneObject& o = engine.createObject("O");
-  o.setLocalEulerAngles({0, 90, 0});
+  o.setLocalAngles({0, 90, 0});
   EXPECT_NEAR(o.forward().x, -1, 1e-5);  // turning left by 90 degrees from -z looks along -x
 }
 

@@ -23,11 +23,11 @@ class TouchRotationTest : public ::testing::Test {
     rect.setAnchors({0.5f, 0}, {1, 1});
     rect.size = {0, 0};
     cannon = &engine.createObject("CannonGun");
-    cannon->setLocalEulerAngles(glm::vec3(10, 5, 0));  // starts slightly turned, and tipped
+    cannon->setLocalAngles(glm::vec3(10, 5, 0));  // starts slightly turned, and tipped
     rotation = &cannon->addComponent<TouchRotation>();
     rotation->touchPad = &pad;
   }
-  float yaw() const { return blz::wrapAngle(cannon->localEulerAngles().y); }
+  float yaw() const { return blz::wrapAngle(cannon->localAngles().y); }
 
   blz::Engine engine;
   blz::Input* input = nullptr;
@@ -53,8 +53,8 @@ TEST_F(TouchRotationTest, TheYawFollowsTheAxisAndNeverLeavesItsBounds) {
     EXPECT_LE(yaw(), 45 + 1e-3f);
   }
   // About the vertical axis only.
-  EXPECT_NEAR(cannon->localEulerAngles().x, 0, 1e-3f);
-  EXPECT_NEAR(cannon->localEulerAngles().z, 0, 1e-3f);
+  EXPECT_NEAR(cannon->localAngles().x, 0, 1e-3f);
+  EXPECT_NEAR(cannon->localAngles().z, 0, 1e-3f);
   // Bounds written by the level: a yaw outside them comes inside at the next frame.
   rotation->minimumAngle = 0;
   rotation->maximumAngle = 20;

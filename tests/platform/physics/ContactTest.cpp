@@ -87,7 +87,7 @@ TEST_F(ContactTest, TheContactNamesTheColliderObjectAndItsBody) {
   SceneObject& root = engine.createObject("FireTruck");
   root.setPosition(glm::vec3(-5, 0, 0));
   auto& rb = root.addComponent<RigidBody>();
-  rb.useGravity = false;
+  rb.fallsUnderGravity = false;
   SceneObject& cab = engine.createObject("Cab", &root);
   cab.setTag("Player");
   cab.addComponent<blz::BoxCollider>();

@@ -32,7 +32,7 @@ class PhysicsFixture : public ::testing::Test {
     o.setPosition(position);
     o.addComponent<blz::BoxCollider>().size = size;
     auto& rb = o.addComponent<blz::RigidBody>();
-    rb.useGravity = false;
+    rb.fallsUnderGravity = false;
     return rb;
   }
 

@@ -59,7 +59,7 @@ TEST_F(QueryTest, QueriesSeeCollidersAddedAndMovedThisFrame) {
 TEST_F(QueryTest, ARayOntoACompoundNamesTheChildColliderAndItsBody) {
   blz::SceneObject& truck = engine.createObject("Truck");
   truck.setPosition(glm::vec3(0, 0, 10));
-  truck.addComponent<blz::RigidBody>().useGravity = false;
+  truck.addComponent<blz::RigidBody>().fallsUnderGravity = false;
   blz::SceneObject& cab = engine.createObject("Cab", &truck);
   cab.setLocalPosition(glm::vec3(0, 0, -2));
   cab.addComponent<blz::BoxCollider>();

@@ -55,7 +55,7 @@ TEST_F(RigidBodyTest, DragChangedWhileMovingTakesHoldAtTheNextStep) {
   EXPECT_LT(glm::length(rb.velocity()), 1e-4f);
   EXPECT_NEAR(rb.object().position().x, xWhenHeld, 1e-3f);
   rb.drag = 0.01f;
-  rb.addForce(glm::vec3(50, 0, 0), blz::ForceMode::Impulse);  // 50 N s on 1 kg
+  rb.addForce(glm::vec3(50, 0, 0), blz::PushKind::Sudden);  // 50 N s on 1 kg
   runSteps(1);
   EXPECT_NEAR(rb.velocity().x, 50 * 0.9998f, 0.01f);
 }
@@ -104,16 +104,16 @@ TEST_F(RigidBodyTest, SettingThePoseTeleportsAndKeepsVelocity) {
   runSteps(1);
   EXPECT_NEAR(rb.object().position().x, 100.02f, 1e-3f);
   EXPECT_NEAR(rb.object().position().y, 5, 1e-3f);
-  EXPECT_NEAR(rb.object().eulerAngles().y, 90, 0.01f);
+  EXPECT_NEAR(rb.object().angles().y, 90, 0.01f);
   EXPECT_NEAR(rb.velocity().x, 1, 1e-4f);
 }
 
 TEST_F(RigidBodyTest, GravityPullsADynamicBodyOntoTheGroundAndKinematicBodiesFollowTheirObject) {
   staticBox("Ground", glm::vec3(0, -0.5f, 0), glm::vec3(50, 1, 50));
   RigidBody& crate = body("Crate", glm::vec3(0, 3, 0));
-  crate.useGravity = true;
+  crate.fallsUnderGravity = true;
   RigidBody& lift = body("Lift", glm::vec3(10, 1, 0));
-  lift.isKinematic = true;
+  lift.movedByCode = true;
   runSteps(100);
   EXPECT_NEAR(crate.object().position().y, 0.5f, 0.05f);
   EXPECT_NEAR(glm::length(crate.velocity()), 0, 0.05f);

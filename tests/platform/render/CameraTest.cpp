@@ -17,7 +17,7 @@ class CameraTest : public ::testing::Test {
   Camera& addCamera(const char* name, glm::vec3 position, glm::vec3 euler) {
     blz::SceneObject& o = engine.createObject(name);
     o.setPosition(position);
-    o.setEulerAngles(euler);
+    o.setAngles(euler);
     return o.addComponent<Camera>();
   }
   Engine engine;  // headless: the screen is 1280x720

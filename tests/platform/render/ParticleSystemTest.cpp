@@ -137,7 +137,7 @@ TEST_F(ParticleSystemTest, SpeedConeAndGravity) {
   s.direction = {0, 0, -1};
   s.spreadAngle = 10;
   ParticleSystem& cone = addSystem(s);
-  cone.object().setEulerAngles({0, 90, 0});  // forward is now -x
+  cone.object().setAngles({0, 90, 0});  // forward is now -x
   cone.emit(200);
   const float minCos = std::cos(glm::radians(10.0f)) - 1e-4f;
   for (const blz::Particle& p : cone.particles)

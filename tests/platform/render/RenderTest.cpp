@@ -142,7 +142,7 @@ TEST_F(RenderTest, ARendererNamingAContentMeshDrawsThatMesh) {
   const RgbaImage box = drawFrame();
   cube.model = {"tyre", blz::MeshModel::loadFromContent(BLZ_SOURCE_DIR "/content", "tyre")};
   ASSERT_TRUE(cube.model);
-  root("Cube").setEulerAngles({90, 0, 0});
+  root("Cube").setAngles({90, 0, 0});
   const RgbaImage tyre = drawFrame();
   EXPECT_TRUE(isRed(centre(box)));
   EXPECT_FALSE(isRed(centre(tyre)));                                     // the hole the rim sits in

@@ -35,7 +35,7 @@ TEST_F(UiLayoutTest, AnchorsAtTwoScreenSizes) {
   struct Case {
     const char* label;
     CanvasMatch match;
-    glm::vec2 anchorMin, anchorMax, pivot, position, size;
+    glm::vec2 anchorLow, anchorHigh, pivot, position, size;
     UiPixelRect at720p, at1080p;  // 1280x720 and 1920x1080
   };
   // Inside the panel: (10, 10, 1260, 700) at 720p; scale 1.5 at 1080p: (15, 15, 1890, 1050).
@@ -71,9 +71,9 @@ TEST_F(UiLayoutTest, AnchorsAtTwoScreenSizes) {
   for (const Case& c : cases) {
     if (SceneObject* old = engine.find("Canvas")) engine.destroyNow(*old);
     RectLayout& layout = build(c.match);
-    layout.setAnchors(c.anchorMin, c.anchorMax);
+    layout.setAnchors(c.anchorLow, c.anchorHigh);
     layout.pivot = c.pivot;
-    layout.anchoredPosition = c.position;
+    layout.pivotOffset = c.position;
     layout.size = c.size;
     engine.screen() = {1280, 720};
     expectRect(rectOf("Canvas/Panel/Element"), c.at720p, std::string(c.label) + " at 720p");
@@ -99,7 +99,7 @@ TEST_F(UiLayoutTest, ScaleAndTurnAboutThePivot) {
   element.setLocalScale({2, 2, 1});
   expectRect(rectOf("Canvas/Panel/Element"), {540, 310, 200, 100}, "doubled");
   element.setLocalScale({1, 1, 1});
-  element.setLocalEulerAngles({0, 0, 90});
+  element.setLocalAngles({0, 0, 90});
   expectRect(rectOf("Canvas/Panel/Element"), {615, 310, 50, 100}, "a quarter turn");
   EXPECT_EQ(ui().elementAt({640, 350}), &element) << "hits follow the turned rectangle";
   EXPECT_EQ(ui().elementAt({680, 360}), nullptr);

@@ -76,7 +76,7 @@ TEST_F(UiPointerTest, SliderFollowsADragAndClampsOffTheEnd) {
   engine.runFrame();
 
   EXPECT_EQ(receiver().volumes, (std::vector<float>{3, 10}));
-  EXPECT_FLOAT_EQ(component<RectLayout>("Canvas/Volume/Fill").anchorMax.x, 1.0f);
+  EXPECT_FLOAT_EQ(component<RectLayout>("Canvas/Volume/Fill").anchorHigh.x, 1.0f);
 }
 
 }  // namespace

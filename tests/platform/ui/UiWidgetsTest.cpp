@@ -37,7 +37,7 @@ TEST_F(UiWidgetsTest, ToggleHandlersRunOncePerRealChange) {
   toggle.setIsOn(true);
   ui().click(object("Canvas/Sound"));  // off
   toggle.setIsOn(false);
-  toggle.setIsOnWithoutNotify(true);
+  toggle.setIsOnQuietly(true);
   EXPECT_TRUE(check.enabled());
   ui().click(object("Canvas/Sound"));  // off
 

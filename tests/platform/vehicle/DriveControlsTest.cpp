@@ -102,7 +102,7 @@ TEST_F(DriveControlsTest, TheSteeringWheelFollowsTheFingerRoundAndSpringsBack) {
   EXPECT_NEAR(driven().steer, 0.5f, 0.01f);  // of 180 for full lock
   auto* canvas = object("DriveCanvas").component<blz::DriveCanvas>();
   EXPECT_NEAR(canvas->wheelAngle(), 90, 0.5f);
-  EXPECT_NEAR(object("DriveCanvas/WheelGroup/Wheel").localEulerAngles().z, 270,
+  EXPECT_NEAR(object("DriveCanvas/WheelGroup/Wheel").localAngles().z, 270,
               0.5f);  // turned clockwise
   input->injectTouch(1, kWheelCentre + glm::vec2(0, 100), false);
   frames(30);  // 400 degrees a second back to the middle

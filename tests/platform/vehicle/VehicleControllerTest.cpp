@@ -77,7 +77,7 @@ TEST_F(VehicleControllerTest, WheelModelsStayAtTheirCornersTurnedAsModelled) {
   for (const glm::vec3& at : corners) {
     blz::SceneObject& wheel = engine.createObject("Wheel", truck);
     wheel.setLocalPosition(at);
-    wheel.setLocalEulerAngles(glm::vec3(0, 0, 90));  // a cylinder laid on its side
+    wheel.setLocalAngles(glm::vec3(0, 0, 90));  // a cylinder laid on its side
     vehicle->wheels.emplace_back(&wheel);
   }
   seconds(1);
@@ -164,9 +164,9 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
   drive(1);
   while (vehicle->speedKmh() < 50) engine.runFrame();
   drive(0.3f, 1);
-  const float yaw0 = truck->eulerAngles().y;
+  const float yaw0 = truck->angles().y;
   seconds(1);
-  float turned = std::abs(truck->eulerAngles().y - yaw0);
+  float turned = std::abs(truck->angles().y - yaw0);
   if (turned > 180) turned = 360 - turned;
   EXPECT_LT(turned, 55) << "degrees in the first second of a full-lock turn at 50 km/h";
   EXPECT_GT(turned, 15);
@@ -298,7 +298,7 @@ TEST_F(VehicleControllerTest, ATruckOnItsSideIsSetBackOnItsWheels) {
   EXPECT_LT(truck->up().y, 0.5f);
   seconds(4);
   EXPECT_GT(truck->up().y, 0.95f);
-  EXPECT_NEAR(truck->eulerAngles().y, 30, 5);
+  EXPECT_NEAR(truck->angles().y, 30, 5);
   drive(1);
   seconds(2);
   EXPECT_GT(vehicle->speedKmh(), 10);

@@ -45,7 +45,7 @@ class PhysicsBridgeTest : public ::testing::Test {
 TEST_F(PhysicsBridgeTest, ACollidingWaterJetHitsWhatItIsAimedAtInProportionToItsRate) {
   // A truck with its nozzle inside its body, spraying 50 particles a second along -z.
   SceneObject& truck = box("Truck", glm::vec3(0), glm::vec3(3, 2, 6));
-  truck.addComponent<blz::RigidBody>().isKinematic = true;
+  truck.addComponent<blz::RigidBody>().movedByCode = true;
   SceneObject& nozzle = engine.createObject("Nozzle", &truck);
   auto& jet = nozzle.addComponent<blz::ParticleSystem>();
   jet.settings.rate = 50;
