@@ -42,7 +42,7 @@ class AutoplayScenario : public ::testing::Test {
   template <class EachFrame>
   AutoplayResult play(int level, EachFrame eachFrame) {
     services->prefs().writeInt(game::keys::kFirstPlay, 1);
-    services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
+    services->prefs().writeInt(game::keys::kDemo, 1);        // a returning player: the demo seen
     services->prefs().writeInt(game::keys::kConsentSet, 0);  // and the ads question answered
     services->prefs().writeInt(game::keys::kLevelNumber, level);
     AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
