@@ -221,9 +221,9 @@ GLASS = "#223047"
 def truck_model(name, pos, color, kind=0):
     """A fire truck seen from its side, facing +x: cab with windows, body with lockers and a
     chequered band, mudguards over tyres and rims, light bar, and its own mark (TRUCK_SHAPES)."""
-    spec = TRUCK_SHAPES[kind]
-    length, (cab_length, cab_height), body_height, r = (spec["length"], spec["cab"], spec["body_height"],
-                                                        spec["wheel"])
+    outline = TRUCK_SHAPES[kind]
+    length, (cab_length, cab_height) = outline["length"], outline["cab"]
+    body_height, r = outline["body_height"], outline["wheel"]
     front = length / 2
     floor = 2 * r * 0.85
     cab_x = front - 0.2 - cab_length / 2
@@ -255,7 +255,7 @@ def truck_model(name, pos, color, kind=0):
                               rotation=[90, 0, 0], children=[part("Rim", (0, 0, 0), (1, 1, 1), CHROME, "rim")]))
             parts.append(part(f"Guard{i}{side}", (x, r, z), (0.55, 2.4 * r, 2.4 * r), "#25282d", "mudguard",
                               rotation=facing))
-    parts += truck_mark(spec["extra"], body_x, body_length, floor + body_height, front)
+    parts += truck_mark(outline["extra"], body_x, body_length, floor + body_height, front)
     # Dragged sideways with the mouse or a finger, the truck on show turns on the spot.
     turn = [{"type": "BoxCollider", "size": [8, 3.6, 2.6], "center": [0, 1.8, 0]},
             {"type": "TouchControl", "rotationSpeed": 0.5}]
