@@ -32,14 +32,19 @@ class Output:
         return open(path, mode, **kw)
 
 
+ONE_LINE = 110  # the widest an override written on one line may be
+
+
 def readable_json(value, depth=0):
     """JSON indented one space a level, as a reviewer reads it: a vector, a colour or any other
-    list of plain numbers stays on one line instead of taking a line a number."""
+    list of plain numbers stays on one line instead of taking a line a number, and so does each
+    override of a placed template that fits on one."""
     if isinstance(value, dict):
         if not value:
             return "{}"
         inner = " " * (depth + 1)
-        items = (f"{inner}{json.dumps(k, ensure_ascii=False)}: {readable_json(v, depth + 1)}"
+        items = (f"{inner}{json.dumps(k, ensure_ascii=False)}: "
+                 f"{overrides_json(v, depth + 1) if k == 'overrides' else readable_json(v, depth + 1)}"
                  for k, v in value.items())
         return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
     if isinstance(value, list):
@@ -51,3 +56,15 @@ def readable_json(value, depth=0):
         items = (inner + readable_json(v, depth + 1) for v in value)
         return "[\n" + ",\n".join(items) + "\n" + " " * depth + "]"
     return json.dumps(value, ensure_ascii=False)
+
+
+def overrides_json(value, depth):
+    if not isinstance(value, dict) or not value:
+        return readable_json(value, depth)
+    inner = " " * (depth + 1)
+    items = []
+    for path, entry in value.items():
+        key = f"{inner}{json.dumps(path, ensure_ascii=False)}: "
+        line = json.dumps(entry, ensure_ascii=False, separators=(", ", ": "))
+        items.append(key + (line if len(key) + len(line) < ONE_LINE else readable_json(entry, depth + 1)))
+    return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"

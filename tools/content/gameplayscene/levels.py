@@ -317,6 +317,16 @@ def level_ui(level, index, truck):
     ] + setpieces.level_ui(index, root) + put_back_button(level, index, root))
 
 
+def shared_ui(ui_root):
+    """Takes out of one level's screens what differs between levels beyond a value: the map's
+    marks, which each level adds after the roads and the station, its truck on top."""
+    city = next(c for c in ui_root["children"] if c["name"] == "Map")
+    station = next(i for i, c in enumerate(city["children"]) if c["name"] == "Station")
+    city["children"] = city["children"][:station + 1]
+    live = next(c for c in city["components"] if c["type"] == "MiniMap")
+    del live["marker"], live["marks"]
+
+
 # ---- per-level world content --------------------------------------------------------------------
 
 def zone(name, site, path, active=False, lateral=PARK_LATERAL):
