@@ -13,7 +13,7 @@
 #include "common/PreferenceKeys.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Text.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using blz::LogLevel;
 
 // A truck and a chase view behind it.
 struct CameraControllerTest : ::testing::Test {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::SceneObject& target = rig.engine.createObject("Truck");
   blz::SceneObject& view = rig.engine.createObject("View");
   game::CameraController& chase = addChase();
@@ -79,7 +79,7 @@ TEST_F(CameraControllerTest, ShownAgainItStartsAtTheTargetInsteadOfSweepingAcros
 }
 
 TEST(SmoothFollowCameraTest, TurnsTheShortWayRound) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& target = rig.engine.createObject("Truck");
   target.setAngles({0, 350, 0});
   auto& view = rig.engine.createObject("View");
@@ -100,7 +100,7 @@ TEST(SmoothFollowCameraTest, TurnsTheShortWayRound) {
 }
 
 TEST(SmoothLookAtTest, TurnsTowardsItsTargetAndIdlesWithoutOne) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& site = rig.engine.createObject("Site");
   site.setPosition({30, 0, 0});
   auto& view = rig.engine.createObject("View");
@@ -117,7 +117,7 @@ TEST(SmoothLookAtTest, TurnsTowardsItsTargetAndIdlesWithoutOne) {
 }
 
 TEST(CameraIndexChangeTest, KeyCCyclesThroughTheCamerasKeepingOneActive) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& switcher = rig.engine.createObject("Views").addComponent<game::CameraIndexChange>();
   for (const char* name : {"Behind", "High", "Bonnet"})
     switcher.cameras.emplace_back(&rig.camera(name, {0, 0, 0}));
@@ -129,13 +129,14 @@ TEST(CameraIndexChangeTest, KeyCCyclesThroughTheCamerasKeepingOneActive) {
   };
   rig.engine.runFrame();
   EXPECT_EQ(activeNames(), "Behind");
-  EXPECT_EQ(EngineRig::lines(LogLevel::Info).back(), "Camera with name: Behind, is now enabled");
+  EXPECT_EQ(support::TestRun::lines(LogLevel::Info).back(),
+            "Camera with name: Behind, is now enabled");
 
   for (const char* expected : {"High", "Bonnet", "Behind"}) {
     blz::Log::clear();
-    rig.tapKey(SDL_SCANCODE_C);
+    rig.pressKey(SDL_SCANCODE_C);
     EXPECT_EQ(activeNames(), expected);
-    EXPECT_EQ(EngineRig::lines(LogLevel::Info),
+    EXPECT_EQ(support::TestRun::lines(LogLevel::Info),
               (std::vector<std::string>{
                   "C button has been pressed. Switching to the next camera",
                   std::string("Camera with name: ") + expected + ", is now enabled"}));
@@ -146,7 +147,7 @@ TEST(CameraIndexChangeTest, KeyCCyclesThroughTheCamerasKeepingOneActive) {
 // screen for a moment, and the next level (a new switcher) starts with the stored choice. A
 // stored choice beyond the list falls back to the first view.
 TEST(CameraIndexChangeTest, TheChosenViewIsNamedAndKeptForTheNextLevel) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   const auto level = [&](const std::string& name) {
     auto& views = rig.engine.createObject(name).addComponent<game::CameraIndexChange>();
     views.remembered = true;
@@ -169,9 +170,9 @@ TEST(CameraIndexChangeTest, TheChosenViewIsNamedAndKeptForTheNextLevel) {
   EXPECT_EQ(first->viewName->text(), "HIGH VIEW");
   rig.engine.runFor(1.3);
   EXPECT_FALSE(first->viewName->object().activeFlag());
-  rig.tapKey(SDL_SCANCODE_C);
+  rig.pressKey(SDL_SCANCODE_C);
   EXPECT_EQ(first->viewName->text(), "Level1Bonnet") << "no name given: the camera's own";
-  EXPECT_EQ(rig.prefs.readInt(game::keys::kDrivingView), 2);
+  EXPECT_EQ(rig.prefs().readInt(game::keys::kDrivingView), 2);
 
   first->object().setActive(false);
   auto* second = level("Level2");
@@ -180,7 +181,7 @@ TEST(CameraIndexChangeTest, TheChosenViewIsNamedAndKeptForTheNextLevel) {
   EXPECT_TRUE(second->cameras[2]->object().activeFlag());
   EXPECT_FALSE(second->cameras[0]->object().activeFlag());
 
-  rig.prefs.writeInt(game::keys::kDrivingView, 7);
+  rig.prefs().writeInt(game::keys::kDrivingView, 7);
   second->object().setActive(false);
   auto* third = level("Level3");
   rig.engine.runFrame();
@@ -188,10 +189,10 @@ TEST(CameraIndexChangeTest, TheChosenViewIsNamedAndKeptForTheNextLevel) {
 }
 
 TEST(CameraIndexChangeTest, AnEmptyListIgnoresTheKey) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   rig.engine.createObject("Views").addComponent<game::CameraIndexChange>();
-  rig.tapKey(SDL_SCANCODE_C);
-  EXPECT_TRUE(EngineRig::lines(LogLevel::Error).empty());
+  rig.pressKey(SDL_SCANCODE_C);
+  EXPECT_TRUE(support::TestRun::lines(LogLevel::Error).empty());
 }
 
 }  // namespace

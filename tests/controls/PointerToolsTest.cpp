@@ -14,7 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const bool registered = (game::registerControlsTypes(), true);
 
 // The main camera at the origin looking down -z; a cone 10 m in front of it.
 struct DragScene {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::Camera& camera = rig.camera("Main", {0, 0, 0});
   blz::SceneObject& cone = rig.engine.createObject("Cone");
   game::MouseMovement& drag = cone.addComponent<game::MouseMovement>();
@@ -54,7 +54,7 @@ TEST(MouseMovementTest, KeepsThePressOffsetAndTheDepthOfThePress) {
 }
 
 TEST(CustomInputForATVTest, OnlyThePositionJumpsToTheMarker) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& marker = rig.engine.createObject("Start");
   marker.setPosition({5, 0, 7});
   marker.setAngles({0, 90, 0});
@@ -69,7 +69,7 @@ TEST(CustomInputForATVTest, OnlyThePositionJumpsToTheMarker) {
 }
 
 TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& truck = rig.engine.createObject("Truck");
   auto& turner = truck.addComponent<game::TouchControl>();
   rig.input().injectPointer({600, 300}, true);  // not on the truck: nothing turns
@@ -100,7 +100,7 @@ TEST(TouchControlTest, ADragOffTheUiTurnsTheModelWhichSlowsToAStop) {
 // Every way of walking forward, one second each: the key, the pad's left stick, and a finger on
 // the left half of the screen pushed fully up (the touch stick without pads of its own).
 TEST(CharacterControlTest, KeysThePadAndTheTouchStickWalkForwardAtWalkingSpeed) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& walker = rig.engine.createObject("Walker");
   walker.addComponent<game::MobileControl>();
   auto& control = walker.addComponent<game::CharacterControl>();
@@ -135,7 +135,7 @@ TEST(CharacterControlTest, KeysThePadAndTheTouchStickWalkForwardAtWalkingSpeed) 
 
 // A walker dropped a metre above a floor, a wall across its way 4.5 m ahead.
 struct WalkScene {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::SceneObject& walker = rig.engine.createObject("Walker");
   blz::SceneObject& head = rig.engine.createObject("Head");
   game::CharacterControl* control = nullptr;

@@ -13,7 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 const bool registered = (game::registerEffectsTypes(), true);
 
 struct Environments {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   game::FogController* fog = nullptr;
   blz::SoundSource* music = nullptr;
   std::vector<blz::SceneObject*> variants;
@@ -34,7 +34,7 @@ struct Environments {
     music = &rig.engine.createObject("Music").addComponent<blz::SoundSource>();
     fog = &level.addComponent<game::FogController>();
     fog->BGM = blz::Ref<blz::SoundSource>(music);
-    fog->SuggestedBgm = EngineRig::silence("tunnel_drone", 30);
+    fog->SuggestedBgm = support::TestRun::silence("tunnel_drone", 30);
     fog->fogStartDistance = 10;
     fog->fogEndDistance = 90;
     fog->fogColor = {0.1f, 0.1f, 0.12f, 1};
@@ -44,7 +44,7 @@ struct Environments {
 
 TEST(FogControllerTest, SubwayShowsOnlyTheThirdVariantWithItsFogAndStopsMusicWhenOff) {
   Environments e;
-  e.rig.prefs.writeInt("Music", 0);
+  e.rig.prefs().writeInt("Music", 0);
   e.fog->environment = game::EnvironmentType::Subway;
   e.music->play();
   e.rig.engine.runFrame();
@@ -62,7 +62,7 @@ TEST(FogControllerTest, SubwayShowsOnlyTheThirdVariantWithItsFogAndStopsMusicWhe
 TEST(FogControllerTest, MusicOnPlaysAndAnOddSettingLeavesTheSourceAlone) {
   for (const int setting : {1, 7}) {
     Environments e;
-    e.rig.prefs.writeInt("Music", setting);
+    e.rig.prefs().writeInt("Music", setting);
     e.fog->environment = game::EnvironmentType::Beach;
     e.rig.engine.runFrame();
     EXPECT_TRUE(e.variants[3]->activeFlag());
@@ -70,12 +70,12 @@ TEST(FogControllerTest, MusicOnPlaysAndAnOddSettingLeavesTheSourceAlone) {
   }
 }
 
-blz::MeshRenderer& lamp(EngineRig& rig) {
+blz::MeshRenderer& lamp(support::TestRun& rig) {
   return rig.engine.createObject("Lamp").addComponent<blz::MeshRenderer>();
 }
 
 TEST(ColorBlinkerTest, SweepsGreyToWhiteAndBackInStraightLines) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& mesh = lamp(rig);
   mesh.object().addComponent<game::ColorBlinker>();
   const auto colourAt = [&](double clock) {
@@ -91,7 +91,7 @@ TEST(ColorBlinkerTest, SweepsGreyToWhiteAndBackInStraightLines) {
 }
 
 TEST(FlasherTest, ALightAndATextOnOneObjectBothFollowThePingPong) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& beacon = rig.engine.createObject("Beacon");
   auto& light = beacon.addComponent<blz::Light>();
   auto& text = beacon.addComponent<blz::Text>();
@@ -108,7 +108,7 @@ TEST(FlasherTest, ALightAndATextOnOneObjectBothFollowThePingPong) {
 }
 
 TEST(EmissionTest, GlowsOnTheSecondsFromAPingPongOfTheClock) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& mesh = lamp(rig);
   auto& glow = mesh.object().addComponent<game::Emission>();
   EXPECT_NEAR(game::Emission::glowAt(0.1), 0.3f, 1e-5);
@@ -123,7 +123,7 @@ TEST(EmissionTest, GlowsOnTheSecondsFromAPingPongOfTheClock) {
 }
 
 TEST(OffsetMaterialTest, ScrollsByAFixedStepPerPhysicsStep) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& mesh = lamp(rig);
   auto& scroll = mesh.object().addComponent<game::OffsetMaterial>();
   rig.engine.runFor(1);
@@ -134,7 +134,7 @@ TEST(OffsetMaterialTest, ScrollsByAFixedStepPerPhysicsStep) {
 }
 
 TEST(AnimationScriptTest, BobbingStaysWithinOnePhaseOfItsStartAndNeverDrifts) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& coin = rig.engine.createObject("Coin");
   coin.setPosition({0, 1, 0});
   auto& motion = coin.addComponent<game::AnimationScript>();
@@ -155,7 +155,7 @@ TEST(AnimationScriptTest, BobbingStaysWithinOnePhaseOfItsStartAndNeverDrifts) {
 }
 
 TEST(AnimationScriptTest, SwitchedOffItDoesNothingWhateverTheOtherFlags) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& coin = rig.engine.createObject("Coin");
   auto& motion = coin.addComponent<game::AnimationScript>();
   motion.isAnimated = false;

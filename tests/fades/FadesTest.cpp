@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ float alphaOf(blz::SceneObject& model, std::size_t part) {
 }
 
 TEST(SetAlphaTest, FadesInOverFiveSecondsThenHoldsAndFadesOutFromTheSceneValue) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& model = threePartModel(rig.engine);
   auto& fade = model.addComponent<game::SetAlpha>();
   fade.Color_RunTime = {1, 0.5f, 0, 0};
@@ -52,7 +52,7 @@ TEST(SetAlphaTest, FadesInOverFiveSecondsThenHoldsAndFadesOutFromTheSceneValue) 
 }
 
 TEST(SetAlphaTest, APausedGameFreezesTheFadeAndTheClockTiedAlpha) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& model = threePartModel(rig.engine);
   model.addComponent<game::SetAlpha>();
   auto& ghost = threePartModel(rig.engine);
@@ -67,7 +67,7 @@ TEST(SetAlphaTest, APausedGameFreezesTheFadeAndTheClockTiedAlpha) {
 }
 
 TEST(MaterialAlphaTest, AModelCreatedAfterTwoSecondsIsOpaqueAtOnce) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   rig.engine.runFor(2.5);
   auto& ghost = threePartModel(rig.engine);
   ghost.addComponent<game::MaterialAlpha>();
@@ -76,7 +76,7 @@ TEST(MaterialAlphaTest, AModelCreatedAfterTwoSecondsIsOpaqueAtOnce) {
 }
 
 TEST(FadeInFadeOutTest, ARunEndsHiddenAndReadyToRunAgainTheSameWay) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& image = rig.engine.createObject("Flash");
   image.addComponent<blz::Image>().color = {0, 0, 0, 0};
   image.setActive(false);
@@ -98,7 +98,7 @@ TEST(FadeInFadeOutTest, ARunEndsHiddenAndReadyToRunAgainTheSameWay) {
 
 // A panel at rest 100 units right of the middle of a 1280x720 canvas.
 struct SlidingPanel {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::SceneObject& canvas = rig.engine.createObject("Canvas");
   blz::SceneObject& panel = rig.engine.createObject("Panel", &canvas);
   blz::RectLayout& rect = panel.addComponent<blz::RectLayout>();

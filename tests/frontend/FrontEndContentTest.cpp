@@ -106,8 +106,8 @@ TEST_F(FrontEndContentTest, TheGarageShowsTheCashAndBuysATruck) {
   click("GaragePanel/Hud/Select");
   EXPECT_EQ(prefs->readInt(game::keys::kEquippedTruck), 1);
   click("GaragePanel/Hud/Play");
-  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen")) << "the garage's play leads to the levels";
-  EXPECT_FALSE(run->active("MenuCanvas/GaragePanel"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/LevelScreen")) << "the garage's play leads to the levels";
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/GaragePanel"));
 }
 
 TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionScene) {
@@ -115,15 +115,15 @@ TEST_F(FrontEndContentTest, TheStoreLeavesForTheLevelsThroughTheLevelSelectionSc
   prefs->writeInt(game::keys::kPrivacy, 1);
   toMenu();
   click("MainScreen/Store");
-  EXPECT_TRUE(run->active("MenuCanvas/StorePanel"));
-  EXPECT_TRUE(run->active("StoreCamera/StoreModels/Item0"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/StorePanel"));
+  EXPECT_TRUE(run->activeFlag("StoreCamera/StoreModels/Item0"));
   click("StorePanel/Buttons/Next");
-  EXPECT_TRUE(run->active("MenuCanvas/StorePanel/Buttons/Buy"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/StorePanel/Buttons/Buy"));
   click("StorePanel/Buttons/Proceed");
   run->engine.runFrames(3);
   EXPECT_EQ(run->engine.activeSceneName(), "MainMenu");
-  EXPECT_TRUE(run->active("MenuCanvas/LevelScreen"));
-  EXPECT_FALSE(run->active("MenuCanvas/MainScreen"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/LevelScreen"));
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/MainScreen"));
 }
 
 // A tap of Escape shorter than a frame counts; with the exit prompt open the key presses its NO
@@ -138,16 +138,16 @@ TEST_F(FrontEndContentTest, EscapeOpensTheExitPromptAndClosesTheTopmostDialog) {
     run->engine.runFrames(2);
   };
   tapEscape();
-  EXPECT_TRUE(run->active("MenuCanvas/ExitPanel"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/ExitPanel"));
   tapEscape();
-  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel"));
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/ExitPanel"));
 
   click("MainScreen/Play");
-  ASSERT_TRUE(run->active("MenuCanvas/LevelScreen"));
+  ASSERT_TRUE(run->activeFlag("MenuCanvas/LevelScreen"));
   tapEscape();
-  EXPECT_TRUE(run->active("MenuCanvas/MainScreen"));
-  EXPECT_FALSE(run->active("MenuCanvas/LevelScreen"));
-  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel")) << "the key went back and did nothing more";
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/MainScreen"));
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/LevelScreen"));
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/ExitPanel")) << "the key went back and did nothing more";
 }
 
 // Opening a link says on screen what happened, for a few seconds.
@@ -156,19 +156,19 @@ TEST_F(FrontEndContentTest, OpeningALinkShowsANotice) {
   prefs->writeInt("Privacy", 1);
   toMenu();
   const std::string strip = "SoundsManager/Canvas/Notice/Strip";
-  EXPECT_FALSE(run->active(strip));
+  EXPECT_FALSE(run->activeFlag(strip));
   click("MainScreen/Rate");
   run->engine.runFrame();
   ASSERT_EQ(run->openedLinks.size(), 1u);
-  EXPECT_TRUE(run->active(strip));
+  EXPECT_TRUE(run->activeFlag(strip));
   EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(), "Opened in your browser");
   run->engine.runFor(4);
-  EXPECT_FALSE(run->active(strip)) << "the notice goes after a few seconds";
+  EXPECT_FALSE(run->activeFlag(strip)) << "the notice goes after a few seconds";
 
-  run->device->setLinkOpener([](const std::string&) { return false; });
+  run->device().setLinkOpener([](const std::string&) { return false; });
   click("MainScreen/More");
   run->engine.runFrame();
-  EXPECT_TRUE(run->active(strip));
+  EXPECT_TRUE(run->activeFlag(strip));
   EXPECT_EQ(run->component<blz::Text>(strip + "/Text").text(),
             "Could not open the link: no browser took it");
 }
@@ -189,9 +189,9 @@ TEST_F(FrontEndContentTest, WalkingAboutTheBayAndBackToTheGarage) {
 
   click("GaragePanel/Hud/Walk");
   blz::SceneObject& walker = run->object("GarageBay/Walker");
-  EXPECT_TRUE(run->active("MenuCanvas/WalkPanel"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/WalkPanel"));
   for (const char* part : {"Hud", "Info", "TopBar"})
-    EXPECT_FALSE(run->active(std::string("MenuCanvas/GaragePanel/") + part)) << part;
+    EXPECT_FALSE(run->activeFlag(std::string("MenuCanvas/GaragePanel/") + part)) << part;
   EXPECT_EQ(blz::Camera::main(run->engine),
             run->object("GarageBay/Walker/Head").component<blz::Camera>());
   const glm::vec3 stoodAt = walker.position();
@@ -256,17 +256,17 @@ TEST_F(FrontEndContentTest, WalkingAboutTheBayAndBackToTheGarage) {
   EXPECT_EQ(truck.rotation(), truckTurn) << "and the truck did not";
 
   run->pressBack();
-  EXPECT_FALSE(run->active("MenuCanvas/WalkPanel"));
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/WalkPanel"));
   EXPECT_FALSE(walker.activeFlag());
   for (const char* part : {"Hud", "Info", "TopBar"})
-    EXPECT_TRUE(run->active(std::string("MenuCanvas/GaragePanel/") + part)) << part;
+    EXPECT_TRUE(run->activeFlag(std::string("MenuCanvas/GaragePanel/") + part)) << part;
   EXPECT_EQ(blz::Camera::main(run->engine), run->object(bayView).component<blz::Camera>());
   EXPECT_LT(glm::distance(run->object(bayView).position(), viewAt), 0.01f) << "the same view";
-  EXPECT_FALSE(run->active("MenuCanvas/ExitPanel")) << "the key only went back";
+  EXPECT_FALSE(run->activeFlag("MenuCanvas/ExitPanel")) << "the key only went back";
 
   // The garage works as before: its own back key returns to the menu.
   run->pressBack();
-  EXPECT_TRUE(run->active("MenuCanvas/MainScreen"));
+  EXPECT_TRUE(run->activeFlag("MenuCanvas/MainScreen"));
 }
 
 }  // namespace

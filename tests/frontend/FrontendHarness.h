@@ -15,7 +15,6 @@
 #include "platform/anim/register_anim.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/register_audio.h"
-#include "platform/input/Input.h"
 #include "platform/physics/register_physics.h"
 #include "platform/ui/register_ui.h"
 #include "reporting/register_reporting.h"
@@ -55,5 +54,4 @@ class FrontendHarness : public support::TestRun {
     input().injectKey(SDL_SCANCODE_ESCAPE, false);
     engine.runFrame();
   }
-  blz::Input& input() { return engine.service<blz::Input>(); }
 };

@@ -16,8 +16,8 @@ namespace {
 class LevelSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    run.prefs->writeInt(game::keys::kFirstTime, 1);
-    run.prefs->writeInt(game::keys::kPrivacy, 1);
+    run.prefs().writeInt(game::keys::kFirstTime, 1);
+    run.prefs().writeInt(game::keys::kPrivacy, 1);
   }
   void openMenu() {
     run.engine.loadSceneNow("MainMenu");
@@ -27,20 +27,21 @@ class LevelSelectionTest : public ::testing::Test {
   bool interactable(int level) const {
     return run.component<blz::Button>(button(level)).interactable;
   }
-  bool locked(int level) const { return run.active(button(level) + "/Lock"); }
-  bool marked(int level) const { return run.active(button(level) + "/Mark"); }
+  bool locked(int level) const { return run.activeFlag(button(level) + "/Lock"); }
+  bool marked(int level) const { return run.activeFlag(button(level) + "/Mark"); }
   game::levelManager& levels() const { return run.component<game::levelManager>("Menu"); }
 
   FrontendHarness run;
 };
 
 TEST_F(LevelSelectionTest, OnlyLevelsWhoseKeyHoldsOneAreOpen) {
-  run.prefs->writeInt(game::keys::unlockKey(0, 1), 1);
-  run.prefs->writeInt(game::keys::unlockKey(0, 2), 2);
+  run.prefs().writeInt(game::keys::unlockKey(0, 1), 1);
+  run.prefs().writeInt(game::keys::unlockKey(0, 2), 2);
   openMenu();
   game::MainMenuController::instance->MainToLevelsNext();
 
-  EXPECT_EQ(run.prefs->readInt(game::keys::unlockKey(0, 0)), 1) << "the first level is always open";
+  EXPECT_EQ(run.prefs().readInt(game::keys::unlockKey(0, 0)), 1)
+      << "the first level is always open";
   for (int level = 1; level <= 10; ++level) {
     const bool open = level <= 2;
     EXPECT_EQ(interactable(level), open) << level;
@@ -61,14 +62,14 @@ TEST_F(LevelSelectionTest, AFreshInstallOpensOnlyTheFirstLevel) {
 TEST_F(LevelSelectionTest, ChoosingALevelStoresItMarksItAndEnablesNext) {
   openMenu();
   game::MainMenuController::instance->MainToLevelsNext();
-  EXPECT_TRUE(run.active("Levels/Hint"));
+  EXPECT_TRUE(run.activeFlag("Levels/Hint"));
   EXPECT_FALSE(run.component<blz::Button>("Levels/Next").interactable);
 
   run.component<blz::Button>(button(3)).onClick.invoke();
   run.component<blz::Button>(button(5)).onClick.invoke();
-  EXPECT_EQ(run.prefs->readInt(game::keys::kLevelNumber), 5);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kLevelNumber), 5);
   for (int level = 1; level <= 10; ++level) EXPECT_EQ(marked(level), level == 5) << level;
-  EXPECT_FALSE(run.active("Levels/Hint"));
+  EXPECT_FALSE(run.activeFlag("Levels/Hint"));
   EXPECT_TRUE(run.component<blz::Button>("Levels/Next").interactable);
   EXPECT_TRUE(run.component<blz::Animator>("Levels/Next").enabled()) << "its animation starts";
 
@@ -89,15 +90,15 @@ TEST_F(LevelSelectionTest, TheLevelSelectionSceneOpensTheMenuOnItsLevelScreen) {
   run.engine.loadSceneNow("LevelSelection");
   run.engine.runFrames(2);
   ASSERT_EQ(run.engine.activeSceneName(), "MainMenu");
-  EXPECT_TRUE(run.active("Levels"));
-  EXPECT_FALSE(run.active("Main"));
+  EXPECT_TRUE(run.activeFlag("Levels"));
+  EXPECT_FALSE(run.activeFlag("Main"));
   EXPECT_TRUE(interactable(1));
   EXPECT_FALSE(game::MainMenuController::instance->mainMenuShowing());
   EXPECT_TRUE(run.events().empty()) << "no play button was pressed";
 
   run.engine.loadScene("MainMenu");
   run.engine.runFrames(2);
-  EXPECT_TRUE(run.active("Main")) << "only once";
+  EXPECT_TRUE(run.activeFlag("Main")) << "only once";
 }
 
 TEST_F(LevelSelectionTest, LevelSelectorSwitchesOnOneCandidateAtRandom) {

@@ -56,9 +56,9 @@ TEST_F(MainMenuTest, TheFirstStartTurnsEverythingOnAndShowsPrivacyAndConsent) {
     EXPECT_EQ(prefs->readInt(key), 1) << key;
   EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 0);
   for (const char* name : {"Music", "Sound", "Vibration"}) EXPECT_TRUE(toggle(name).isOn()) << name;
-  EXPECT_TRUE(run->active("Main"));
-  EXPECT_TRUE(run->active("Privacy"));
-  EXPECT_TRUE(run->active("Consent/Panel"));
+  EXPECT_TRUE(run->activeFlag("Main"));
+  EXPECT_TRUE(run->activeFlag("Privacy"));
+  EXPECT_TRUE(run->activeFlag("Consent/Panel"));
   EXPECT_EQ(listenerVolume(), 1);
 }
 
@@ -93,22 +93,22 @@ TEST_F(MainMenuTest, TheGameControllerGetsTheSameMusicAfterTheLoad) {
 
 TEST_F(MainMenuTest, TheConsentPanelShowsOncePerInstallationAndOncePerRun) {
   launch();
-  EXPECT_TRUE(run->active("Consent/Panel"));
+  EXPECT_TRUE(run->activeFlag("Consent/Panel"));
   EXPECT_FALSE(prefs->hasKey(game::keys::kConsentSet)) << "no answer yet";
   run->component<game::Experience>("Consent").Not_Agree();
-  EXPECT_FALSE(run->active("Consent/Panel"));
+  EXPECT_FALSE(run->activeFlag("Consent/Panel"));
   EXPECT_EQ(prefs->readInt(game::keys::kConsentSet), 0) << "the player's answer";
   run->component<game::Experience>("Consent").I_Agree();
   EXPECT_EQ(prefs->readInt(game::keys::kConsentSet), 1);
 
   prefs->writeInt(game::keys::kConsent, 0);
   reloadMenu();
-  EXPECT_FALSE(run->active("Consent/Panel")) << "never twice in one run";
+  EXPECT_FALSE(run->activeFlag("Consent/Panel")) << "never twice in one run";
 
   restart();
-  EXPECT_TRUE(run->active("Consent/Panel")) << "a new run of a store without the record";
+  EXPECT_TRUE(run->activeFlag("Consent/Panel")) << "a new run of a store without the record";
   restart();
-  EXPECT_FALSE(run->active("Consent/Panel")) << "recorded when shown, unanswered";
+  EXPECT_FALSE(run->activeFlag("Consent/Panel")) << "recorded when shown, unanswered";
 }
 
 TEST_F(MainMenuTest, LearnHowOpensThePolicyAndKeepsThePanel) {
@@ -116,7 +116,7 @@ TEST_F(MainMenuTest, LearnHowOpensThePolicyAndKeepsThePanel) {
   run->component<game::Experience>("Consent").LearnHow();
   ASSERT_EQ(run->openedLinks.size(), 1u);
   EXPECT_TRUE(run->openedLinks[0].ends_with("/privacy-policy.html"));
-  EXPECT_TRUE(run->active("Consent/Panel"));
+  EXPECT_TRUE(run->activeFlag("Consent/Panel"));
 }
 
 TEST_F(MainMenuTest, TheBackKeyOpensTheExitPromptOnlyOverTheBareMainMenu) {
@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, TheBackKeyOpensTheExitPromptOnlyOverTheBareMainMenu) {
     if (c.before == &MainMenuController::LevelsToMainBack) menu().MainToLevelsNext();
     if (c.before) (menu().*c.before)();
     run->pressBack();
-    EXPECT_EQ(run->active("Exit"), c.opens) << c.situation;
+    EXPECT_EQ(run->activeFlag("Exit"), c.opens) << c.situation;
     EXPECT_EQ(menu().exitPromptOpen(), c.opens) << c.situation;
   }
 }
@@ -152,9 +152,9 @@ TEST_F(MainMenuTest, TheExitPromptAnswers) {
   launch();
   run->pressBack();
   menu().ExitNo();
-  EXPECT_FALSE(run->active("Exit"));
+  EXPECT_FALSE(run->activeFlag("Exit"));
   run->pressBack();
-  EXPECT_TRUE(run->active("Exit")) << "the prompt can open again";
+  EXPECT_TRUE(run->activeFlag("Exit")) << "the prompt can open again";
 
   menu().ExitYes();
   EXPECT_TRUE(run->engine.quitRequested());
@@ -164,13 +164,13 @@ TEST_F(MainMenuTest, TheExitPromptAnswers) {
 TEST_F(MainMenuTest, PrivacyAcceptReadAndDecline) {
   launch();
   menu().PolicyDecline();
-  EXPECT_FALSE(run->active("Privacy"));
+  EXPECT_FALSE(run->activeFlag("Privacy"));
   EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 0);
   reloadMenu();
-  EXPECT_TRUE(run->active("Privacy")) << "declining closes it for this visit only";
+  EXPECT_TRUE(run->activeFlag("Privacy")) << "declining closes it for this visit only";
 
   menu().OpenPrivacyUrl();
-  EXPECT_FALSE(run->active("Privacy"));
+  EXPECT_FALSE(run->activeFlag("Privacy"));
   EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 1);
   ASSERT_EQ(run->openedLinks.size(), 1u);
   EXPECT_TRUE(run->openedLinks[0].starts_with("https://"));
@@ -181,9 +181,9 @@ TEST_F(MainMenuTest, PrivacyAcceptReadAndDecline) {
   menu().PolicyAccept();
   EXPECT_EQ(prefs->readInt(game::keys::kPrivacy), 1);
   reloadMenu();
-  EXPECT_FALSE(run->active("Privacy"));
+  EXPECT_FALSE(run->activeFlag("Privacy"));
   menu().mainToPrivacyNext();
-  EXPECT_TRUE(run->active("Privacy")) << "the player can always read it again";
+  EXPECT_TRUE(run->activeFlag("Privacy")) << "the player can always read it again";
 }
 
 TEST_F(MainMenuTest, TheTogglesWriteTheirKeysAndSoundOffLeavesTheMusicPlaying) {
@@ -246,14 +246,14 @@ TEST_F(MainMenuTest, RestoringTheSettingsRunsNoToggleHandler) {
 TEST_F(MainMenuTest, PlayOpensLevelSelectionAndTheLevelsButtonLoadsTheGameAfterSevenSeconds) {
   launch();
   menu().MainToLevelsNext();
-  EXPECT_FALSE(run->active("Main"));
-  EXPECT_TRUE(run->active("Levels"));
+  EXPECT_FALSE(run->activeFlag("Main"));
+  EXPECT_TRUE(run->activeFlag("Levels"));
   EXPECT_FALSE(menu().mainMenuShowing());
   EXPECT_EQ(run->events().back(), "MainMenu/PlayButtonClicked/None");
 
   prefs->writeInt(game::keys::kLevelNumber, 3);
   menu().levelsToGamePlay();
-  EXPECT_TRUE(run->active("Loading"));
+  EXPECT_TRUE(run->activeFlag("Loading"));
   EXPECT_EQ(run->events().back(), "LevelsSelection/LevelsSelected/Selected Level = 3");
   run->engine.runFor(6.9);
   EXPECT_EQ(run->engine.activeSceneName(), "MainMenu");

@@ -14,8 +14,8 @@ class ContineousSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game::registerGameAudioTypes();
-    run.prefs->writeInt(game::keys::kFirstTime, 1);
-    run.prefs->writeInt(game::keys::kMusic, 1);
+    run.prefs().writeInt(game::keys::kFirstTime, 1);
+    run.prefs().writeInt(game::keys::kMusic, 1);
     run.engine.loadSceneNow("Front");
     run.engine.runFrame();
   }

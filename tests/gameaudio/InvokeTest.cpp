@@ -13,7 +13,7 @@ TEST(InvokeTest, PlaysFiveSecondsAfterItsFirstFrameThenEveryFifteen) {
   game::registerGameAudioTypes();
   auto& siren = run.engine.createObject("Siren");
   auto& source = siren.addComponent<blz::SoundSource>();
-  source.clip = FrontendHarness::clip(0.5);
+  source.clip = FrontendHarness::silence("test", 0.5);
   siren.addComponent<game::Invoke>();
 
   std::vector<double> starts;

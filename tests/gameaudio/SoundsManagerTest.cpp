@@ -77,9 +77,9 @@ TEST_F(SoundsManagerTest, SliderLevelsGoToTheMixerAndAreRememberedAcrossARestart
 TEST_F(SoundsManagerTest, TheSettingsPanelOpensAndCloses) {
   start();
   manager().SettingsPanel();
-  EXPECT_TRUE(run->active("Sounds/Panel"));
+  EXPECT_TRUE(run->activeFlag("Sounds/Panel"));
   manager().SettingsPanelOk();
-  EXPECT_FALSE(run->active("Sounds/Panel"));
+  EXPECT_FALSE(run->activeFlag("Sounds/Panel"));
 }
 
 TEST_F(SoundsManagerTest, EachCuePlaysStopsAndPausesItsSources) {

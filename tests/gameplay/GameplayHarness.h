@@ -21,8 +21,8 @@ class GameplayHarness : public support::TestRun {
   // Plays the stored level number `levelNumber` (1 to 10) as after the game's first load, up
   // to the end of the scene's first frame.
   void start(int levelNumber) {
-    prefs->writeInt(game::keys::kFirstPlay, 1);
-    prefs->writeInt(game::keys::kLevelNumber, levelNumber);
+    prefs().writeInt(game::keys::kFirstPlay, 1);
+    prefs().writeInt(game::keys::kLevelNumber, levelNumber);
     load();
   }
   void load() {

@@ -31,8 +31,8 @@ TEST_F(GameplayStartTest, AFreshInstallationPlaysTheFirstLevelWithTheSteeringWhe
   game.gm().H_CarSteer = GameplayHarness::sprite("wheel_on");
   game.gm().N_CarTilt = GameplayHarness::sprite("tilt_off");
   game.engine.runFrame();
-  EXPECT_EQ(game.prefs->readInt(game::keys::kLevelNumber), 1);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kFirstPlay), 1);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kLevelNumber), 1);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kFirstPlay), 1);
   EXPECT_EQ(game.gm().LevelNumber, 0);
   EXPECT_EQ(blz::VehicleController::mobileControlMode(), 2);
   EXPECT_EQ(spriteOf(game.gm().CarSteer), "wheel_on");
@@ -50,7 +50,7 @@ TEST_F(GameplayStartTest, AStoredLevelOutsideOneToTenPlaysTheNearestAndPutsTheSt
     GameplayHarness run;
     run.start(c.stored);
     EXPECT_EQ(run.gm().LevelNumber, c.index);
-    EXPECT_EQ(run.prefs->readInt(game::keys::kLevelNumber), c.corrected);
+    EXPECT_EQ(run.prefs().readInt(game::keys::kLevelNumber), c.corrected);
     EXPECT_EQ(
         blz::Log::contains("Level_Number " + std::to_string(c.stored) +
                            " is outside 1 to 10; playing level " + std::to_string(c.corrected)),
@@ -60,8 +60,8 @@ TEST_F(GameplayStartTest, AStoredLevelOutsideOneToTenPlaysTheNearestAndPutsTheSt
 }
 
 TEST_F(GameplayStartTest, TheLevelsEntryChoosesAndPlacesTheTruckAndLimitsTheCannon) {
-  game.prefs->writeInt(game::keys::kFirstPlay, 1);
-  game.prefs->writeInt(game::keys::kLevelNumber, 2);
+  game.prefs().writeInt(game::keys::kFirstPlay, 1);
+  game.prefs().writeInt(game::keys::kLevelNumber, 2);
   game.engine.loadSceneNow("GamePlay");
   auto& cannon = game.object("Cannon").addComponent<blz::TouchRotation>();
   game.engine.runFrame();
@@ -98,9 +98,9 @@ TEST_F(GameplayStartTest, TheStartIsReportedAndTheBannerOnlyWithAnAdManager) {
 }
 
 TEST_F(GameplayStartTest, StoredSettingsAreShownWithoutRunningTheToggles) {
-  game.prefs->writeInt(game::keys::kMusic, 1);
-  game.prefs->writeInt(game::keys::kSound, 0);
-  game.prefs->writeInt(game::keys::kVibration, 5);
+  game.prefs().writeInt(game::keys::kMusic, 1);
+  game.prefs().writeInt(game::keys::kSound, 0);
+  game.prefs().writeInt(game::keys::kVibration, 5);
   game.start(1);
   game::gameManager& gm = game.gm();
   EXPECT_TRUE(gm.MusicToggle->isOn());
@@ -108,7 +108,7 @@ TEST_F(GameplayStartTest, StoredSettingsAreShownWithoutRunningTheToggles) {
   EXPECT_TRUE(gm.BgmSFX->ownVolumeOnly);
   EXPECT_EQ(gm.BgmSFX->volume, 1);
   EXPECT_EQ(game.engine.service<blz::Listener>().volume(), 0);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kVibration), 5)
+  EXPECT_EQ(game.prefs().readInt(game::keys::kVibration), 5)
       << "a value that is neither 0 nor 1 stays";
   EXPECT_FALSE(blz::Log::contains("Vibrate (no gamepad to rumble)"));
 }

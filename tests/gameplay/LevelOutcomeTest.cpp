@@ -16,7 +16,7 @@ namespace {
 
 class LevelOutcomeTest : public ::testing::Test {
  protected:
-  int stored(std::string_view key) const { return game.prefs->readInt(key); }
+  int stored(std::string_view key) const { return game.prefs().readInt(key); }
   // Completes the level and waits out the completion routine's 0.5 s and 1.5 s.
   void complete() {
     game.gm().OnLevelComplete();
@@ -26,11 +26,11 @@ class LevelOutcomeTest : public ::testing::Test {
 };
 
 TEST_F(LevelOutcomeTest, TwoCompletionsInOneFramePayOnceAndAFailureAfterThemIsIgnored) {
-  game.prefs->writeInt(game::keys::kCash, 400);
+  game.prefs().writeInt(game::keys::kCash, 400);
   game.start(1);
   auto& cannon = game.object("Cannon").addComponent<blz::TouchRotation>();
   game.gm().OnCoinsCount(25);
-  game.analytics.clearRecorded();
+  game.analytics().clearRecorded();
 
   game.gm().OnLevelComplete();
   game.gm().OnLevelComplete();
@@ -59,7 +59,7 @@ TEST_F(LevelOutcomeTest, ACompletionWithoutCoinsIsWorthExactlyOneHundred) {
 // Cash stops at the largest amount it can hold instead of wrapping round to a debt.
 TEST_F(LevelOutcomeTest, CashAndCoinsStopAtTheirLimit) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  game.prefs->writeInt(game::keys::kCash, kMost - 50);
+  game.prefs().writeInt(game::keys::kCash, kMost - 50);
   game.start(1);
   game.gm().OnCoinsCount(kMost);
   game.gm().OnCoinsCount(25);
@@ -103,7 +103,7 @@ TEST_F(LevelOutcomeTest, NextPlaysTheLevelJustUnlocked) {
 TEST_F(LevelOutcomeTest, RetryAfterACompletionReplaysItAndKeepsTheNextUnlocked) {
   game.start(4);
   complete();
-  game.analytics.clearRecorded();
+  game.analytics().clearRecorded();
   game.gm().Retry();
   game.gm().Retry();  // a second press while loading changes nothing more
   EXPECT_EQ(stored(game::keys::kLevelNumber), 4);
@@ -138,9 +138,9 @@ TEST_F(LevelOutcomeTest, TheLastLevelUnlocksNothingAndItsRetryStoresTen) {
   EXPECT_FALSE(game.dialog(1).activeFlag());
   EXPECT_FALSE(arrow);
   EXPECT_EQ(stored(game::keys::kLevelNumber), 10);
-  EXPECT_FALSE(game.prefs->hasKey(game::keys::unlockKey(0, 10)));
+  EXPECT_FALSE(game.prefs().hasKey(game::keys::unlockKey(0, 10)));
 
-  game.prefs->writeInt(game::keys::kLevelNumber, 3);
+  game.prefs().writeInt(game::keys::kLevelNumber, 3);
   game.gm().Retry();
   EXPECT_EQ(stored(game::keys::kLevelNumber), 10);
 }

@@ -62,7 +62,7 @@ TEST_F(MissionClockTest, TimeOutFailsTheLevelOnceWithTheTimeOverTitle) {
   game.gm().TimeOverSprite = GameplayHarness::sprite("time_over");
   game.gm().FailReasonText = &game.engine.createObject("Reason").addComponent<blz::Text>();
   game.gm().gameTime = 0.01f;
-  game.analytics.clearRecorded();
+  game.analytics().clearRecorded();
 
   game.engine.runFrame();
   EXPECT_EQ(clockText(), "0:0:0");

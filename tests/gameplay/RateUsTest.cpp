@@ -40,7 +40,7 @@ TEST_F(RateUsTest, NotNowStartsTheCountAgain) {
   for (int i = 0; i < 3; ++i) rateUs.CheckForRateUs();
   rateUs.NotNow();
   EXPECT_FALSE(popupShown());
-  EXPECT_EQ(game.prefs->readInt(game::keys::kRateUsDone), 0);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kRateUsDone), 0);
   rateUs.CheckForRateUs();
   rateUs.CheckForRateUs();
   EXPECT_FALSE(popupShown());
@@ -54,7 +54,7 @@ TEST_F(RateUsTest, AfterRatingThePopupNeverComesBack) {
   for (int i = 0; i < 3; ++i) rateUs.CheckForRateUs();
   rateUs.GoToStoreLink();
   EXPECT_EQ(game.openedLinks, (std::vector<std::string>{"https://example.org/blazeline/rate"}));
-  EXPECT_EQ(game.prefs->readInt(game::keys::kRateUsDone), 1);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kRateUsDone), 1);
   EXPECT_FALSE(popupShown());
   for (int i = 0; i < 5; ++i) rateUs.CheckForRateUs();
   EXPECT_FALSE(popupShown());
@@ -66,7 +66,7 @@ TEST_F(RateUsTest, ALevelStillCompletesInASceneWithoutTheRatingPopup) {
   game.gm().OnLevelComplete();
   game.gm().OnLevelComplete();
   EXPECT_TRUE(game.gm().IsCompleted);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kCash), 100);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kCash), 100);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(SettingsAndResetTest, TheSettingsPanelFreezesTheClockUntilItCloses) {
 }
 
 TEST_F(SettingsAndResetTest, TheTogglesStoreAndApplyTheirSettings) {
-  game.prefs->writeInt(game::keys::kMusic, 1);
-  game.prefs->writeInt(game::keys::kSound, 1);
+  game.prefs().writeInt(game::keys::kMusic, 1);
+  game.prefs().writeInt(game::keys::kSound, 1);
   game.start(1);
   game::gameManager& gm = game.gm();
   gm.BgmSFX->clip = {
@@ -44,22 +44,22 @@ TEST_F(SettingsAndResetTest, TheTogglesStoreAndApplyTheirSettings) {
   ASSERT_TRUE(gm.BgmSFX->isPlaying());
 
   gm.MusicToggle->setIsOn(false);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kMusic), 0);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kMusic), 0);
   EXPECT_FALSE(gm.BgmSFX->isPlaying());
 
   gm.SoundToggle->setIsOn(false);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kSound), 0);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kSound), 0);
   EXPECT_EQ(listener().volume(), 0);
 
   gm.VibrationToggle->setIsOn(true);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kVibration), 1);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kVibration), 1);
   EXPECT_TRUE(blz::Log::contains("Vibrate (no gamepad to rumble)"));
   gm.VibrationToggle->setIsOn(false);
-  EXPECT_EQ(game.prefs->readInt(game::keys::kVibration), 0);
+  EXPECT_EQ(game.prefs().readInt(game::keys::kVibration), 0);
 }
 
 TEST_F(SettingsAndResetTest, MusicOnStartsTheTrackAgainAfterAFailureStoppedIt) {
-  game.prefs->writeInt(game::keys::kMusic, 1);
+  game.prefs().writeInt(game::keys::kMusic, 1);
   game.start(1);
   game::gameManager& gm = game.gm();
   gm.BgmSFX->clip = {
@@ -102,8 +102,8 @@ TEST_F(SettingsAndResetTest, WithoutAReadyAdTheVideoButtonShowsOnlyTheCheckPanel
   game::gameManager& gm = game.gm();
   for (bool online : {true, false}) {
     SCOPED_TRACE(online ? "online" : "offline");
-    game.device->setReachability(online ? blz::Reachability::LocalNetwork
-                                        : blz::Reachability::None);
+    game.device().setReachability(online ? blz::Reachability::LocalNetwork
+                                         : blz::Reachability::None);
     gm.WatchVideo();
     EXPECT_TRUE(gm.CheckInternet->activeFlag());
     EXPECT_FALSE(gm.PermissionForAd->activeFlag());

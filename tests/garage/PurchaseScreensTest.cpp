@@ -74,12 +74,12 @@ class PurchaseScreensTest : public ::testing::TestWithParam<Screen> {
     game::registerGarageTypes();
   }
   void open(int cash) {
-    run.prefs->writeInt(game::keys::kCash, cash);
+    run.prefs().writeInt(game::keys::kCash, cash);
     screen().open(run);
   }
   const Screen& screen() const { return GetParam(); }
   std::string cashText() { return run.component<blz::Text>(screen().cashText).text(); }
-  int cash() const { return run.prefs->readInt(game::keys::kCash); }
+  int cash() const { return run.prefs().readInt(game::keys::kCash); }
 
   FrontendHarness run{nullptr, "garage"};
 };
@@ -87,19 +87,19 @@ class PurchaseScreensTest : public ::testing::TestWithParam<Screen> {
 TEST_P(PurchaseScreensTest, BuyingWithExactlyThePriceLeavesDollarZeroAndChargesOnce) {
   open(screen().price);
   EXPECT_EQ(cashText(), std::to_string(screen().price)) << "the bare number on opening";
-  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(0)), 1) << "the first is always owned";
+  EXPECT_EQ(run.prefs().readInt(game::keys::ownedKey(0)), 1) << "the first is always owned";
   screen().showSecond(run);
   screen().buy(run);
-  EXPECT_TRUE(run.active(screen().confirmPanel));
+  EXPECT_TRUE(run.activeFlag(screen().confirmPanel));
   screen().confirm(run);
   EXPECT_EQ(cash(), 0);
   EXPECT_EQ(cashText(), "$ 0");
-  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(1)), 1);
-  EXPECT_FALSE(run.active(screen().confirmPanel));
-  EXPECT_FALSE(run.active(screen().buyButton));
-  EXPECT_TRUE(run.active(screen().equipButton));
+  EXPECT_EQ(run.prefs().readInt(game::keys::ownedKey(1)), 1);
+  EXPECT_FALSE(run.activeFlag(screen().confirmPanel));
+  EXPECT_FALSE(run.activeFlag(screen().buyButton));
+  EXPECT_TRUE(run.activeFlag(screen().equipButton));
 
-  run.prefs->writeInt(game::keys::kCash, screen().price);
+  run.prefs().writeInt(game::keys::kCash, screen().price);
   screen().confirm(run);
   EXPECT_EQ(cash(), screen().price) << "a second yes buys nothing";
 }
@@ -108,23 +108,23 @@ TEST_P(PurchaseScreensTest, NotEnoughCashShowsTheMessageAndChangesNothing) {
   open(screen().price - 1);
   screen().showSecond(run);
   screen().buy(run);
-  EXPECT_TRUE(run.active(screen().notEnoughPanel));
-  EXPECT_FALSE(run.active(screen().confirmPanel));
+  EXPECT_TRUE(run.activeFlag(screen().notEnoughPanel));
+  EXPECT_FALSE(run.activeFlag(screen().confirmPanel));
   screen().dismissMessage(run);
-  EXPECT_FALSE(run.active(screen().notEnoughPanel));
+  EXPECT_FALSE(run.activeFlag(screen().notEnoughPanel));
   screen().confirm(run);
   EXPECT_EQ(cash(), screen().price - 1);
-  EXPECT_FALSE(run.prefs->hasKey(game::keys::ownedKey(1)));
-  EXPECT_TRUE(run.active(screen().buyButton));
+  EXPECT_FALSE(run.prefs().hasKey(game::keys::ownedKey(1)));
+  EXPECT_TRUE(run.activeFlag(screen().buyButton));
 }
 
 // Both screens share one key space: what one sold shows as owned in the other.
 TEST_P(PurchaseScreensTest, WhatTheOtherScreenSoldIsOwnedHere) {
-  run.prefs->writeInt(game::keys::ownedKey(1), 1);
+  run.prefs().writeInt(game::keys::ownedKey(1), 1);
   open(0);
   screen().showSecond(run);
-  EXPECT_FALSE(run.active(screen().buyButton));
-  EXPECT_TRUE(run.active(screen().equipButton));
+  EXPECT_FALSE(run.activeFlag(screen().buyButton));
+  EXPECT_TRUE(run.activeFlag(screen().equipButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, PurchaseScreensTest, ::testing::ValuesIn(kScreens),

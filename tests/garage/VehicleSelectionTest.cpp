@@ -26,7 +26,7 @@ class VehicleSelectionTest : public ::testing::Test {
   }
   // Opens the garage panel with this much cash.
   void open(int cash) {
-    run.prefs->writeInt(game::keys::kCash, cash);
+    run.prefs().writeInt(game::keys::kCash, cash);
     run.object("Garage").setActive(true);
   }
   void reopen() {
@@ -37,7 +37,7 @@ class VehicleSelectionTest : public ::testing::Test {
   std::string text(const char* name) {
     return run.component<blz::Text>(std::string("Garage/") + name).text();
   }
-  bool shown(const char* path) { return run.active(std::string("Garage/") + path); }
+  bool shown(const char* path) { return run.activeFlag(std::string("Garage/") + path); }
   bool browsable(const char* name) {
     return run.component<blz::Button>(std::string("Garage/Hud/") + name).interactable;
   }
@@ -49,10 +49,10 @@ TEST_F(VehicleSelectionTest, OpeningShowsTheFirstTruckOwnedAndTheCashAsABareNumb
   open(1500);
   EXPECT_EQ(text("Name"), "Rookie");
   EXPECT_EQ(text("Cash"), "1500");
-  EXPECT_EQ(run.prefs->readInt(game::keys::ownedKey(0)), 1);
+  EXPECT_EQ(run.prefs().readInt(game::keys::ownedKey(0)), 1);
   EXPECT_TRUE(shown("Hud/Select"));
   EXPECT_FALSE(shown("Hud/Buy"));
-  EXPECT_FALSE(run.active("Play")) << "the garage hides the play button";
+  EXPECT_FALSE(run.activeFlag("Play")) << "the garage hides the play button";
   EXPECT_FALSE(browsable("Previous"));
   EXPECT_TRUE(browsable("Next"));
 
@@ -80,10 +80,10 @@ TEST_F(VehicleSelectionTest, OnlyAnOwnedTruckCanBeSelected) {
   open(0);
   garage().Next();
   garage().Select();
-  EXPECT_FALSE(run.prefs->hasKey(game::keys::kEquippedTruck));
-  run.prefs->writeInt(game::keys::ownedKey(1), 1);
+  EXPECT_FALSE(run.prefs().hasKey(game::keys::kEquippedTruck));
+  run.prefs().writeInt(game::keys::ownedKey(1), 1);
   garage().Select();
-  EXPECT_EQ(run.prefs->readInt(game::keys::kEquippedTruck), 1);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kEquippedTruck), 1);
 }
 
 TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnectionPanel) {
@@ -95,10 +95,10 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   garage().RewardSuccessfull();
   EXPECT_FALSE(shown("Permission"));
   EXPECT_TRUE(shown("Rewarded"));
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 600);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kCash), 600);
   EXPECT_EQ(text("Cash"), "$ 600");
 
-  run.device->setReachability(blz::Reachability::None);
+  run.device().setReachability(blz::Reachability::None);
   garage().PermissionForAd->setActive(true);
   garage().WatchVideo_yes();
   EXPECT_TRUE(shown("CheckInternet"));
@@ -107,14 +107,14 @@ TEST_F(VehicleSelectionTest, ARewardedVideoAddsTheCashAndOfflineShowsTheConnecti
   EXPECT_FALSE(shown("CheckInternet"));
   garage().RewardFailed();
   EXPECT_TRUE(shown("CheckInternet"));
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), 600) << "a failed video pays nothing";
+  EXPECT_EQ(run.prefs().readInt(game::keys::kCash), 600) << "a failed video pays nothing";
 }
 
 TEST_F(VehicleSelectionTest, ARewardAtTheCashLimitKeepsTheLimit) {
   constexpr int kMost = std::numeric_limits<int>::max();
   open(kMost - 1);
   garage().RewardSuccessfull();
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCash), kMost);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kCash), kMost);
 }
 
 TEST_F(VehicleSelectionTest, TheBarsFillAndTheCameraGlidesToTheTruckOnShow) {

@@ -20,10 +20,10 @@ class playerStoreManagerTest : public ::testing::Test {
   void SetUp() override {
     blz::registerRenderTypes();
     game::registerGarageTypes();
-    run.prefs->writeInt(game::keys::kSound, 1);
+    run.prefs().writeInt(game::keys::kSound, 1);
   }
   void open(int cash) {
-    run.prefs->writeInt(game::keys::kCash, cash);
+    run.prefs().writeInt(game::keys::kCash, cash);
     run.engine.loadSceneNow("Store");
     run.engine.runFrame();
   }
@@ -32,7 +32,7 @@ class playerStoreManagerTest : public ::testing::Test {
     run.component<blz::Button>("Store/" + path).onClick.invoke();
   }
   playerStoreManager& store() { return run.component<playerStoreManager>("Store"); }
-  bool shown(const std::string& path) { return run.active("Store/" + path); }
+  bool shown(const std::string& path) { return run.activeFlag("Store/" + path); }
   std::string cashText() { return run.component<blz::Text>("Store/Cash").text(); }
   float slider(const char* name) {
     return run.component<blz::Slider>(std::string("Store/") + name).value();
@@ -46,7 +46,7 @@ TEST_F(playerStoreManagerTest, TheFirstFrameShowsItemZeroOwnedAndTheCashAsABareN
   EXPECT_EQ(cashText(), "700");
   EXPECT_FALSE(shown("Video"));
   EXPECT_TRUE(shown("Cards/C0"));
-  EXPECT_TRUE(run.active("Models/M0"));
+  EXPECT_TRUE(run.activeFlag("Models/M0"));
   EXPECT_FALSE(shown("Cards/C1"));
   EXPECT_FALSE(shown("Buttons/Buy"));
   EXPECT_TRUE(shown("Buttons/Equipped")) << "an absent \"EquipeItem\" reads 0: item 0";
@@ -65,7 +65,7 @@ TEST_F(playerStoreManagerTest, TheButtonsNameSaysWhatTheyDoAndBrowsingStopsAtThe
   EXPECT_EQ(store().arrayIndex, 1);
   EXPECT_TRUE(shown("Cards/C1"));
   EXPECT_FALSE(shown("Cards/C0"));
-  EXPECT_TRUE(run.active("Models/M1"));
+  EXPECT_TRUE(run.activeFlag("Models/M1"));
   EXPECT_EQ(store().ItemPrice, 300);
   EXPECT_TRUE(shown("Buttons/Buy"));
   EXPECT_TRUE(shown("Cards/C1/Badge"));
@@ -90,11 +90,11 @@ TEST_F(playerStoreManagerTest, BackLeavesForTheMainMenu) {
 }
 
 TEST_F(playerStoreManagerTest, EquippingNeedsAnOwnedItemAndShowsOnlyTheEquippedMarker) {
-  run.prefs->writeInt(game::keys::ownedKey(2), 1);
+  run.prefs().writeInt(game::keys::ownedKey(2), 1);
   open(0);
   press("Buttons/Next");  // item 1, not owned
   press("Buttons/Equipe");
-  EXPECT_FALSE(run.prefs->hasKey(game::keys::kEquippedItem));
+  EXPECT_FALSE(run.prefs().hasKey(game::keys::kEquippedItem));
   EXPECT_TRUE(shown("Buttons/Buy")) << "a not owned item keeps its buy button";
   EXPECT_FALSE(shown("Buttons/Equipped"));
 
@@ -102,8 +102,8 @@ TEST_F(playerStoreManagerTest, EquippingNeedsAnOwnedItemAndShowsOnlyTheEquippedM
   EXPECT_TRUE(shown("Buttons/Equipe"));
   EXPECT_FALSE(shown("Cards/C2/Badge"));
   press("Buttons/Equipe");
-  EXPECT_EQ(run.prefs->readInt(game::keys::kEquippedItem), 2);
-  EXPECT_EQ(run.prefs->readInt(game::keys::kCurrentItem), 2);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kEquippedItem), 2);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kCurrentItem), 2);
   EXPECT_TRUE(shown("Buttons/Equipped"));
   EXPECT_FALSE(shown("Buttons/Equipe"));
   EXPECT_FALSE(shown("Buttons/Buy"));
@@ -133,7 +133,7 @@ TEST_F(playerStoreManagerTest, TheClickIsSilentWhileSoundIsOff) {
   press("Buttons/Next");
   EXPECT_TRUE(click.isPlaying());
   click.stop();
-  run.prefs->writeInt(game::keys::kSound, 0);
+  run.prefs().writeInt(game::keys::kSound, 0);
   press("Buttons/Previous");
   EXPECT_FALSE(click.isPlaying());
 }

@@ -13,7 +13,7 @@
 #include "platform/ui/UiLayoutPass.h"
 #include "safearea/SafeAreaDetection.h"
 #include "safearea/SafeAreaPanel.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ glm::vec3 extent(const blz::MarkerCanvas::Shape& s) {
 }
 
 TEST(GizmoObjectsTest, TheCubeIsGSizeSquaredAcrossBesideAHalfUnitRay) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& marker = rig.engine.createObject("Spawn");
   marker.setPosition({3, 0, 4});
   auto& gizmo = marker.addComponent<game::GizmoObjects>();
@@ -50,7 +50,7 @@ TEST(GizmoObjectsTest, TheCubeIsGSizeSquaredAcrossBesideAHalfUnitRay) {
 }
 
 TEST(DrawGizmosTest, ASphereOfItsRadiusAtTheObject) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& marker = rig.engine.createObject("Hydrant");
   marker.setLocalScale({5, 5, 5});
   auto& gizmo = marker.addComponent<game::DrawGizmos>();
@@ -63,7 +63,7 @@ TEST(DrawGizmosTest, ASphereOfItsRadiusAtTheObject) {
 }
 
 TEST(MeshSizeTest, OutlinesTheBoxItsMeshFillsInTheWorld) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& holder = rig.engine.createObject("Marking");
   auto& size = holder.addComponent<game::MeshSize>();
   blz::MarkerCanvas canvas;
@@ -97,7 +97,7 @@ TEST(MeshSizeTest, OutlinesTheBoxItsMeshFillsInTheWorld) {
 }
 
 TEST(MarkerCanvasTest, PaintersRunOnlyWhileTheViewIsShown) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::MarkerCanvas canvas;
   int runs = 0;
   canvas.addPainter([&](blz::Engine&, blz::MarkerCanvas& c) {
@@ -116,7 +116,7 @@ TEST(MarkerCanvasTest, PaintersRunOnlyWhileTheViewIsShown) {
 }
 
 TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::DisplayCutout cutout;
   rig.engine.setService<blz::DisplayCutout>(&cutout);
   rig.engine.screen() = {1560, 720};
@@ -137,7 +137,7 @@ TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
   EXPECT_GE(rect.anchorLow.x * 1560, notch);
   EXPECT_LE(rect.anchorHigh.x * 1560, 1560 - notch) << "the layout stays centred";
   EXPECT_LT(rect.anchorHigh.y, 1) << "clear of the home bar";
-  EXPECT_EQ(EngineRig::lines(blz::LogLevel::Info).back().rfind("Safe area: ", 0), 0u);
+  EXPECT_EQ(support::TestRun::lines(blz::LogLevel::Info).back().rfind("Safe area: ", 0), 0u);
 
   rig.engine.screen() = {1280, 960};
   rig.engine.runFrames(2);
@@ -149,7 +149,7 @@ TEST(SafeAreaPanelTest, KeepsThePanelClearOfASimulatedNotchAndFollowsAResize) {
 // and one pinned to the bottom right clear of the home bar; a dialog's dim still covers the
 // whole screen while its card stays in the safe area.
 TEST(SafeAreaPanelTest, OnACanvasLaysItsChildrenOutInTheSafeAreaAndDimsCoverTheScreen) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   blz::DisplayCutout cutout;
   cutout.simulated = true;
   rig.engine.setService<blz::DisplayCutout>(&cutout);

@@ -18,18 +18,18 @@ class AdFlowScenario : public GamePlayFlow {
     start(1);
     ASSERT_TRUE(run.until(
         [] {
-          return scenario::GameRun::logged("HandleInterstitialLoaded event received") &&
-                 scenario::GameRun::logged("RewardedAdLoaded event received");
+          return support::TestRun::logged("HandleInterstitialLoaded event received") &&
+                 support::TestRun::logged("RewardedAdLoaded event received");
         },
         5))
         << "the ads never loaded";
   }
-  blz::AdNetwork& ads() { return run.engine().service<blz::AdNetwork>(); }
+  blz::AdNetwork& ads() { return run.engine.service<blz::AdNetwork>(); }
   std::string loadingTitle() { return gm().LoadingTitile->sprite.name; }
   // Closes the interstitial or video on screen as soon as its close button works.
   void closeTheAd() {
     const auto closes = [&] {
-      const blz::SceneObject* close = run.engine().find("Ads/FullScreen/Close");
+      const blz::SceneObject* close = run.engine.find("Ads/FullScreen/Close");
       return close && close->component<blz::Button>()->interactable;
     };
     ASSERT_TRUE(run.until(closes, 20)) << "the ad cannot be closed";

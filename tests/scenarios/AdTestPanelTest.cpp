@@ -8,7 +8,7 @@
 #include "monetisation/BannerStatus.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "platform/ads/AdNetwork.h"
-#include "support/GameRun.h"
+#include "support/ProgramSetUp.h"
 
 namespace {
 
@@ -16,20 +16,20 @@ const std::string kPanel = "AdTestPanel/Panel";
 
 class AdTestPanel : public ::testing::Test {
  protected:
-  AdTestPanel() : run(false, "fill") {}
+  AdTestPanel() : run(support::asTheProgram({.adsMode = "fill"})) {}
   void SetUp() override {
     run.answerTheAdsQuestion();
     run.load("MainMenu");
   }
-  void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
+  void TearDown() override { EXPECT_EQ(support::TestRun::errors(), std::vector<std::string>{}); }
 
   void tap(const std::string& button) {
     ASSERT_TRUE(run.click(kPanel + "/Card/" + button)) << button;
     run.frames(1);
   }
-  blz::AdNetwork& ads() { return run.engine().service<blz::AdNetwork>(); }
+  blz::AdNetwork& ads() { return run.engine.service<blz::AdNetwork>(); }
 
-  scenario::GameRun run;
+  support::TestRun run;
 };
 
 TEST_F(AdTestPanel, F8OpensItsButtonsDriveTheAdapterAndItsVideoPlaysForNothing) {
@@ -51,7 +51,7 @@ TEST_F(AdTestPanel, F8OpensItsButtonsDriveTheAdapterAndItsVideoPlaysForNothing) 
   tap("Rewarded");
   ASSERT_TRUE(ads().fullScreenShowing()) << "the stand-alone rewarded video";
   ASSERT_TRUE(run.closeAd());
-  EXPECT_TRUE(run.until([] { return scenario::GameRun::logged("onSuccess: MM"); }, 1));
+  EXPECT_TRUE(run.until([] { return support::TestRun::logged("onSuccess: MM"); }, 1));
 
   tap("Close");
   EXPECT_FALSE(run.active(kPanel));

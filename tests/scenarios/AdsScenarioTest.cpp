@@ -16,8 +16,8 @@ using Events = std::vector<std::string>;
 class AdsScenario : public GamePlayFlow {
  protected:
   AdsScenario() : GamePlayFlow(false, "fill") { run.answerTheAdsQuestion(); }
-  blz::AdNetwork& ads() { return run.engine().service<blz::AdNetwork>(); }
-  float timeScale() { return run.engine().time().scale(); }
+  blz::AdNetwork& ads() { return run.engine.service<blz::AdNetwork>(); }
+  float timeScale() { return run.engine.time().scale(); }
   // The ads are loaded 0.5 s (start) + 1 s (answers) into the run.
   void startWithAdsLoaded(int level) {
     start(level);

@@ -24,18 +24,18 @@ class AdScreens : public GamePlayFlow {
   AdScreens() : GamePlayFlow(true, "fill") { run.answerTheAdsQuestion(); }
   void SetUp() override {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
-    run.engine().setHeadless(true);
+    run.engine.setHeadless(true);
     start(1);
     ASSERT_TRUE(run.until(
         [] {
-          return scenario::GameRun::logged("HandleInterstitialLoaded event received") &&
-                 scenario::GameRun::logged("RewardedAdLoaded event received");
+          return support::TestRun::logged("HandleInterstitialLoaded event received") &&
+                 support::TestRun::logged("RewardedAdLoaded event received");
         },
         5))
         << "the ads never loaded";
   }
   blz::Button& closeButton() {
-    return *run.engine().find("Ads/FullScreen/Close")->component<blz::Button>();
+    return *run.engine.find("Ads/FullScreen/Close")->component<blz::Button>();
   }
 
   void shoot(const std::string& name,

@@ -10,7 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
-#include "support/GameRun.h"
+#include "support/ProgramSetUp.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ class ControlsPage : public ::testing::Test {
   std::string message() {
     return run.component<blz::Text>(std::string(kPage) + "/Card/Message").text();
   }
-  blz::Input& input() { return run.engine().service<blz::Input>(); }
+  blz::Input& input() { return run.engine.service<blz::Input>(); }
 
-  scenario::GameRun run;
+  support::TestRun run{support::asTheProgram()};
 };
 
 TEST_F(ControlsPage, ListsTheKeysAndRebindsThemAtOnce) {
@@ -101,7 +101,7 @@ TEST_F(ControlsPage, DamagedStoredBindingsGiveTheDefaultsBack) {
   prefs.writeInt(blz::ControlsPersistence::keyName(blz::ControlAction::Pause, "key1"),
                  SDL_SCANCODE_W);
   EXPECT_EQ(blz::ControlsPersistence::load(prefs), blz::ControlBindings::defaults());
-  EXPECT_TRUE(scenario::GameRun::logged(
+  EXPECT_TRUE(support::TestRun::logged(
       "the stored controls are damaged: the default keys and buttons are back"));
 }
 

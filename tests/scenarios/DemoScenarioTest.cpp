@@ -13,7 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Text.h"
-#include "support/GameRun.h"
+#include "support/ProgramSetUp.h"
 #include "tutorial/CameraSwipeLesson.h"
 #include "tutorial/DemoDrive.h"
 
@@ -24,7 +24,7 @@ const std::string kPopup = "DemoGame/Popup/Panel";
 
 class DemoScenario : public ::testing::Test {
  protected:
-  DemoScenario() : run(false, "fill") {}
+  DemoScenario() : run(support::asTheProgram({.adsMode = "fill"})) {}
 
   void SetUp() override {
     run.prefs().writeInt(game::keys::kDemo, 0);  // a fresh install
@@ -32,7 +32,7 @@ class DemoScenario : public ::testing::Test {
     run.prefs().writeInt(game::keys::kLevelNumber, 1);
     run.load("GamePlay");
   }
-  void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
+  void TearDown() override { EXPECT_EQ(support::TestRun::errors(), std::vector<std::string>{}); }
 
   void tap(const std::string& path) {
     ASSERT_TRUE(run.click(path)) << path << " cannot be tapped";
@@ -68,7 +68,7 @@ class DemoScenario : public ::testing::Test {
   static constexpr int kPages = 7;
   // A finger dragged to and fro across the middle of the screen until `done`.
   bool swipeUntil(const std::function<bool()>& done) {
-    auto& input = run.engine().service<blz::Input>();
+    auto& input = run.engine.service<blz::Input>();
     const glm::vec2 middle(640, 360);
     input.injectPointer(middle, true);
     float x = 0;
@@ -86,7 +86,7 @@ class DemoScenario : public ::testing::Test {
     return finished;
   }
 
-  scenario::GameRun run;
+  support::TestRun run;
 };
 
 TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
@@ -104,7 +104,7 @@ TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
   run.seconds(1.1);
   ASSERT_TRUE(run.onScreen(page(1)));
   startTheEngine();
-  auto& input = run.engine().service<blz::Input>();
+  auto& input = run.engine.service<blz::Input>();
   input.injectKey(SDL_SCANCODE_W, true);
   EXPECT_TRUE(run.until([&] { return run.onScreen(page(2)); }, 5)) << "driven off: on to steering";
   input.injectKey(SDL_SCANCODE_W, false);
@@ -160,7 +160,7 @@ TEST_F(DemoScenario, ThePopupsTrailerPlaysARewardedHouseAdThatPaysNothing) {
   readThePages(1);
   tap(kHud + "/CameraSwipe/Card/Skip");
   ASSERT_TRUE(run.until([&] { return run.onScreen(kPopup + "/Card/Trailer"); }, 2));
-  auto& ads = run.engine().service<blz::AdNetwork>();
+  auto& ads = run.engine.service<blz::AdNetwork>();
   for (int press = 1; press <= 2; ++press) {
     SCOPED_TRACE("press " + std::to_string(press));
     tap(kPopup + "/Card/Trailer");
@@ -172,7 +172,7 @@ TEST_F(DemoScenario, ThePopupsTrailerPlaysARewardedHouseAdThatPaysNothing) {
     EXPECT_EQ(run.pref(game::keys::kCash), cash);
     EXPECT_TRUE(run.onScreen(kPopup + "/Card/Next"));
   }
-  EXPECT_TRUE(run.until([] { return scenario::GameRun::logged("onSuccess: GP"); }, 1))
+  EXPECT_TRUE(run.until([] { return support::TestRun::logged("onSuccess: GP"); }, 1))
       << "watched to the end";
 }
 

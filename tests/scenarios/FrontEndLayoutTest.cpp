@@ -19,7 +19,7 @@
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "support/GameRun.h"
+#include "support/ProgramSetUp.h"
 #include "support/ScreenLayout.h"
 #include "support/SlidingPanels.h"
 
@@ -36,7 +36,8 @@ constexpr const char* kSoundButton = "SoundsManager/Canvas/SoundButton";
 class FrontEndLayout : public ::testing::Test {
  protected:
   // `adsMode`: the ad network's --ads mode (no ads unless a test asks for them).
-  explicit FrontEndLayout(std::string adsMode = "nofill") : run(false, std::move(adsMode)) {}
+  explicit FrontEndLayout(std::string adsMode = "nofill")
+      : run(support::asTheProgram({.adsMode = std::move(adsMode)})) {}
 
   void SetUp() override {
     for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
@@ -47,7 +48,7 @@ class FrontEndLayout : public ::testing::Test {
     run.frames(2);
   }
 
-  blz::UiSystem& ui() { return run.engine().service<blz::UiSystem>(); }
+  blz::UiSystem& ui() { return run.engine.service<blz::UiSystem>(); }
 
   void tap(const std::string& path) {
     ASSERT_TRUE(run.click(path)) << path << " cannot be tapped";
@@ -59,7 +60,7 @@ class FrontEndLayout : public ::testing::Test {
   void expectTidy(const std::string& screen, const std::vector<std::string>& elements) {
     for (const auto& [width, shape] : kShapes) {
       SCOPED_TRACE(screen + " at " + shape);
-      run.engine().screen() = {width, 720};
+      run.engine.screen() = {width, 720};
       run.frames(1);
       support::expectLaidOutApart(run, elements, width);
       expectTextsFit(run.object(screen));
@@ -67,8 +68,8 @@ class FrontEndLayout : public ::testing::Test {
   }
 
   void expectTextsFit(blz::SceneObject& screen) {
-    const float scale = static_cast<float>(run.engine().screen().height) / 720.0f;
-    for (blz::Text* text : run.engine().findComponents<blz::Text>()) {
+    const float scale = static_cast<float>(run.engine.screen().height) / 720.0f;
+    for (blz::Text* text : run.engine.findComponents<blz::Text>()) {
       blz::SceneObject& o = text->object();
       if (!o.activeInScene() || !o.isDescendantOf(screen) || text->text().empty()) continue;
       const auto rect = ui().screenRect(o);
@@ -100,7 +101,7 @@ class FrontEndLayout : public ::testing::Test {
                         const std::vector<std::string>& elements) {
     for (const auto& [width, shape] : kShapes) {
       SCOPED_TRACE(shape);
-      run.engine().screen() = {width, 720};
+      run.engine.screen() = {width, 720};
       run.frames(1);
       for (const std::string& part : parts) {
         const Rect model = projected(part);
@@ -115,7 +116,7 @@ class FrontEndLayout : public ::testing::Test {
     }
   }
 
-  scenario::GameRun run;
+  support::TestRun run;
 };
 
 TEST_F(FrontEndLayout, MainMenu) {
@@ -208,14 +209,14 @@ TEST_F(FrontEndLayout, TheFirstStartQuestionsComeOneAtATime) {
   run.prefs().writeInt("Privacy", 0);
   run.load("MainMenu");
   run.frames(1);
-  support::settleSlidingPanels(run.engine());
+  support::settleSlidingPanels(run.engine);
   EXPECT_TRUE(run.onScreen("MenuCanvas/PrivacyPanel/Card"));
   EXPECT_FALSE(run.onScreen("MenuCanvas/ConsentPanel/Card")) << "it waits its turn";
   const auto privacyDecline = ui().screenRect(run.object("MenuCanvas/PrivacyPanel/Card/Decline"));
   tap("MenuCanvas/PrivacyPanel/Card/Decline");
   EXPECT_FALSE(run.onScreen("MenuCanvas/PrivacyPanel/Card"));
   ASSERT_TRUE(run.onScreen("MenuCanvas/ConsentPanel/Card"));
-  support::settleSlidingPanels(run.engine());
+  support::settleSlidingPanels(run.engine);
   const auto consentDecline = ui().screenRect(run.object("MenuCanvas/ConsentPanel/Card/Decline"));
   ASSERT_TRUE(privacyDecline && consentDecline);
   EXPECT_EQ(privacyDecline->x, consentDecline->x);

@@ -17,7 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/ui/UiSystem.h"
-#include "support/GameRun.h"
+#include "support/ProgramSetUp.h"
 #include "support/SlidingPanels.h"
 #include "support/TestScreenshots.h"
 
@@ -27,9 +27,9 @@ class GamePlayFlow : public ::testing::Test {
  protected:
   // `adsMode`: the ad network's --ads mode (no ads unless a test asks for them).
   explicit GamePlayFlow(bool window = false, std::string adsMode = "nofill")
-      : run(window, std::move(adsMode)) {}
+      : run(support::asTheProgram({.window = window, .adsMode = std::move(adsMode)})) {}
 
-  void TearDown() override { EXPECT_EQ(scenario::GameRun::errors(), std::vector<std::string>{}); }
+  void TearDown() override { EXPECT_EQ(support::TestRun::errors(), std::vector<std::string>{}); }
 
   // The level with stored number `levelNumber` (1 to 10), after the main menu has turned the
   // settings on, up to the end of the scene's first frame.
@@ -121,11 +121,11 @@ class GamePlayFlow : public ::testing::Test {
   // Sprays each fire in turn, then on at the last one's place, until the incident's fire
   // list has finished; returns the seconds the water took.
   double sprayTheFires() {
-    const double startedAt = run.engine().time().gameClock();
+    const double startedAt = run.engine.time().gameClock();
     game::LevelComplete& incident = *game::LevelComplete::instance.get();
     glm::vec3 lastTarget = incident.Particles.front()->position();
     const double limit = startedAt + 60;
-    while (!incident.CompletionStarted && run.engine().time().gameClock() < limit) {
+    while (!incident.CompletionStarted && run.engine.time().gameClock() < limit) {
       auto fires = burningFires();
       if (fires.empty()) {
         run.frames(1);
@@ -137,7 +137,7 @@ class GamePlayFlow : public ::testing::Test {
       run.until([&] { return incident.CompletionStarted || !fire || fire->HP <= 0; }, 20);
     }
     EXPECT_TRUE(incident.CompletionStarted) << "the fires were never all out";
-    return run.engine().time().gameClock() - startedAt;
+    return run.engine.time().gameClock() - startedAt;
   }
 
   // Draws a frame into `frame` (the run stays headless between looks), saves it as `name`.png
@@ -146,13 +146,13 @@ class GamePlayFlow : public ::testing::Test {
   void shootAndCheck(const std::string& folder, const std::string& name,
                      const std::vector<std::pair<std::string, blz::Color>>& elements, float across,
                      blz::RgbaImage& frame) {
-    support::settleSlidingPanels(run.engine());
-    run.engine().setHeadless(false);
+    support::settleSlidingPanels(run.engine);
+    run.engine.setHeadless(false);
     frame = run.capture();
-    run.engine().setHeadless(true);
+    run.engine.setHeadless(true);
     ASSERT_EQ(frame.width, 1280) << name;
     frame.writePng(blz::test::screenshotFolder(folder) / (name + ".png"));
-    auto& ui = run.engine().service<blz::UiSystem>();
+    auto& ui = run.engine.service<blz::UiSystem>();
     for (const auto& [path, colour] : elements) {
       const auto rect = ui.screenRect(run.object(path));
       ASSERT_TRUE(rect) << name << ": " << path << " is not on screen";
@@ -164,5 +164,5 @@ class GamePlayFlow : public ::testing::Test {
     }
   }
 
-  scenario::GameRun run;
+  support::TestRun run;
 };

@@ -352,7 +352,7 @@ TEST_F(GamePlayScenario, EscapePAndLosingTheFocusPauseTheLevelAndEscapeClosesThe
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  run.engine().service<blz::Input>().injectEvent(focus);
+  run.engine.service<blz::Input>().injectEvent(focus);
   run.frames(1);
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
   EXPECT_EQ(gm().BgmSFX->volume, 0.0f);

@@ -20,7 +20,7 @@ class GamePlayScreens : public GamePlayFlow {
   void SetUp() override {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     // Only the frames that are looked at are drawn, so the level plays at headless speed.
-    run.engine().setHeadless(true);
+    run.engine.setHeadless(true);
   }
 
   void shoot(const std::string& name,

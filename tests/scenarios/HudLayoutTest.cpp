@@ -54,7 +54,7 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
   for (const auto& [width, shape] :
        std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {
     SCOPED_TRACE(shape);
-    run.engine().screen() = {width, 720};
+    run.engine.screen() = {width, 720};
     run.frames(1);
     support::expectLaidOutApart(run, elements, width);
   }
@@ -67,11 +67,11 @@ TEST_F(HudLayout, TheSteeringWheelTurnsInPlace) {
   answerTheCall();
   gm().Steer();
   const std::string wheel = "ActualGame/DriveCanvas/Controls/WheelControls/SteeringWheel";
-  auto& layout = run.engine().service<blz::UiSystem>();
+  auto& layout = run.engine.service<blz::UiSystem>();
   for (const auto& [width, shape] :
        std::vector<std::pair<int, const char*>>{{1280, "16:9"}, {1560, "19.5:9"}, {960, "4:3"}}) {
     SCOPED_TRACE(shape);
-    run.engine().screen() = {width, 720};
+    run.engine.screen() = {width, 720};
     run.frames(1);
     const auto before = layout.screenRect(run.object(wheel));
     ASSERT_TRUE(before);

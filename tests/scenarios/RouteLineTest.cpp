@@ -17,7 +17,7 @@ class RouteLine : public GamePlayFlow {
   // The chevrons under `route` lead from near `from` to near `to` along the roads, in order.
   void expectLeads(const std::string& route, glm::vec3 from, glm::vec3 to) {
     SCOPED_TRACE(route);
-    const auto* roads = run.engine().findComponent<game::RoadNetwork>();
+    const auto* roads = run.engine.findComponent<game::RoadNetwork>();
     ASSERT_TRUE(roads);
     blz::SceneObject& line = run.object(route);
     ASSERT_GE(line.childCount(), 3u);

@@ -25,15 +25,15 @@ class SetPiecesScenario : public GamePlayFlow {
     std::vector<game::DamageManager*> out;
     for (game::DamageManager* fire : burningFires())
       if (fire->object().activeInScene()) out.push_back(fire);
-    for (SceneObject* marker : run.engine().findAllWithTag(game::WaveSpawner::kEnemyTag))
+    for (SceneObject* marker : run.engine.findAllWithTag(game::WaveSpawner::kEnemyTag))
       if (auto* hp = marker->findInAncestors<game::DamageManager>(); hp && hp->HP > 0)
         out.push_back(hp);
     return out;
   }
   // Sprays whatever burns until `done` holds, at most `seconds`.
   bool sprayUntil(const std::function<bool()>& done, double seconds) {
-    const double limit = run.engine().time().gameClock() + seconds;
-    while (!done() && run.engine().time().gameClock() < limit) {
+    const double limit = run.engine.time().gameClock() + seconds;
+    while (!done() && run.engine.time().gameClock() < limit) {
       auto burning = targets();
       if (burning.empty()) {
         run.frames(1);
@@ -91,7 +91,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   const bool reached = run.until([&] { return cutScene.activeFlag(); }, 8);
   run.releaseKey(SDL_SCANCODE_W);
   ASSERT_TRUE(reached) << "the truck never reached the gate";
-  const double touchedAt = run.engine().time().gameClock();
+  const double touchedAt = run.engine.time().gameClock();
 
   EXPECT_FALSE(truck().activeFlag());
   // The truck that drives in is the one the player drove, in its paint.
@@ -114,7 +114,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   EXPECT_EQ(gm().gameStatus, game::GameStatus::GamePlaying);
 
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == game::GameStatus::LevelComplete; }, 10));
-  EXPECT_NEAR(run.engine().time().gameClock() - touchedAt,
+  EXPECT_NEAR(run.engine.time().gameClock() - touchedAt,
               game::DumpyardAnimationControl::kCompleteAfterSeconds, 0.1);
   EXPECT_EQ(run.prefs().readInt("Cash"), cashBefore + 100);
   ASSERT_TRUE(run.until([&] { return run.onScreen("ActualGame/Dialogs/LevelComplete"); }, 5));
@@ -126,7 +126,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
 TEST_F(SetPiecesScenario, LevelEightFlareUpsBurnClearOfTheTowerWhereverTheyArePut) {
   start(8);
   answerTheCall();
-  auto& physics = blz::PhysicsWorld::of(run.engine());
+  auto& physics = blz::PhysicsWorld::of(run.engine);
   SceneObject& points = run.object(level() + "/Incident/Waves/Wave2/SpawnPoints");
   ASSERT_GT(points.childCount(), 0u);
   for (std::size_t i = 0; i < points.childCount(); ++i)
@@ -169,11 +169,11 @@ TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
   EXPECT_EQ(killsLabel(), lobby + " / " + lobby);
 
   // Wave 2: flare-ups come one by one round the tower's foot.
-  ASSERT_TRUE(run.until([&] { return !run.engine().findAllWithTag("Enemy").empty(); }, 8));
+  ASSERT_TRUE(run.until([&] { return !run.engine.findAllWithTag("Enemy").empty(); }, 8));
   int most = 0;
   ASSERT_TRUE(sprayUntil(
       [&] {
-        most = std::max(most, static_cast<int>(run.engine().findAllWithTag("Enemy").size()));
+        most = std::max(most, static_cast<int>(run.engine.findAllWithTag("Enemy").size()));
         return waves.CurrentWave == 2;
       },
       90))

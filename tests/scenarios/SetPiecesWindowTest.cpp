@@ -26,7 +26,7 @@ class SetPiecesScreens : public GamePlayFlow {
   SetPiecesScreens() : GamePlayFlow(true) {}
   void SetUp() override {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
-    run.engine().setHeadless(true);
+    run.engine.setHeadless(true);
   }
 
   blz::RgbaImage shoot(const std::string& name,
@@ -36,14 +36,14 @@ class SetPiecesScreens : public GamePlayFlow {
     return frame;
   }
   blz::RgbaImage draw() {
-    run.engine().setHeadless(false);
+    run.engine.setHeadless(false);
     blz::RgbaImage frame = run.capture();
-    run.engine().setHeadless(true);
+    run.engine.setHeadless(true);
     return frame;
   }
   // The cross-hair's ring, up and left of its middle, clear of the ticks and the dot.
   blz::Color ring(const blz::RgbaImage& frame) {
-    const auto rect = run.engine().service<blz::UiSystem>().screenRect(run.object(kCrossHair));
+    const auto rect = run.engine.service<blz::UiSystem>().screenRect(run.object(kCrossHair));
     EXPECT_TRUE(rect) << "the cross-hair is not on screen";
     if (!rect) return {};
     return frame.pixel(static_cast<int>(rect->x + rect->width * 0.19f),
@@ -59,7 +59,7 @@ TEST_F(SetPiecesScreens, TheCrossHairTurnsRedOnADroneInTheCannonView) {
   answerTheCall();
   park();
   SceneObject& sight = *truck().findChild("Cannon/CannonCamera/Sight");
-  auto* drone = run.engine().findComponent<game::DroneAI>();
+  auto* drone = run.engine.findComponent<game::DroneAI>();
   ASSERT_TRUE(drone);
   run.seconds(0.5);
   const blz::RgbaImage clear = shoot("crosshair-white");
@@ -97,7 +97,7 @@ TEST_F(SetPiecesScreens, APedestrianOnTheCrossingAheadOfTheTruck) {
   ASSERT_TRUE(run.until(
       [&] { return glm::distance(pedestrian.position() * glm::vec3(1, 0, 1), middle) < 1.5f; }, 60))
       << "the pedestrian never crossed";
-  const glm::vec3 chest = blz::Camera::main(run.engine())
+  const glm::vec3 chest = blz::Camera::main(run.engine)
                               ->worldToScreenPoint(pedestrian.position() + glm::vec3(0, 1.1f, 0));
   ASSERT_GT(chest.z, 0) << "in front of the camera";
   const blz::RgbaImage seen = shoot("pedestrian-crossing");
@@ -121,7 +121,7 @@ TEST_F(SetPiecesScreens, TheSecondWaveFlaresUpWithItsCountOnTheHud) {
        run.object(level() + "/Incident/Waves/Wave1").findAllInSubtree<game::DamageManager>())
     fire->ApplyDamage(10000);
   ASSERT_TRUE(run.until([&] { return waves.CurrentWave == 1; }, 3));
-  ASSERT_TRUE(run.until([&] { return run.engine().findAllWithTag("Enemy").size() >= 2; }, 20));
+  ASSERT_TRUE(run.until([&] { return run.engine.findAllWithTag("Enemy").size() >= 2; }, 20));
   run.seconds(1);
   // The wave count's dark panel, drawn on top.
   shoot("wave-two-flare-ups", {{ui("Waves"), {0.11f, 0.14f, 0.2f, 1}}});

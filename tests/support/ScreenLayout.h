@@ -8,6 +8,7 @@
 
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TestRun.h"
 
 namespace support {
 
@@ -16,9 +17,8 @@ inline bool overlap(const blz::UiPixelRect& a, const blz::UiPixelRect& b) {
 }
 
 // Each element is on a screen `width` wide, inside its sides, and no two of them overlap.
-template <class Run>
-void expectLaidOutApart(Run& run, const std::vector<std::string>& elements, int width) {
-  auto& ui = run.engine().template service<blz::UiSystem>();
+inline void expectLaidOutApart(TestRun& run, const std::vector<std::string>& elements, int width) {
+  auto& ui = run.engine.service<blz::UiSystem>();
   std::vector<std::pair<std::string, blz::UiPixelRect>> placed;
   for (const std::string& path : elements) {
     const auto rect = ui.screenRect(run.object(path));

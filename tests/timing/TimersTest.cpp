@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/TypeRegistry.h"
-#include "support/EngineRig.h"
+#include "support/TestRun.h"
 #include "timing/AutoActive.h"
 #include "timing/AutoDestroy.h"
 #include "timing/AutoTimeScale.h"
@@ -13,7 +13,7 @@
 namespace {
 
 TEST(AutoActiveTest, SwitchesItsTargetOffOnTheScaledClockAfterEachActivation) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& briefing = rig.engine.createObject("Briefing");
   auto& button = rig.engine.createObject("Button");
   briefing.setActive(false);
@@ -30,7 +30,7 @@ TEST(AutoActiveTest, SwitchesItsTargetOffOnTheScaledClockAfterEachActivation) {
 }
 
 TEST(SetActiveStatusTest, ADeactivationMidDelayStartsAFreshFullDelayOnReactivation) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& hint = rig.engine.createObject("Hint");
   auto& timer = hint.addComponent<game::SetActiveStatus>();
   timer.Delay = 2;
@@ -45,7 +45,7 @@ TEST(SetActiveStatusTest, ADeactivationMidDelayStartsAFreshFullDelayOnReactivati
 }
 
 TEST(SetActiveStatusMultiObjTest, SwitchesEveryListedObjectInTheSameFrame) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   auto& props = rig.engine.createObject("Props");
   auto& timer = props.addComponent<game::SetActiveStatusMultiObj>();
   timer.Delay = 1;
@@ -64,7 +64,7 @@ TEST(SetActiveStatusMultiObjTest, SwitchesEveryListedObjectInTheSameFrame) {
 }
 
 TEST(LifetimeTest, DestroyersWaitOnTheScaledClockAndTheTimeScaleIsSetOnce) {
-  EngineRig rig;
+  support::TestRun rig{{.input = true, .render = true}};
   game::registerTimingTypes();
   auto& smoke = rig.engine.createObject("Smoke");
   smoke.addComponent<game::AutoDestroy>();
