@@ -87,6 +87,8 @@ Application::Application(Options options)
                                                            .windowSize = options_.windowSize});
   if (options_.quality) engine_->system<RenderSystem>()->setQuality(*options_.quality);
   if (options_.sceneScale) engine_->system<RenderSystem>()->setSceneScale(*options_.sceneScale);
+  if (options_.frameStats)
+    if (auto* render = engine_->system<RenderSystem>()) render->watchFirstPicture();
   if (options_.debugView)
     if (auto* render = engine_->system<RenderSystem>()) render->markers().setVisible(true);
   if (options_.replay) {
@@ -321,11 +323,23 @@ int Application::endStatus() {
   return bot_ ? finishAutoplay() : 0;
 }
 
+// The frame times, and when the first picture was shown on the monotonic clock (which a
+// benchmark that started the program reads too).
+std::string Application::frameStatsJson() const {
+  std::string json = engine_->frameTimes().json();
+  const auto* render = engine_->system<RenderSystem>();
+  const auto shown = render ? render->firstPictureShown() : std::nullopt;
+  if (!shown) return json;
+  const double seconds = std::chrono::duration<double>(shown->time_since_epoch()).count();
+  json.insert(json.rfind('}'), ", \"first_picture_clock_s\": " + std::to_string(seconds));
+  return json;
+}
+
 bool Application::writeFrameStats() const {
   if (!options_.frameStats) return true;
   errno = 0;
   std::ofstream out(*options_.frameStats);
-  out << engine_->frameTimes().json() << "\n";
+  out << frameStatsJson() << "\n";
   out.close();
   if (out) return true;
   const int error = errno;

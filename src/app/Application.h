@@ -58,6 +58,7 @@ class Application {
   // --frame-stats: the frame-time figures of the run, as one line of JSON; false (and said in
   // the log) when the file could not be written.
   bool writeFrameStats() const;
+  std::string frameStatsJson() const;
   bool frameLimitReached() const;
   // Takes the screenshot the options ask for once its time has come; true when done.
   bool screenshotDue();

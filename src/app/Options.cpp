@@ -173,6 +173,7 @@ const char* Options::usage() {
          "  --quality Q           low, medium or high for this run (the settings screens store\n"
          "                        the player's choice; a software renderer starts on low)\n"
          "  --frame-stats FILE    at exit, write how long frames took (median, p90, p99, worst)\n"
+         "                        and when the first picture showed (the monotonic clock)\n"
          "  --no-splash-wait      skip the splash screen's wait\n"
          "  --record FILE         write every input event, the seed and the starting preferences\n"
          "                        to FILE, with digests of the state\n"

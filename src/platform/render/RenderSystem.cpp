@@ -149,8 +149,11 @@ void RenderSystem::render(Engine& engine) {
     captures_.clear();
     for (auto& receive : receivers) receive(frame);
   }
+  const bool firstPicture =
+      watchingFirstPicture_ && !firstPicture_ && !renderer_->readFrame(screen).allBlack();
   renderer_->endFrame();
   window_->swapBuffers();
+  if (firstPicture) firstPicture_ = std::chrono::steady_clock::now();
   stats.renderMilliseconds = millisecondsBetween(start, std::chrono::steady_clock::now());
   stats_ = stats;
 }

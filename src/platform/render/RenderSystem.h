@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -60,6 +61,14 @@ class RenderSystem : public EngineSystem {
   // Writes the next drawn frame as a PNG file and logs where (or why not).
   void screenshotNextFrame(const std::filesystem::path& file);
 
+  // From now on each frame drawn is read back until one is not all black; the moment it is
+  // shown is kept (the start-up figure of the benchmarks). Costs a read of every frame until then.
+  void watchFirstPicture() { watchingFirstPicture_ = true; }
+  // When the first frame that was not all black was shown, once watched for and seen.
+  std::optional<std::chrono::steady_clock::time_point> firstPictureShown() const {
+    return firstPicture_;
+  }
+
   // The fraction of the window's width and height the 3D scene is drawn at (the UI is always
   // drawn at full resolution). Follows the quality unless set here, which holds it for the run
   // (--scene-scale). Clamped to [SceneTarget::kMinScale, 1].
@@ -98,6 +107,8 @@ class RenderSystem : public EngineSystem {
   std::vector<std::function<void(const RgbaImage&)>> captures_;
   std::chrono::steady_clock::time_point lastFrame_{};
   std::uint64_t framesDrawn_ = 0;
+  bool watchingFirstPicture_ = false;
+  std::optional<std::chrono::steady_clock::time_point> firstPicture_;
   int closeHook_ = 0;
 };
 

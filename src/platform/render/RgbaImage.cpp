@@ -36,6 +36,12 @@ void RgbaImage::setPixel(int x, int y, Color color) {
   p[3] = toByte(color.a);
 }
 
+bool RgbaImage::allBlack() const {
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    if (pixels[i] != 0 || pixels[i + 1] != 0 || pixels[i + 2] != 0) return false;
+  return true;
+}
+
 void RgbaImage::flipVertically() {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)

@@ -25,6 +25,8 @@ struct RgbaImage {
   Color pixel(int x, int y) const;
   void setPixel(int x, int y, Color color);
   void flipVertically();
+  // True when no pixel has any red, green or blue.
+  bool allBlack() const;
 
   // The picture in a PNG file, or nothing (and the reason in `error`).
   static std::optional<RgbaImage> loadPng(const std::filesystem::path& file,

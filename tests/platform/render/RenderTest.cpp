@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -120,6 +121,23 @@ TEST_F(RenderTest, ALowerSceneScaleKeepsThePictureAndTheUiSharp) {
   }
   render->setSceneScale(0.01f);
   EXPECT_FLOAT_EQ(render->sceneScale(), blz::SceneTarget::kMinScale);
+}
+
+// Start-up is timed to the first frame that shows something: black frames before it do not count.
+TEST_F(RenderTest, TheFirstPictureIsTheFirstFrameThatIsNotBlack) {
+  engine->runFrame();
+  EXPECT_FALSE(render->firstPictureShown()) << "not watched";
+  render->watchFirstPicture();
+  engine->runFrame();
+  EXPECT_FALSE(render->firstPictureShown()) << "nothing drawn yet";
+  engine->loadSceneNow(kTwoCameras);
+  const auto before = std::chrono::steady_clock::now();
+  engine->runFrame();
+  ASSERT_TRUE(render->firstPictureShown());
+  const auto shown = *render->firstPictureShown();
+  EXPECT_GE(shown, before);
+  engine->runFrame();
+  EXPECT_EQ(*render->firstPictureShown(), shown) << "the first one is kept";
 }
 
 // The quality sets the scene's resolution on a software renderer, unless --scene-scale pinned it.
