@@ -28,6 +28,7 @@ void TouchRotation::onFrame() {
 void TouchRotation::onDisable() {
   dragging_.reset();
   axis_ = 0;
+  keys.step(0, 0);
 }
 
 float TouchRotation::readAxis(float seconds) {
@@ -35,11 +36,19 @@ float TouchRotation::readAxis(float seconds) {
   if (botAxis_) return std::clamp(*botAxis_, -1.0f, 1.0f);
   const Input* input = engine().findService<Input>();
   if (!input) return drag;
-  float axis = drag;
-  if (input->actionHeld(blz::ControlAction::CannonLeft)) axis += 1;
-  if (input->actionHeld(blz::ControlAction::CannonRight)) axis -= 1;
-  axis -= input->gamepads().axis(SDL_CONTROLLER_AXIS_RIGHTX);
-  return std::clamp(axis, -1.0f, 1.0f);
+  return std::clamp(drag + keyAxis(*input, seconds) + stickAxis(*input), -1.0f, 1.0f);
+}
+
+float TouchRotation::keyAxis(const Input& input, float seconds) {
+  const float direction = (input.actionHeld(ControlAction::CannonLeft) ? 1.0f : 0.0f) -
+                          (input.actionHeld(ControlAction::CannonRight) ? 1.0f : 0.0f);
+  return keys.step(direction, seconds);
+}
+
+float TouchRotation::stickAxis(const Input& input) const {
+  const float push = -input.gamepads().axis(SDL_CONTROLLER_AXIS_RIGHTX);
+  const float expo = std::clamp(stickExpo, 0.0f, 1.0f);
+  return push * (1 - expo + expo * push * push);
 }
 
 float TouchRotation::dragAxis(float seconds) {

@@ -7,9 +7,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/input/KeyRamp.h"
 
 namespace blz {
 
+class Input;
 class SceneObject;
 
 // Turns its object (the water cannon) about the vertical axis from a touch pad: every frame
@@ -21,6 +23,10 @@ class SceneObject;
 // or the mouse dragged across the touch pad (a UI area) to the left, Q on the keyboard, the
 // gamepad's right stick pushed left; E and the other way turn it right. A bot may set the axis
 // itself. Angles in degrees; the yaw starts from the object's own rotation.
+//
+// Keys and stick are shaped for aiming between fires a few degrees apart: a tap of Q or E
+// nudges the cannon, a hold turns it faster and faster; a small push of the stick aims finely
+// and a full push still turns at full speed.
 class TouchRotation : public Behaviour {
  public:
   float sensitivity = 60;  // degrees per second at full axis
@@ -29,6 +35,10 @@ class TouchRotation : public Behaviour {
   Ref<SceneObject> touchPad;
   // A drag this fast across the pad (screen pixels per second) is full axis.
   float dragSpeedForFullAxis = 600;
+  // Q and E: a tap turns at 0.3 of full axis, a hold rises to full axis over a second.
+  KeyRamp keys{0.3f, 1, 1};
+  // The stick's response, a blend of straight (0) and cubic (1).
+  float stickExpo = 0.6f;
 
   float yaw() const { return yaw_; }
   // The axis of the last frame.
@@ -43,6 +53,8 @@ class TouchRotation : public Behaviour {
 
  private:
   float readAxis(float seconds);
+  float keyAxis(const Input& input, float seconds);
+  float stickAxis(const Input& input) const;
   float dragAxis(float seconds);
 
   float yaw_ = 0;

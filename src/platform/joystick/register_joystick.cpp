@@ -12,7 +12,8 @@ void registerJoystickTypes() {
       .field("minimumAngle", &TouchRotation::minimumAngle)
       .field("maximumAngle", &TouchRotation::maximumAngle)
       .field("touchPad", &TouchRotation::touchPad)
-      .field("dragSpeedForFullAxis", &TouchRotation::dragSpeedForFullAxis);
+      .field("dragSpeedForFullAxis", &TouchRotation::dragSpeedForFullAxis)
+      .field("stickExpo", &TouchRotation::stickExpo);
 }
 
 }  // namespace blz

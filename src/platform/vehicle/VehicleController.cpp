@@ -124,7 +124,7 @@ void VehicleController::onPhysicsStep() {
   if (!ensureVehicle()) return;
   applyTuning();
   const float step = time().delta();
-  lastInput_ = engineOn ? gatherInput() : VehicleInput{};
+  lastInput_ = engineOn ? gatherInput(step) : VehicleInput{};
   drive(lastInput_, step);
   vehicle_->advance(step);
   if (autoRecover) watchForRecovery(step);
@@ -197,9 +197,10 @@ void VehicleController::applyTuning() {
   vehicle_->antiRoll = antiRoll;
 }
 
-VehicleInput VehicleController::gatherInput() const {
+VehicleInput VehicleController::gatherInput(float step) {
   VehicleInput in;
-  if (const Input* input = engine().findService<Input>()) in = DeviceDriving::read(*input);
+  if (const Input* input = engine().findService<Input>())
+    in = DeviceDriving::read(*input, throttleKey, steerKeys, step);
   in = VehicleInput::combine(in, DriveCanvas::activeInput(engine()));
   if (botInput_) in = VehicleInput::combine(in, *botInput_);
   return in.clamped();
@@ -249,7 +250,8 @@ void VehicleController::drive(const VehicleInput& input, float step) {
 float VehicleController::lockDegreesAt(float speed) const {
   const float ratio = std::abs(speed) * 3.6f / std::max(1.0f, steerHalfSpeedKmh);
   const float squared = ratio * ratio;
-  return steerAngleAtTopSpeed + (steerAngle - steerAngleAtTopSpeed) / (1 + squared * squared);
+  return steerAngleAtTopSpeed +
+         (steerAngle - steerAngleAtTopSpeed) / (1 + squared * squared * squared);
 }
 
 void VehicleController::watchForRecovery(float step) {

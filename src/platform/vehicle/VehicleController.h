@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
+#include "platform/input/KeyRamp.h"
 #include "platform/vehicle/VehicleInput.h"
 
 class btRigidBody;
@@ -67,14 +68,19 @@ class VehicleController : public Behaviour {
   float brakeForce = 90000;       // newtons over all wheels
   float handbrakeForce = 120000;  // newtons over all wheels, Space or the pad's B
   float coastForce = 16000;       // engine braking without throttle: about 2 m/s² on the level
-  // Steering softens with speed: nearly full lock at town speeds, so a junction turns in one
-  // movement, then falling away fast, half of the way down to the top speed's lock at
-  // `steerHalfSpeedKmh`.
+  // Steering softens with speed: over 30 degrees of lock up to 30 km/h, so a junction taken at
+  // any town speed turns in one movement, then falling away fast, half of the way down to the
+  // top speed's lock at `steerHalfSpeedKmh`, so the open road stays calm.
   float steerAngle = 38;           // degrees at walking pace
   float steerAngleAtTopSpeed = 6;  // degrees at top speed
-  float steerHalfSpeedKmh = 30;
+  float steerHalfSpeedKmh = 38;
   float steerSpeed = 2.5f;  // share of full lock per second, turning in
   float steerReturn = 5;    // share of full lock per second, back to straight
+  // The keyboard's throttle and steering keys: a truck that pulls away steadily, so that the
+  // first junction comes up at a speed it can turn at, and a wheel that a tap moves a little
+  // and a hold brings to full lock in about 0.4 s.
+  KeyRamp throttleKey{0.5f, 1.5f, 1};
+  KeyRamp steerKeys{0, 0.4f, 0.4f};
   // Recovery: lying on its side for this long, nearly still, it is set back on its wheels.
   bool autoRecover = true;
   float recoverAfter = 3;
@@ -150,7 +156,7 @@ class VehicleController : public Behaviour {
   bool ensureVehicle();
   void destroyVehicle();
   void applyTuning();
-  VehicleInput gatherInput() const;
+  VehicleInput gatherInput(float step);
   void drive(const VehicleInput& input, float step);
   void watchForRecovery(float step);
   void watchForStuck(float step);

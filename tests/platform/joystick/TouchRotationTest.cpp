@@ -78,21 +78,49 @@ TEST_F(TouchRotationTest, DisabledItDoesNotTurn) {
   EXPECT_NEAR(yaw(), 35, 0.6f);
 }
 
-TEST_F(TouchRotationTest, KeysStickAndTouchPadGiveTheSameAxis) {
-  input->injectKey(SDL_SCANCODE_Q, true);  // left: positive yaw
-  engine.runFor(0.5);
-  EXPECT_NEAR(yaw(), 35, 0.6f);
-  input->injectKey(SDL_SCANCODE_Q, false);
-  input->injectKey(SDL_SCANCODE_E, true);
-  engine.runFor(0.5);
-  EXPECT_NEAR(yaw(), 5, 0.6f);
-  input->injectKey(SDL_SCANCODE_E, false);
+// Aiming between two fires a few degrees apart: a tap of Q or E nudges the cannon, a hold
+// turns it faster and faster up to full speed; a small push of the stick aims finely, a full
+// push turns at full speed.
+TEST_F(TouchRotationTest, KeysAndStickAimFinelyAndTurnFastWhenHeld) {
+  rotation->minimumAngle = -180;
+  rotation->maximumAngle = 180;
+  struct Case {
+    const char* how;
+    SDL_Scancode key;  // or the stick
+    float stick;
+    int frames;
+    float turned;  // degrees, at 60 a second of full axis
+  };
+  const Case cases[] = {
+      {"tap of Q", SDL_SCANCODE_Q, 0, 5, 1.6f},
+      {"tap of E", SDL_SCANCODE_E, 0, 5, -1.6f},
+      {"half a second of Q", SDL_SCANCODE_Q, 0, 30, 14.1f},
+      {"two seconds of E", SDL_SCANCODE_E, 0, 120, -98.7f},
+      {"stick half way right past its dead zone", SDL_SCANCODE_UNKNOWN, 0.575f, 30, -8.3f},
+      {"stick full right", SDL_SCANCODE_UNKNOWN, 1, 30, -30},
+  };
   input->injectGamepadConnected(true);
-  input->injectGamepadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 1);  // stick right: turn right
-  engine.runFor(0.5);
-  EXPECT_NEAR(yaw(), -25, 0.6f);
-  input->injectGamepadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
-  engine.runFrames(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const float before = yaw();
+    if (c.key != SDL_SCANCODE_UNKNOWN) input->injectKey(c.key, true);
+    input->injectGamepadAxis(SDL_CONTROLLER_AXIS_RIGHTX, c.stick);
+    engine.runFrames(c.frames);
+    if (c.key != SDL_SCANCODE_UNKNOWN) input->injectKey(c.key, false);
+    input->injectGamepadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    engine.runFrames(2);
+    EXPECT_NEAR(yaw() - before, c.turned, 0.3f);
+  }
+  // Let go and pressed again, a key starts slowly again.
+  const float before = yaw();
+  input->injectKey(SDL_SCANCODE_Q, true);
+  engine.runFrames(5);
+  EXPECT_NEAR(yaw() - before, 1.6f, 0.3f);
+  input->injectKey(SDL_SCANCODE_Q, false);
+}
+
+TEST_F(TouchRotationTest, TheTouchPadTurnsItAsFastAsTheFingerMoves) {
+  engine.runFrame();
   const float before = yaw();
 
   // A finger on the pad dragged left 5 pixels a frame: 300 px/s of 600 is half axis, 30 deg/s.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -172,10 +173,12 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
   EXPECT_GT(turned, 15);
 }
 
-// A town junction: roads 12 m wide crossing at the origin, pavement in the four corners. From
-// the middle of its lane at 20 km/h, the truck turns right in one movement of the wheel, which
-// reaches full lock within 0.4 s, and no corner of it crosses a kerb.
-TEST_F(VehicleControllerTest, TakesARightAngleCornerAtTwentyWithoutMountingThePavement) {
+// A town junction: roads 12 m wide crossing at the origin, pavement in the four corners. The
+// truck comes up the road at a town speed and the driver holds the right-hand key from where
+// the turn looks right: anywhere in a stretch of a few metres, it comes round in one movement
+// without a corner of it crossing a kerb, from the right-hand lane (the tight turn) and from
+// the far lane (the way out of the fire station).
+TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) {
   constexpr float kRoadHalfWidth = 6;
   const auto onPavement = [&] {
     for (float x : {-1.25f, 1.25f})
@@ -185,36 +188,51 @@ TEST_F(VehicleControllerTest, TakesARightAngleCornerAtTwentyWithoutMountingThePa
       }
     return false;
   };
-  const auto holdTwenty = [&](float steer) {
+  float targetKmh = 0;
+  const auto holdSpeed = [&] {
     const float kmh = vehicle->speedKmh();
-    drive(kmh < 19.5f ? 0.5f : 0, steer, kmh > 21 ? 0.5f : 0);
+    drive(kmh < targetKmh - 0.5f ? 0.5f : 0, 0, kmh > targetKmh + 1 ? 0.5f : 0);
   };
-  truck->setPosition(glm::vec3(3, 0, 60));  // heading -z, the right-hand lane
-  seconds(1);
-  while (truck->position().z > 8) {
-    holdTwenty(0);
-    engine.runFrame();
-    ASSERT_FALSE(onPavement());
-  }
-  EXPECT_NEAR(vehicle->speedKmh(), 20, 2);
-  bool fullLockSoon = false;
-  for (int frame = 0; truck->forward().x < 0.97f; ++frame) {
-    ASSERT_LT(frame, 60 * 10) << "the truck never came round";
-    holdTwenty(1);
-    engine.runFrame();
-    if (frame == 24)  // 0.4 s
-      fullLockSoon = std::abs(glm::degrees(vehicle->bulletVehicle()->getSteeringValue(0))) >=
-                     vehicle->lockDegreesAt(vehicle->forwardSpeed()) - 0.01f;
-    ASSERT_FALSE(onPavement()) << "at " << truck->position().x << ", " << truck->position().z;
-  }
-  EXPECT_TRUE(fullLockSoon);
-  for (int frame = 0; frame < 120; ++frame) {
-    holdTwenty(0);
-    engine.runFrame();
-    ASSERT_FALSE(onPavement());
-  }
-  EXPECT_GT(truck->position().x, 15);
-  EXPECT_LT(std::abs(truck->position().z), kRoadHalfWidth - 1.25f);
+  // Whether the turn, begun with the truck's middle at `turnAt`, stays off the pavement.
+  const auto turns = [&](float lane, float turnAt) -> std::string {
+    input->injectKey(SDL_SCANCODE_D, false);
+    truck->setPose(glm::vec3(lane, 0, 70), glm::quat(1, 0, 0, 0));
+    body->setVelocity(glm::vec3(0));
+    body->setAngularVelocity(glm::vec3(0));
+    seconds(0.5);
+    for (int frame = 0; truck->position().z > turnAt; ++frame, engine.runFrame()) {
+      if (frame > 60 * 20) return "never got there";
+      holdSpeed();
+      if (onPavement()) return "on the pavement before the turn";
+    }
+    if (std::abs(vehicle->speedKmh() - targetKmh) > 2)
+      return "at " + std::to_string(vehicle->speedKmh()) + " km/h";
+    input->injectKey(SDL_SCANCODE_D, true);
+    for (int frame = 0; truck->forward().x < 0.97f; ++frame, engine.runFrame()) {
+      holdSpeed();
+      if (frame > 60 * 10) return "never came round";
+      if (onPavement())
+        return "on the pavement at " + std::to_string(truck->position().x) + ", " +
+               std::to_string(truck->position().z);
+    }
+    input->injectKey(SDL_SCANCODE_D, false);
+    for (int frame = 0; frame < 90; ++frame, engine.runFrame()) {
+      holdSpeed();
+      if (onPavement()) return "on the pavement after the turn";
+    }
+    if (truck->position().x < 8 || std::abs(truck->position().z) > kRoadHalfWidth - 1.25f)
+      return "off its road";
+    return "";
+  };
+  // The driver may start the turn anywhere from its front reaching the crossing road's kerb
+  // line (its middle 10 m short of the crossing's centre) to 4 m on.
+  for (float kmh : {20.0f, 25.0f, 30.0f})
+    for (float lane : {3.0f, -3.0f}) {
+      targetKmh = kmh;
+      for (float turnAt : {10.0f, 9.0f, 8.0f, 7.0f, 6.0f})
+        EXPECT_EQ(turns(lane, turnAt), "")
+            << kmh << " km/h from the lane at x = " << lane << ", turning at z = " << turnAt;
+    }
 }
 
 TEST_F(VehicleControllerTest, DragHoldsAndReleasesADrivingTruck) {
