@@ -3,6 +3,7 @@
 // page, and the bindings are stored under the engine's keys only, for the next run to read.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/ControlsPersistence.h"
@@ -103,6 +104,41 @@ TEST_F(ControlsPage, DamagedStoredBindingsGiveTheDefaultsBack) {
   EXPECT_EQ(blz::ControlsPersistence::load(prefs), blz::ControlBindings::defaults());
   EXPECT_TRUE(support::TestRun::logged(
       "the stored controls are damaged: the default keys and buttons are back"));
+}
+
+// Controls stored before the siren's key existed: H and the D-pad's up were the player's own for
+// other actions, so the new action waits for a key rather than costing every rebind.
+TEST_F(ControlsPage, AnActionAddedSinceTheControlsWereStoredTakesOnlyFreeKeys) {
+  using blz::ControlAction;
+  using blz::ControlsPersistence;
+  const auto storedWithoutSiren = [](const blz::ControlBindings& bindings) {
+    auto prefs = std::make_unique<blz::PreferenceStore>();
+    for (int a = 0; a < blz::kControlActionCount; ++a) {
+      const auto action = static_cast<ControlAction>(a);
+      if (action == ControlAction::SirenTone) continue;
+      prefs->writeInt(ControlsPersistence::keyName(action, "key1"), bindings.key(action, 0));
+      prefs->writeInt(ControlsPersistence::keyName(action, "key2"), bindings.key(action, 1));
+      prefs->writeInt(ControlsPersistence::keyName(action, "pad"), bindings.padButton(action));
+    }
+    return prefs;
+  };
+  blz::ControlBindings mine = blz::ControlBindings::defaults();
+  mine.setKey(ControlAction::SirenTone, 0, SDL_SCANCODE_UNKNOWN);
+  mine.setPadButton(ControlAction::SirenTone, SDL_CONTROLLER_BUTTON_INVALID);
+  mine.rebindKey(ControlAction::Accelerate, 1, SDL_SCANCODE_H);
+  mine.rebindPadButton(ControlAction::ChangeView, SDL_CONTROLLER_BUTTON_DPAD_UP);
+
+  const blz::ControlBindings loaded = ControlsPersistence::load(*storedWithoutSiren(mine));
+  EXPECT_EQ(loaded.key(ControlAction::Accelerate, 1), SDL_SCANCODE_H);
+  EXPECT_EQ(loaded.padButton(ControlAction::ChangeView), SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(loaded.key(ControlAction::SirenTone, 0), SDL_SCANCODE_UNKNOWN);
+  EXPECT_EQ(loaded.padButton(ControlAction::SirenTone), SDL_CONTROLLER_BUTTON_INVALID);
+  EXPECT_TRUE(loaded.valid());
+  EXPECT_FALSE(support::TestRun::logged("the stored controls are damaged"));
+
+  const auto usual =
+      ControlsPersistence::load(*storedWithoutSiren(blz::ControlBindings::defaults()));
+  EXPECT_EQ(usual, blz::ControlBindings::defaults()) << "free, so the usual key and button";
 }
 
 }  // namespace

@@ -110,15 +110,20 @@ void AudioSystem::setGains(Voice& voice, float volume, bool ownVolumeOnly, std::
   if (position) {
     glm::vec3 offset = *position - listener_.position();
     float distance = glm::length(offset);
-    if (distance >= maxDistance)
-      gain = 0;
-    else if (distance > minDistance)
-      gain *= minDistance / distance;
+    gain *= distanceGain(distance, minDistance, maxDistance);
     // Partial panning: a sound to one side is still heard a little on the other.
     if (distance > 1e-4f) pan = 0.6f * glm::dot(offset / distance, listener_.right());
   }
   voice.gainLeft = gain * (1 - std::max(pan, 0.0f));
   voice.gainRight = gain * (1 - std::max(-pan, 0.0f));
+}
+
+float AudioSystem::distanceGain(float distance, float minDistance, float maxDistance) {
+  if (!(distance < maxDistance)) return 0;
+  if (distance <= minDistance) return 1;
+  const float fadeFrom = maxDistance - 0.25f * (maxDistance - minDistance);
+  const float edge = distance > fadeFrom ? (maxDistance - distance) / (maxDistance - fadeFrom) : 1;
+  return minDistance / distance * edge;
 }
 
 void AudioSystem::followMainCamera(Engine& engine) {

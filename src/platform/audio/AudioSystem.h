@@ -58,6 +58,11 @@ class AudioSystem : public EngineSystem {
   // Internal: sources join when they first play and leave when destroyed.
   void attach(SoundSource& source);
   void detach(SoundSource& source);
+  // How much of a sound `distance` metres from the listener is heard: all of it within
+  // minDistance, then falling as minDistance / distance, and over the last quarter of the way
+  // to maxDistance fading on down to nothing there, so a sound never cuts off at its edge.
+  static float distanceGain(float distance, float minDistance, float maxDistance);
+
   // Gains of a voice for this frame's listener and mixer (under the mixer's lock).
   void setGains(Voice& voice, float volume, bool ownVolumeOnly, std::string_view group,
                 const glm::vec3* position, float minDistance, float maxDistance);

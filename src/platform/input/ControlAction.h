@@ -18,13 +18,14 @@ enum class ControlAction {
   CannonRight,
   Pause,
   ChangeView,
+  SirenTone,
 };
 
-inline constexpr int kControlActionCount = 9;
+inline constexpr int kControlActionCount = 10;
 
 // Each action's name in the preference keys ("engine.controls.<name>.key").
 inline constexpr std::array<std::string_view, kControlActionCount> kControlActionNames = {
     "accelerate", "brake",       "left",  "right", "handbrake",
-    "cannonLeft", "cannonRight", "pause", "view"};
+    "cannonLeft", "cannonRight", "pause", "view",  "siren"};
 
 }  // namespace blz

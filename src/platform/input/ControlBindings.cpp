@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<const char*, kControlActionCount> kTitles = {
     "ACCELERATE",  "BRAKE / REVERSE", "STEER LEFT", "STEER RIGHT", "HANDBRAKE",
-    "CANNON LEFT", "CANNON RIGHT",    "PAUSE",      "CHANGE VIEW"};
+    "CANNON LEFT", "CANNON RIGHT",    "PAUSE",      "CHANGE VIEW", "SIREN TONE"};
 
 bool validPadButton(SDL_GameControllerButton button) {
   return button > SDL_CONTROLLER_BUTTON_INVALID && button < SDL_CONTROLLER_BUTTON_MAX;
@@ -30,6 +30,7 @@ ControlBindings ControlBindings::defaults() {
   keys(ControlAction::CannonRight, SDL_SCANCODE_E, SDL_SCANCODE_UNKNOWN);
   keys(ControlAction::Pause, SDL_SCANCODE_P, SDL_SCANCODE_UNKNOWN);
   keys(ControlAction::ChangeView, SDL_SCANCODE_C, SDL_SCANCODE_UNKNOWN);
+  keys(ControlAction::SirenTone, SDL_SCANCODE_H, SDL_SCANCODE_UNKNOWN);
   b.pads_[index(ControlAction::Accelerate)] = SDL_CONTROLLER_BUTTON_A;
   b.pads_[index(ControlAction::BrakeReverse)] = SDL_CONTROLLER_BUTTON_X;
   b.pads_[index(ControlAction::Handbrake)] = SDL_CONTROLLER_BUTTON_B;
@@ -37,6 +38,7 @@ ControlBindings ControlBindings::defaults() {
   b.pads_[index(ControlAction::CannonRight)] = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
   b.pads_[index(ControlAction::Pause)] = SDL_CONTROLLER_BUTTON_START;
   b.pads_[index(ControlAction::ChangeView)] = SDL_CONTROLLER_BUTTON_Y;
+  b.pads_[index(ControlAction::SirenTone)] = SDL_CONTROLLER_BUTTON_DPAD_UP;
   return b;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawBuilder.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "platform/ui/register_ui.h"
@@ -72,7 +73,7 @@ bool UiSystem::pressBackButton() {
     auto* button = dynamic_cast<Button*>(it->widget);
     if (!button || !button->backKey || !canInteract(*button, *it)) continue;
     if (widgetFor(topmostAt(placed, it->screenCenter())) != button) continue;
-    guardedCall(*button, "pointerClick", [&] { button->pointerClick(); });
+    clickWidget(*button);
     return true;
   }
   return false;
@@ -126,8 +127,13 @@ void UiSystem::release(const UiLayoutPass& placed, glm::vec2 at) {
   pressOnUi_ = false;
   if (!widget || widgetFor(topmostAt(placed, at)) != widget) return;
   const PlacedElement* placement = placed.find(widget->object());
-  if (placement && canInteract(*widget, *placement))
-    guardedCall(*widget, "pointerClick", [&] { widget->pointerClick(); });
+  if (placement && canInteract(*widget, *placement)) clickWidget(*widget);
+}
+
+void UiSystem::clickWidget(Widget& widget) {
+  const bool clicks = dynamic_cast<Button*>(&widget) || dynamic_cast<Toggle*>(&widget);
+  if (clicks && clickFeedback_) guardedCall(widget, "click feedback", [&] { clickFeedback_(); });
+  guardedCall(widget, "pointerClick", [&] { widget.pointerClick(); });
 }
 
 const PlacedElement* UiSystem::topmostAt(const UiLayoutPass& placed, glm::vec2 pixel) const {

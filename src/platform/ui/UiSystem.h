@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,11 @@ class UiSystem : public EngineSystem {
   // The screen-space bounding box of a visible element; none when it is not drawn.
   std::optional<UiPixelRect> screenRect(const SceneObject& element);
 
+  // Runs for every click of a button or toggle (a tap, the mouse or the back key), before the
+  // element's own handlers: the one click sound of the whole run, whatever the screen. Empty
+  // clears it.
+  void setClickFeedback(std::function<void()> feedback) { clickFeedback_ = std::move(feedback); }
+
   // Whether the pointer is over a hit target, and whether the UI took it this frame.
   bool pointerOverUi() const { return pointerOver_; }
   bool pointerConsumed() const { return consumed_; }
@@ -67,6 +73,7 @@ class UiSystem : public EngineSystem {
   void release(const UiLayoutPass& placed, glm::vec2 at);
   void showWidgetStates(const UiLayoutPass& placed);
   bool pressBackButton();
+  void clickWidget(Widget& widget);
 
   Engine& engine_;
   std::unique_ptr<GlyphAtlas> glyphs_;
@@ -76,6 +83,7 @@ class UiSystem : public EngineSystem {
   bool pressOnUi_ = false;  // the pointer went down on the UI and has not been released
   bool pointerOver_ = false;
   bool consumed_ = false;
+  std::function<void()> clickFeedback_;
 };
 
 }  // namespace blz

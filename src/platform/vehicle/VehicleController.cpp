@@ -51,6 +51,14 @@ RigidBody* VehicleController::body() const {
   return object().component<RigidBody>();
 }
 
+bool VehicleController::onGround() const {
+  if (!vehicle_) return false;
+  int touching = 0;
+  for (int i = 0; i < vehicle_->getNumWheels(); ++i)
+    if (vehicle_->getWheelInfo(i).m_raycastInfo.m_isInContact) ++touching;
+  return touching >= 2;
+}
+
 btRigidBody* VehicleController::chassis() const {
   RigidBody* b = body();
   return b ? b->bulletBody() : nullptr;

@@ -118,6 +118,8 @@ class VehicleController : public Behaviour {
   float lockDegreesAt(float speed) const;
   // Signed speed along the truck's forward axis, m/s (negative in reverse).
   float forwardSpeed() const;
+  // At least two wheels touch the ground (false before the first physics step).
+  bool onGround() const;
 
   // The truck takes throttle and steering again; harmless when running.
   void startEngine();

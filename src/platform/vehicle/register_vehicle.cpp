@@ -6,6 +6,7 @@
 #include "platform/vehicle/DriveCanvas.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "platform/vehicle/VehicleSounds.h"
 
 namespace blz {
 
@@ -72,6 +73,12 @@ void registerVehicleTypes() {
       .field("wheelReturnSpeed", &DriveCanvas::wheelReturnSpeed)
       .field("tiltRange", &DriveCanvas::tiltRange)
       .field("tiltDeadZone", &DriveCanvas::tiltDeadZone);
+  r.component<VehicleSounds>("VehicleSounds")
+      .field("impactSound", &VehicleSounds::impactSound)
+      .field("skidSound", &VehicleSounds::skidSound)
+      .field("impactVolume", &VehicleSounds::impactVolume)
+      .field("skidVolume", &VehicleSounds::skidVolume)
+      .field("impactGap", &VehicleSounds::impactGap);
   r.component<VehicleSettings>("VehicleSettings")
       .field("startControlMode", &VehicleSettings::startControlMode);
 }

@@ -72,6 +72,24 @@ TEST_F(AudioTest, SpatialSoundFadesWithDistanceAndLeansToItsSide) {
   EXPECT_FLOAT_EQ(lastLeft(), 0.0f);
 }
 
+TEST(DistanceGainTest, FullNearbyThenFallingAwayAndFadingToNothingAtTheEdge) {
+  struct Case {
+    float distance, gain;
+  };
+  // minDistance 8, maxDistance 90: the fade starts at 69.5 m.
+  const Case cases[] = {{0, 1},          {8, 1},           {16, 0.5f}, {40, 0.2f}, {69.5f, 0.115f},
+                        {79.75f, 0.05f}, {89.9f, 0.0004f}, {90, 0},    {500, 0}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(AudioSystem::distanceGain(c.distance, 8, 90), c.gain, 1e-3f) << c.distance;
+  float before = 1;
+  for (float d = 0; d < 95; d += 0.5f) {  // never louder farther away: no jump at the edge
+    const float gain = AudioSystem::distanceGain(d, 8, 90);
+    EXPECT_LE(gain, before + 1e-6f) << d;
+    EXPECT_LE(before - gain, 0.07f) << d;
+    before = gain;
+  }
+}
+
 TEST_F(AudioTest, OneShotAtAPositionPlaysOutAndGoes) {
   audio.playAt(constantClip(0.5), {0, 0, -4}, 1.0f);
   engine.runFrame();
