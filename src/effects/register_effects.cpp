@@ -9,6 +9,8 @@
 #include "effects/OffsetMaterial.h"
 #include "effects/QualityChoice.h"
 #include "effects/RandomTexture.h"
+#include "effects/SirenTones.h"
+#include "effects/SoundCaptions.h"
 #include "effects/flasher.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
@@ -55,6 +57,16 @@ void registerEffectsTypes() {
       .field("label", &QualityChoice::label)
       .field("capitals", &QualityChoice::capitals)
       .op("NextQuality", &QualityChoice::NextQuality);
+  r.component<SoundCaptions>("SoundCaptions")
+      .field("strip", &SoundCaptions::strip)
+      .field("label", &SoundCaptions::label)
+      .field("seconds", &SoundCaptions::seconds)
+      .op("Show", &SoundCaptions::Show);
+  r.component<SirenTones>("SirenTones")
+      .field("siren", &SirenTones::siren)
+      .field("tones", &SirenTones::tones)
+      .field("toneNames", &SirenTones::toneNames)
+      .op("NextTone", &SirenTones::NextTone);
   r.component<RandomTexture>("RandomTexture").field("textures", &RandomTexture::textures);
   r.component<AnimationScript>("AnimationScript")
       .field("isAnimated", &AnimationScript::isAnimated)

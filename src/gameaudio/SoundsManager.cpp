@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,16 @@ void SoundsManager::onFirstFrame() {
   MusicSlider->setValue(prefs.readFloat(keys::kMusicLevel));
   setMixer("BG_Sound", SoundsSlider->value());
   setMixer("Music", MusicSlider->value());
+  // Every button and toggle of every screen clicks, through this one sound.
+  if (auto* ui = engine().system<blz::UiSystem>())
+    ui->setClickFeedback([manager = blz::Ref<SoundsManager>(this)] {
+      if (manager) manager->Play_Sound(SoundsLocation::ButtonSound);
+    });
+}
+
+void SoundsManager::onDestroy() {
+  if (instance.get() != this || !listensForLoads_) return;
+  if (auto* ui = engine().system<blz::UiSystem>()) ui->setClickFeedback({});
 }
 
 void SoundsManager::onSceneLoaded(const std::string&, int) {
@@ -56,14 +67,18 @@ void SoundsManager::onSceneLoaded(const std::string&, int) {
   blz::Log::info("Start Function   " + engine().activeSceneName());
 }
 
+// The level is stored as given: the settings screens carry sliders of their own, so the one
+// that moved need not be this manager's, which is brought along to show the same level.
 void SoundsManager::SetSoundsLevel(float SoundsLevel) {
   setMixer("BG_Sound", SoundsLevel);
-  engine().service<blz::PreferenceStore>().writeFloat(keys::kSoundLevel, SoundsSlider->value());
+  if (SoundsSlider) SoundsSlider->setValueWithoutNotify(SoundsLevel);
+  engine().service<blz::PreferenceStore>().writeFloat(keys::kSoundLevel, SoundsLevel);
 }
 
 void SoundsManager::SetMusicLevel(float MusicLevel) {
   setMixer("Music", MusicLevel);
-  engine().service<blz::PreferenceStore>().writeFloat(keys::kMusicLevel, MusicSlider->value());
+  if (MusicSlider) MusicSlider->setValueWithoutNotify(MusicLevel);
+  engine().service<blz::PreferenceStore>().writeFloat(keys::kMusicLevel, MusicLevel);
 }
 
 void SoundsManager::Play_Sound(SoundsLocation Soundss) {

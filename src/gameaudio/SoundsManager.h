@@ -20,7 +20,7 @@ namespace game {
 // The one sound manager of the run: the music and cue sources of the front end and the game,
 // the sound-effects and music levels (mixer parameters "BG_Sound" and "Music", remembered as
 // "G_Sound" and "G_Music") and their settings panel. Copies in scenes loaded later remove
-// themselves.
+// themselves. Its click sound answers every button and toggle of the run.
 class SoundsManager : public blz::Behaviour {
  public:
   static inline blz::RunStatic<blz::Ref<SoundsManager>> instance;
@@ -43,6 +43,7 @@ class SoundsManager : public blz::Behaviour {
   void onCreate() override;
   void onFirstFrame() override;
   void onSceneLoaded(const std::string& sceneName, int buildIndex) override;
+  void onDestroy() override;
 
   void SetSoundsLevel(float SoundsLevel);
   void SetMusicLevel(float MusicLevel);

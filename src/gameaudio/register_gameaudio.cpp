@@ -1,6 +1,7 @@
 #include "gameaudio/register_gameaudio.h"
 #include "gameaudio/ContineousSound.h"
 #include "gameaudio/Invoke.h"
+#include "gameaudio/SoundLevelSlider.h"
 #include "gameaudio/SoundsLocation.h"
 #include "gameaudio/SoundsManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -46,6 +47,9 @@ void registerGameAudioTypes() {
       .op("SettingsPanelOk", &SoundsManager::SettingsPanelOk);
   registry.component<ContineousSound>("ContineousSound");
   registry.component<Invoke>("Invoke").op("PlaySound", &Invoke::PlaySound);
+  registry.component<SoundLevelSlider>("SoundLevelSlider")
+      .field("slider", &SoundLevelSlider::slider)
+      .field("music", &SoundLevelSlider::music);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "gameplay/register_gameplay.h"
+#include "gameplay/ClockTicks.h"
 #include "gameplay/RateUs.h"
 #include "gameplay/gameManager.h"
 #include "monetisation/register_monetisation.h"
@@ -172,6 +173,9 @@ void registerGameplayTypes() {
   auto manager = registry.component<gameManager>("gameManager");
   registerGameManagerFields(manager);
   registerGameManagerOperations(manager);
+  registry.component<ClockTicks>("ClockTicks")
+      .field("tick", &ClockTicks::tick)
+      .field("label", &ClockTicks::label);
   registry.component<RateUs>("RateUs")
       .field("RateUsPopup", &RateUs::RateUsPopup)
       .field("RateUsLink", &RateUs::RateUsLink)

@@ -558,15 +558,29 @@ def level_screen():
     ], active=False)
 
 
-def toggle_row(name, caption, y, op):
+def level_slider(row_path, pos, size, music):
+    """A sound level (music, or the sound effects) in decibels as the sound manager stores it; it
+    shows the stored level whenever its screen opens."""
+    path = f"{row_path}/Level"
+    return obj("Level", [rect(pos, size), image(PANEL_EDGE),
+                         {"type": "Slider", "minValue": -80, "maxValue": 0, "value": 0,
+                          "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle"},
+                         {"type": "SoundLevelSlider", "slider": f"{path}:Slider", "music": music}],
+               [obj("Fill", [rect(stretch=((0, 0), (1, 1)), size=(0, 0)), image(ORANGE)]),
+                obj("Handle", [rect(stretch=((1, 0.5), (1, 0.5)), size=(32, 32)), image(TEXT, "Circle")])])
+
+
+def toggle_row(name, caption, y, op, level=None):
+    """A switch; `level` ("music" or "effects") adds the slider of that sound level before it."""
     box = obj("Toggle", [rect((190, 0), (60, 60)), image(PANEL_EDGE),
                          {"type": "Toggle", "isOn": True,
                           "checkmark": f"MenuCanvas/SettingsPanel/Card/{name}/Toggle/Check:Text",
                           "onValueChanged": [binding(MENU, op)]}],
               [obj("Check", [rect(**FULL), text("\u2713", size=44, bold=True, color=GREEN)])])
-    return obj(name, [rect((0, y), (520, 70))],
-               [label("Caption", caption, (-110, 0), (300, 50), size=30, bold=True, align="Left"),
-                box])
+    row = [label("Caption", caption, (-110, 0), (300, 50), size=30, bold=True, align="Left"), box]
+    if level:
+        row.insert(1, level_slider(f"MenuCanvas/SettingsPanel/Card/{name}", (40, 0), (190, 22), level == "music"))
+    return obj(name, [rect((0, y), (520, 70))], row)
 
 
 def settings_panel():
@@ -575,8 +589,8 @@ def settings_panel():
                                   BLUE),
                                  ("Ok", "OK", binding(MENU, "Settongs_ok"), GREEN)]),
                  size=(600, 560),
-                 extra=[toggle_row("Music", "MUSIC", -130, "MusicController"),
-                        toggle_row("Sound", "SOUND", -50, "SoundController"),
+                 extra=[toggle_row("Music", "MUSIC", -130, "MusicController", level="music"),
+                        toggle_row("Sound", "SOUND", -50, "SoundController", level="effects"),
                         toggle_row("Vibration", "VIBRATION", 30, "VibrationController"),
                         quality_row(110)])
 
@@ -593,7 +607,8 @@ def quality_row(y):
 
 # The controls page lists the actions in the order of the input layer's actions.
 CONTROL_ACTIONS = ["ACCELERATE", "BRAKE / REVERSE", "STEER LEFT", "STEER RIGHT", "HANDBRAKE",
-                   "CANNON LEFT", "CANNON RIGHT", "PAUSE", "CHANGE VIEW"]
+                   "CANNON LEFT", "CANNON RIGHT", "PAUSE", "CHANGE VIEW", "SIREN TONE"]
+CONTROL_ROW_PITCH = 38  # ten rows between the header and the sticks' line
 CONTROLS = "/MenuCanvas/ControlsPanel:ControlsPage"
 
 
@@ -610,12 +625,14 @@ def controls_panel():
     rows, cells = [], []
     for i, title in enumerate(CONTROL_ACTIONS):
         row = f"Row{i}"
-        kids = [label("Action", title, (30, 0), (260, 38), **top_left, size=24, bold=True, align="Left")]
+        kids = [label("Action", title, (30, 0), (260, CONTROL_ROW_PITCH - 4), **top_left, size=24, bold=True,
+                      align="Left")]
         for c, (name, _, x, w) in enumerate(columns):
-            kids.append(button(name, "-", (x, 0), (w - 10, 38), binding(CONTROLS, "Listen", i * 3 + c),
-                               PANEL_EDGE, font=20, **top_left))
+            kids.append(button(name, "-", (x, 0), (w - 10, CONTROL_ROW_PITCH - 4),
+                               binding(CONTROLS, "Listen", i * 3 + c), PANEL_EDGE, font=20, **top_left))
             cells.append(f"MenuCanvas/ControlsPanel/Card/{row}/{name}/Label:Text")
-        rows.append(obj(row, [rect((0, 128 + i * 42), (size[0], 38), **top_left)], kids))
+        rows.append(obj(row, [rect((0, 128 + i * CONTROL_ROW_PITCH), (size[0], CONTROL_ROW_PITCH - 4), **top_left)],
+                        kids))
     sticks = label("Sticks", "Gamepad sticks and triggers always drive, brake and turn the cannon.",
                    (0, 510), (size[0] - 60, 30), anchor=(0.5, 0), size=20, color=MUTED)
     message = label("Message", "", (0, 542), (size[0] - 60, 34), anchor=(0.5, 0), size=24,
@@ -881,7 +898,6 @@ def store_panel():
         "NECMessage": "MenuCanvas/StorePanel/NotEnoughCash",
         "ConfirmBuy": "MenuCanvas/StorePanel/ConfirmBuy",
         "totalCashText": "MenuCanvas/StorePanel/TopBar/Cash:Text",
-        "BtnClickSound": "MenuCanvas/StorePanel/Click:SoundSource",
         "VideoButton": "MenuCanvas/StorePanel/Buttons/Video",
     }
     buttons = obj("Buttons", [rect(**FULL), SAFE_AREA], [
@@ -920,7 +936,6 @@ def store_panel():
             [property_row("Power", "POWER", 20), property_row("Range", "RANGE", 75),
              property_row("Reload", "RELOAD", 130)]), whole_step=True),
         buttons,
-        obj("Click", [sound("button_click")]),
         modal("NotEnoughCash", "NOT ENOUGH CASH", "Complete more levels to earn cash.",
               dialog_buttons([("Ok", "OK", binding(ps, "OKButton"), GREEN)]), size=(600, 300)),
         modal("ConfirmBuy", "BUY THIS ITEM?", "The price comes out of your cash.",
@@ -1028,9 +1043,6 @@ WALKING = ["MenuCanvas/WalkPanel", "MenuCanvas/WalkPanel/Controls/KeysHint", "Ga
 def main_menu_scene():
     sources = obj("Sounds", None, [
         obj("Music", [sound("menu_music", "Music", loop=True)]),
-        obj("Click", [sound("button_click")]),
-        obj("PlayClick", [sound("button_click", pitch=0.8)]),
-        obj("LevelClick", [sound("button_click", pitch=1.25)]),
     ])
     controller = {
         "type": "MainMenuController",
@@ -1044,9 +1056,6 @@ def main_menu_scene():
         "MainMenu": ["MenuCanvas/MainScreen"],
         "LevelSelection": ["MenuCanvas/LevelScreen"],
         "BgmSFX": "Sounds/Music:SoundSource",
-        "btnSound": "Sounds/Click:SoundSource",
-        "PlaybtnSound": "Sounds/PlayClick:SoundSource",
-        "LevelSelectionButtonSound": "Sounds/LevelClick:SoundSource",
         "Loading": "MenuCanvas/LoadingPanel",
     }
     levels = {

@@ -93,7 +93,6 @@ def game_manager(built):
                    "Green_Truck": "Green_Truck",
                    "TimeUi": PATHS["clock_panel"],
                    "BgmSFX": "GameManager/Sounds/Music:SoundSource",
-                   "BtnSFX": "GameManager/Sounds/Click:SoundSource",
                    "LevelWinSFx": "GameManager/Sounds/Win:SoundSource",
                    "LevelFail": "GameManager/Sounds/Fail:SoundSource",
                    "Dialogs": d,
@@ -116,7 +115,6 @@ def game_manager(built):
                    # music object hands over its own source, which keeps playing.
                    obj("Music", components=[sound("gameplay_music", 0.6, loop=True, play_on_enable=False,
                                                   output="Music", ignore_listener=True)]),
-                   obj("Click", components=[sound("button_click", 0.8)]),
                    obj("Win", components=[sound("win_jingle", 0.9)]),
                    obj("Fail", components=[sound("fail_jingle", 0.9)]),
                    obj("Typing", components=[sound("typing_click", 0.5)]),

@@ -114,8 +114,10 @@ def box_collider(size, center=None, trigger=False, friction=None):
     return out
 
 
-def sound(clip, volume=None, loop=False, play_on_enable=False, spatial=False, output=None,
-          ignore_listener=False):
+def sound(clip, volume=None, loop=False, play_on_enable=False, spatial=False, output="Effects",
+          ignore_listener=False, min_distance=None, max_distance=None):
+    """A sound source; everything but the music plays through the mixer's "Effects" group, which
+    the effects slider sets."""
     out = {"type": "SoundSource", "clip": clip}
     if volume is not None:
         out["volume"] = volume
@@ -124,6 +126,10 @@ def sound(clip, volume=None, loop=False, play_on_enable=False, spatial=False, ou
     out["playOnEnable"] = play_on_enable
     if spatial:
         out["spatial"] = True
+    if min_distance is not None:
+        out["minDistance"] = min_distance
+    if max_distance is not None:
+        out["maxDistance"] = max_distance
     if ignore_listener:
         out["ignoreListenerVolume"] = True
     if output:

@@ -49,7 +49,8 @@ PAGE_TEXTS = [
     ("6 / 7  HEARTS", "Barriers, burning debris, fuel spills and oncoming traffic cost a heart \u2665. Lose "
                       "all three, or run out of time, and the level is lost.", "Read"),
     ("7 / 7  RESET AND VIEWS", "Stuck? RESET (when the truck is slow) puts it back on the road. Press C or "
-                               "VIEW to change the view.", "Read"),
+                               "VIEW to change the view, and H to switch the siren between wail and yelp.",
+     "Read"),
 ]
 
 

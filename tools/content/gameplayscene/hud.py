@@ -137,12 +137,21 @@ REPORTS = "HUD:ReportEvents"
 def hud():
     notice = "HUD/FireOut"
     return canvas("HUD", 10, safe_area=True, components=[
-        {"type": "ReportEvents"}, {"type": "FireOutNotice", "Notice": notice, "Count": f"{notice}/Count"}],
+        {"type": "ReportEvents"}, {"type": "FireOutNotice", "Notice": notice, "Count": f"{notice}/Count"},
+        {"type": "SoundCaptions", "strip": "HUD/Captions", "label": "HUD/Captions/Text:Text"}],
                   children=[
+        # What the sounds that matter say, for whoever plays without sound: under the clock and its
+        # alarm, where the eye goes for the time.
+        panel("Captions", layout(0, 142, 380, 34, anchor=(0.5, 0)), "#141b29d0", [
+            label("Text", "", stretch(), 20, "#ffffff", bold=True)], active=False),
         hearts(),
         clock(),
-        panel("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), "#b3261ee6", [
-            label("Text", "HURRY UP! UNDER 10 SECONDS", stretch(), 20, "#ffffff", bold=True)], active=False),
+        # The last ten seconds tick, and the alarm counts them down.
+        ui("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), [
+            image("#b3261ee6", "RoundedRectangle"),
+            {"type": "ClockTicks", "tick": "HUD/TimeAlarm/Tick:SoundSource", "label": "HUD/TimeAlarm/Text:Text"},
+        ], [label("Text", "HURRY UP! UNDER 10 SECONDS", stretch(), 20, "#ffffff", bold=True),
+            obj("Tick", components=[sound("clock_tick", 0.8)])], active=False),
         panel("Coins", layout(-170, 16, 150, 52, anchor=(1, 0)), PANEL, [
             ui("Icon", layout(12, 0, 34, 34, anchor=(0, 0.5)), [image("#ffc928", "Circle", hit=False)],
                [label("Sign", "$", stretch(), 22, "#7a5200", bold=True)]),
@@ -274,9 +283,26 @@ def row_buttons(specs, y=-40, width=160, height=64, gap=20, also=None):
     return out
 
 
-def setting_row(name, caption, y, op):
+def level_slider(row_path, music):
+    """The row's sound level (music, or the sound effects) in decibels as the sound manager stores
+    it, between the caption and the switch; it shows the stored level whenever the dialog opens."""
+    path = f"{row_path}/Level"
+    return ui("Level", layout(-150, 0, 120, 20, anchor=(1, 0.5)), [
+        image("#3a4150"),
+        {"type": "Slider", "minValue": -80, "maxValue": 0, "value": 0, "fillRect": f"{path}/Fill",
+         "handleRect": f"{path}/Handle"},
+        {"type": "SoundLevelSlider", "slider": f"{path}:Slider", "music": music},
+    ], [ui("Fill", stretch(), [image(ORANGE, hit=False)]),
+        ui("Handle", dict(layout(0, 0, 30, 30), anchorMin=[1, 0.5], anchorMax=[1, 0.5]),
+           [image("#ffffff", "Circle", hit=False)])])
+
+
+def setting_row(name, caption, y, op, level=None):
+    """A switch; `level` ("music" or "effects") adds the slider of that sound level."""
+    extra = [level_slider(f"{PATHS['dialogs'][4]}/Card/{name}", level == "music")] if level else []
     return ui(name, layout(0, y, 520, 56, anchor=(0.5, 0)), children=[
         label("Caption", caption, layout(20, 0, 300, 56, anchor=(0, 0.5)), 28, "#ffffff", bold=True, align="Left"),
+    ] + extra + [
         ui("Switch", layout(-20, 0, 110, 48, anchor=(1, 0.5)),
            [image("#ffffff", sprite=pictures.sprite("switch_off")),
             {"type": "Toggle", "isOn": True, "normalColor": "#ffffff", "highlightedColor": "#f0f0f0",
@@ -307,8 +333,8 @@ def quality_row(y):
 
 def settings():
     return dialog("Settings", "SETTINGS", "#ffffff", [
-        setting_row("Music", "Music", 90, "MusicController"),
-        setting_row("Sound", "Sound effects", 146, "SoundController"),
+        setting_row("Music", "Music", 90, "MusicController", level="music"),
+        setting_row("Sound", "Sound effects", 146, "SoundController", level="effects"),
         setting_row("Vibration", "Vibration", 202, "VibrationController"),
         quality_row(258),
         label("ModesCaption", "STEERING", layout(0, 314, 520, 30, anchor=(0.5, 0)), 20, MUTED, bold=True),

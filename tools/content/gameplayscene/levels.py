@@ -523,13 +523,14 @@ def build_level(index, level, city, all_details):
         else:
             fire_points += [c["position"] for c in built.children if c.get("name") in built.fires]
         extras = setpieces.incident_extras(index, task.site) if t == 0 else []
+        mine = built.fire_points if built.fire_points is not None else [
+            c["position"] for c in built.children if c.get("name") in built.fires]
         children.append(obj(incident_name, active=False, components=[
             {"type": "LevelComplete", "Particles": fires, "LastLevel": multi and t == len(level.tasks) - 1,
-             "FireParticlesSound": f"{root}/{incident_name}:SoundSource"},
-            sound("fire_crackle", 0.7, loop=True),
+             "FireParticlesSound": f"{root}/{incident_name}/Crackle:SoundSource"},
         ], children=built.children + (incidents.water_catch(task.site) if built.catches_water else []) + extras +
-                     [obj(FIRES_OUT)] + incident_view_marks(task.site, built.focus, f"{root}/{incident_name}",
-                                                            orbit=t == 0)))
+                     [obj(FIRES_OUT), fire_crackle(mine)] +
+                     incident_view_marks(task.site, built.focus, f"{root}/{incident_name}", orbit=t == 0)))
         children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus,
                                         f"{root}/{incident_name}", previous_focus))
         previous_focus = built.focus
@@ -569,6 +570,18 @@ def build_level(index, level, city, all_details):
     arrow = f"{root}/Tasks/Task1/Destination" if multi else f"{root}/Zone"
     return BuiltLevel(level_root, spawn, entry, arrow, f"{root}/UI/Briefing/Card/Details/Detail1",
                       (minimum, maximum))
+
+
+def fire_crackle(points):
+    """The incident's fires heard from where they burn (the middle of them): the crackle grows as
+    the truck comes near and is gone beyond about a block."""
+    if points:
+        x = sum(p[0] for p in points) / len(points)
+        z = sum(p[2] for p in points) / len(points)
+    else:
+        x = z = 0
+    return obj("Crackle", (round(x, 2), 1.5, round(z, 2)), components=[
+        sound("fire_crackle", 1.0, loop=True, spatial=True, min_distance=8, max_distance=90)])
 
 
 def cannon_limits_for(level, fire_points):

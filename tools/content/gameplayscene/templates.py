@@ -184,6 +184,7 @@ def fire_truck():
             {"type": "RigidBody", "drag": 0.01, "angularDrag": 0.3},
             {"type": "VehicleController", "wheels": ["WheelFL", "WheelFR", "WheelRL", "WheelRR"],
              "engineSound": "Engine:SoundSource"},
+            {"type": "VehicleSounds", "impactSound": "Knocks:SoundSource", "skidSound": "Tyres:SoundSource"},
             {"type": "CheckTriggers", "Camera": "Cannon/CannonCamera"},
         ],
         children=[
@@ -233,9 +234,16 @@ def fire_truck():
             instance("DirectionArrow", "Arrow", (0, 5.2, -0.5), scale=0.9,
                      overrides={"Shaft": {"layer": GUIDE_LAYER}, "WingLeft": {"layer": GUIDE_LAYER},
                                 "WingRight": {"layer": GUIDE_LAYER}}),
-            obj("Siren", components=[sound("siren", 0.6, loop=True)]),
+            # Two tones, wail and yelp: the siren key moves between them.
+            obj("Siren", components=[sound("siren", 0.6, loop=True),
+                                     {"type": "SirenTones", "siren": "Siren:SoundSource",
+                                      "tones": ["siren", "siren_yelp"], "toneNames": ["wail", "yelp"]}]),
             # The diesel, always running: the controller sets its pitch and loudness.
             obj("Engine", components=[sound("truck_engine", 0.5, loop=True, play_on_enable=True)]),
+            # VehicleSounds sets their loudness and pitch: a thud by how hard a knock was, a squeal
+            # by how far the back slides.
+            obj("Knocks", components=[sound("crash_hit", 1.0)]),
+            obj("Tyres", components=[sound("tyre_squeal", 0.8, loop=True)]),
         ])
 
 
