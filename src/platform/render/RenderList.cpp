@@ -36,10 +36,10 @@ RenderList RenderList::collect(const Engine& engine) {
   return list;
 }
 
-void RenderList::visit(const SceneObject& object) {
+void RenderList::visit(const SceneObject& object, bool shownOnly) {
   for (const auto& component : object.allComponents()) {
     Behaviour* c = component.get();
-    if (!c->alive() || !c->enabled()) continue;
+    if (!c->alive() || (shownOnly && !c->enabled())) continue;
     if (auto* mesh = dynamic_cast<MeshRenderer*>(c))
       meshes.push_back(mesh);
     else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
@@ -53,7 +53,7 @@ void RenderList::visit(const SceneObject& object) {
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const SceneObject& child = object.child(i);
-    if (child.activeInScene()) visit(child);
+    if (!shownOnly || child.activeInScene()) visit(child, shownOnly);
   }
 }
 

@@ -24,9 +24,17 @@ struct RenderList {
   std::vector<Camera*> cameras;
 
   static RenderList collect(const Engine& engine);
+  // Every render component under `roots`, shown or not: what the scene may draw at some time.
+  template <class Roots>
+  static RenderList everything(const Roots& roots) {
+    RenderList list;
+    for (const auto& root : roots) list.visit(*root, false);
+    return list;
+  }
 
  private:
-  void visit(const SceneObject& object);
+  // `shownOnly`: only the enabled components of active objects.
+  void visit(const SceneObject& object, bool shownOnly = true);
 };
 
 }  // namespace blz

@@ -14,6 +14,7 @@ struct RenderStats {
   int meshesCulled = 0;
   int particlesDrawn = 0;
   int cameras = 0;
+  int shadersBuilt = 0;  // shader programs compiled in the frame (none once a scene is loaded)
 };
 
 }  // namespace blz

@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshModel.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderList.h"
@@ -111,6 +113,29 @@ void RenderSystem::frameUpdate(Engine& engine) {
 
 void RenderSystem::sceneBuilt(Engine& engine) {
   lighting_ = SceneLighting::fromSettings(engine.sceneSettings());
+  if (renderer_) prepareScene(engine);
+}
+
+// Behind the loading screen: the frame that follows paints over all of it.
+void RenderSystem::prepareScene(Engine& engine) {
+  DriverAllocations ignored;
+  syncScreenSize(engine);
+  const Screen screen = engine.screen();
+  const bool scaled = sceneScale_ < 1;
+  if (scaled)
+    sceneTarget_->begin(SceneTarget::scaled(screen, sceneScale_));
+  else
+    renderer_->beginFrame(screen);
+  const RenderList surfaces = RenderList::everything(engine.roots());
+  const auto pointLights =
+      std::count_if(surfaces.lights.begin(), surfaces.lights.end(),
+                    [](const Light* l) { return l->kind == LightKind::Point; });
+  RenderStats unseen;
+  renderer_->prepare(surfaces, static_cast<int>(pointLights), unseen);
+  if (scaled) sceneTarget_->present(screen);
+  if (auto* ui = engine.findService<UiSystem>())
+    uiRenderer_->draw(ui->buildDrawList(), screen.height, unseen);
+  renderer_->endFrame();
 }
 
 void RenderSystem::render(Engine& engine) {

@@ -87,6 +87,9 @@ class RenderSystem : public EngineSystem {
  private:
   explicit RenderSystem(Window* window);
   void syncScreenSize(Engine& engine);
+  // Draws each kind of surface of a scene just built once, so that its first frames build no
+  // shaders and upload no meshes or textures.
+  void prepareScene(Engine& engine);
 
   Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

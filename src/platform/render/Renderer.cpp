@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -15,6 +18,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/MeshModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderList.h"
@@ -221,14 +225,20 @@ void Renderer::clearCamera(const Camera& camera) {
 }
 
 void Renderer::drawSky(const Camera& camera, const CameraView& view, RenderStats& stats) {
+  paintSky(glm::inverse(view.viewProjection),
+           {rgb(camera.skyTop), rgb(camera.skyHorizon), rgb(camera.skyGround)}, stats);
+}
+
+void Renderer::paintSky(const glm::mat4& inverseViewProjection,
+                        const std::array<glm::vec3, 3>& colors, RenderStats& stats) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   skyProgram_.use();
-  skyProgram_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
-  skyProgram_.set("uTop", rgb(camera.skyTop));
-  skyProgram_.set("uHorizon", rgb(camera.skyHorizon));
-  skyProgram_.set("uGround", rgb(camera.skyGround));
+  skyProgram_.set("uInverseViewProjection", inverseViewProjection);
+  skyProgram_.set("uTop", colors[0]);
+  skyProgram_.set("uHorizon", colors[1]);
+  skyProgram_.set("uGround", colors[2]);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
@@ -292,7 +302,7 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
   particleProgram_.set("uTexture", 0);
 }
 
-GlProgram& Renderer::meshProgram(bool textured) {
+GlProgram& Renderer::meshProgram(bool textured, RenderStats& stats) {
   const int index = (textured ? kMaxPointLights + 1 : 0) + uniforms_.pointCount;
   auto& program = meshPrograms_[static_cast<std::size_t>(index)];
   if (!program) {
@@ -301,6 +311,7 @@ GlProgram& Renderer::meshProgram(bool textured) {
                                 "\n";
     program =
         std::make_unique<GlProgram>(api_, shaders::kMeshVertex, shaders::kMeshFragment, defines);
+    ++stats.shadersBuilt;
   }
   program->use();
   if (programCamera_[static_cast<std::size_t>(index)] == cameraSerial_) return *program;
@@ -355,7 +366,7 @@ void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
-  GlProgram& program = meshProgram(shadow || batch.texture != nullptr);
+  GlProgram& program = meshProgram(shadow || batch.texture != nullptr, stats);
   glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
   program.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
   program.set("uTwoSided", flat ? 1.0f : 0.0f);
@@ -402,9 +413,14 @@ void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& vie
                 return distance(a) > distance(b);
               });
   }
+  drawParticleInstances(batch, grid.columns, stats);
+}
+
+void Renderer::drawParticleInstances(const DrawPlan::Batch& batch, int frameColumns,
+                                     RenderStats& stats) {
   particleProgram_.use();
   particleProgram_.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
-  particleProgram_.set("uFrameColumns", static_cast<float>(grid.columns));
+  particleProgram_.set("uFrameColumns", static_cast<float>(frameColumns));
   setBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
   glDisable(GL_CULL_FACE);
   glBindTexture(GL_TEXTURE_2D, textureOf(batch));
@@ -417,6 +433,75 @@ void Renderer::drawParticles(const DrawPlan::Batch& batch, const CameraView& vie
   ++stats.drawCalls;
   ++stats.particleDrawCalls;
   stats.particlesDrawn += static_cast<int>(particleScratch_.size());
+}
+
+void Renderer::prepare(const RenderList& surfaces, int pointLights, RenderStats& stats) {
+  glViewport(0, 0, 1, 1);
+  glScissor(0, 0, 1, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glActiveTexture(GL_TEXTURE0);
+  prepareMeshes(surfaces, std::clamp(pointLights, 0, kMaxPointLights), stats);
+  prepareParticles(surfaces, stats);
+  const auto paintsSky = [](const Camera* c) { return c->clearMode == ClearMode::Sky; };
+  if (std::any_of(surfaces.cameras.begin(), surfaces.cameras.end(), paintsSky))
+    paintSky(glm::mat4(1), {}, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+// In the states the frames draw them in: opaque meshes writing depth, then the blob shadows and
+// the transparent meshes reading it.
+void Renderer::prepareMeshes(const RenderList& surfaces, int pointLights, RenderStats& stats) {
+  std::vector<MeshInstance> instances;
+  std::vector<DrawPlan::Batch> opaque, transparent;
+  std::set<std::tuple<const MeshModel*, PrimitiveShape, const Texture*, BlendMode>> seen;
+  for (const MeshRenderer* renderer : surfaces.meshes) {
+    const Material& m = renderer->material;
+    const MeshModel* model = renderer->model.get();
+    if (!seen.emplace(model, renderer->mesh, m.mainTexture.get(), m.blend).second) continue;
+    (m.blend == BlendMode::Opaque ? opaque : transparent)
+        .push_back(
+            {renderer->mesh, model, m.mainTexture.get(), m.blend, 0, instances.size(), 1, nullptr});
+    instances.push_back({glm::mat4(1), m.color.vec(), m.emission.vec(), {m.tiling, m.offset}});
+  }
+  const bool shadows = !surfaces.shadows.empty();
+  plan_.shadows.first = instances.size();
+  plan_.shadows.count = 1;
+  instances.push_back({glm::mat4(1), {0, 0, 0, 1}, {0, 0, 0, 0}, {1, 1, 0, 0}});
+  uploadInstances(instances);
+  for (int lights = 0; lights <= pointLights; ++lights) {
+    uniforms_ = CameraUniforms{};
+    uniforms_.pointCount = lights;
+    ++cameraSerial_;
+    glDepthMask(GL_TRUE);
+    for (const auto& batch : opaque) drawMeshBatch(batch, stats);
+    glDepthMask(GL_FALSE);
+    if (shadows) {
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      drawMeshBatch(plan_.shadows, stats);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    for (const auto& batch : transparent) drawMeshBatch(batch, stats);
+  }
+  plan_.shadows.count = 0;
+}
+
+void Renderer::prepareParticles(const RenderList& surfaces, RenderStats& stats) {
+  std::set<std::pair<const Texture*, BlendMode>> seen;
+  particleScratch_.assign(1, ParticleInstance{});
+  for (const ParticleSystem* system : surfaces.particleSystems) {
+    const ParticleSettings& settings = system->settings;
+    if (!seen.emplace(settings.texture.get(), settings.blend).second) continue;
+    DrawPlan::Batch batch{
+        PrimitiveShape::Quad, nullptr, settings.texture.get(), settings.blend, 0, 0, 1, system};
+    drawParticleInstances(batch, 1, stats);
+  }
+  particleScratch_.clear();
 }
 
 RgbaImage Renderer::readFrame(const Screen& screen) const {

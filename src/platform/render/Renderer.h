@@ -46,6 +46,12 @@ class Renderer {
   // The debug view's markers over what `camera` drew: unlit, see-through, not hiding each other.
   void drawMarkers(const Camera& camera, const MarkerCanvas& markers, const Screen& screen,
                    RenderStats& stats);
+  // Draws each kind of surface `surfaces` holds (mesh and material, shadow, particles, sky)
+  // once into one pixel of the bound target, with every count of point lights up to
+  // `pointLights`, so that the driver builds their shaders and takes their meshes and textures
+  // now, behind a loading screen, rather than in the first frames of play. The target must be
+  // cleared before it is shown.
+  void prepare(const RenderList& surfaces, int pointLights, RenderStats& stats);
   GlTextureCache& textures() { return textures_; }
   // What the next frames spend: light from sky and ground, the details drawn.
   void setQuality(RenderQuality quality);
@@ -73,8 +79,11 @@ class Renderer {
   // Sets the viewport and scissor to the camera's rectangle; false when it is empty.
   bool useViewport(const Camera& camera, const Screen& screen);
   // The mesh shader variant for this camera's light count, in use, with its uniforms set.
-  GlProgram& meshProgram(bool textured);
+  GlProgram& meshProgram(bool textured, RenderStats& stats);
   void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
+  // The sky's top, horizon and ground colours where the far plane is still bare.
+  void paintSky(const glm::mat4& inverseViewProjection, const std::array<glm::vec3, 3>& colors,
+                RenderStats& stats);
   void prepareCamera(const CameraView& view, const RenderList& list, const SceneLighting& lighting);
   void setBlend(BlendMode blend);
   void uploadInstances(const std::vector<MeshInstance>& instances);
@@ -82,6 +91,10 @@ class Renderer {
   const GlMesh& primitiveMesh(const DrawPlan::Batch& batch) const;
   const GlMesh& modelMesh(const MeshModel& model);
   void drawParticles(const DrawPlan::Batch& batch, const CameraView& view, RenderStats& stats);
+  // particleScratch_ as billboards of `batch`'s texture and blend.
+  void drawParticleInstances(const DrawPlan::Batch& batch, int frameColumns, RenderStats& stats);
+  void prepareMeshes(const RenderList& surfaces, int pointLights, RenderStats& stats);
+  void prepareParticles(const RenderList& surfaces, RenderStats& stats);
   GLuint textureOf(const DrawPlan::Batch& batch);
 
   GlApi api_;

@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* kTwoCameras =
     BLZ_SOURCE_DIR "/tests/platform/render/fixtures/TwoCameras.json";
+constexpr const char* kShownLater =
+    BLZ_SOURCE_DIR "/tests/platform/render/fixtures/ShownLater.json";
 
 // Draws through a real GL context: SDL's offscreen (EGL) driver unless SDL_VIDEODRIVER says
 // otherwise (x11 under xvfb-run). Skips when no context can be made.
@@ -138,6 +140,19 @@ TEST_F(RenderTest, TheFirstPictureIsTheFirstFrameThatIsNotBlack) {
   EXPECT_GE(shown, before);
   engine->runFrame();
   EXPECT_EQ(*render->firstPictureShown(), shown) << "the first one is kept";
+}
+
+// A scene's shaders are built while it loads, those of what it shows only later too (an object
+// switched on, a lamp that adds a light): no frame of play waits for the driver to build one.
+TEST_F(RenderTest, NoFrameOfALoadedSceneBuildsAShader) {
+  engine->loadSceneNow(kShownLater);
+  engine->runFrame();
+  EXPECT_EQ(render->stats().meshesDrawn, 1);
+  EXPECT_EQ(render->stats().shadersBuilt, 0);
+  root("Later").setActive(true);
+  engine->runFrame();
+  EXPECT_EQ(render->stats().meshesDrawn, 2);
+  EXPECT_EQ(render->stats().shadersBuilt, 0);
 }
 
 // The quality sets the scene's resolution on a software renderer, unless --scene-scale pinned it.
