@@ -25,6 +25,9 @@ class DecodeContext {
   // reference deferred inside it names where it was written.
   virtual void enterElement(const std::string& /*element*/) {}
   virtual void leaveElement() {}
+  // The list being decoded replaces the one it had (an override of a template's list): the
+  // references deferred into the old elements, which are about to go, are forgotten.
+  virtual void replacingList() {}
   // A field named an asset of this kind, which the library has (a template is checked then).
   virtual void assetNamed(std::type_index /*kind*/, const std::string& /*name*/) {}
 };

@@ -133,6 +133,7 @@ struct FieldCodec<std::vector<T>> {
   static void decode(std::vector<T>& out, const nlohmann::json& value, DecodeContext& context) {
     if (!value.is_array()) detail::expected("a list", value);
     // Sized before decoding: deferred references keep pointers into the list.
+    if (!out.empty()) context.replacingList();
     out.clear();
     out.resize(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/core/ContentFile.h"
 #include "platform/core/DecodeContext.h"
@@ -97,6 +99,10 @@ struct SceneLoader::Build : DecodeContext {
     std::string location;
     std::string path;
     std::function<void(SceneObject&)> assign;
+    // Where the reference is stored: the component's field and the elements inside its value.
+    const Behaviour* component = nullptr;
+    std::string field;
+    std::vector<std::string> elements;
   };
 
   Engine& engine;
@@ -106,6 +112,8 @@ struct SceneLoader::Build : DecodeContext {
   std::vector<std::unique_ptr<SceneObject>> ownedRoots;
   Scope scope;
   std::string location;  // "file: object path: Component.field" of the value being decoded
+  const Behaviour* decodingComponent = nullptr;  // the component and field of that value
+  std::string decodingField;
   std::vector<std::string> elements;  // list indices and record fields inside that value
   // The templates fields name (a fire's steam, a wave's enemies), and where each is named.
   struct NamedTemplate {
@@ -127,7 +135,16 @@ struct SceneLoader::Build : DecodeContext {
     return where;
   }
   void deferReference(std::string path, std::function<void(SceneObject&)> assign) override {
-    pending.push_back({scope, valueLocation(), std::move(path), std::move(assign)});
+    pending.push_back({scope, valueLocation(), std::move(path), std::move(assign),
+                       decodingComponent, decodingField, elements});
+  }
+  void replacingList() override {
+    if (!decodingComponent) return;
+    std::erase_if(pending, [&](const Pending& p) {
+      return p.component == decodingComponent && p.field == decodingField &&
+             p.elements.size() > elements.size() &&
+             std::equal(elements.begin(), elements.end(), p.elements.begin());
+    });
   }
   void assetNamed(std::type_index kind, const std::string& name) override {
     if (kind == std::type_index(typeid(Template)))
@@ -275,11 +292,14 @@ struct SceneLoader::Build : DecodeContext {
       }
       const FieldInfo* field = info.field(key);
       if (!field) fail(objectLocation(object) + ": " + info.name, "unknown field \"" + key + "\"");
+      decodingComponent = &component;
+      decodingField = key;
       try {
         field->decode(&component, *it, *this);
       } catch (const FieldError& e) {
         fail(location, e.what());
       }
+      decodingComponent = nullptr;
     }
   }
 

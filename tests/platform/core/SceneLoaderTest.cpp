@@ -271,6 +271,25 @@ TEST_F(SceneLoaderTest, DeepNestingAndLongNamesGiveAMessage) {
   EXPECT_THROW(engine.instantiate(longName, {}, {}), blz::SceneLoadError);
 }
 
+// An override replaces the template's value whole, references and all: a longer list of bays
+// than the template's, from the scope the placement stands in.
+TEST_F(SceneLoaderTest, AnOverrideReplacesATemplatesListOfReferences) {
+  std::filesystem::create_directories(scratch / "templates");
+  write("templates/Depot.json", R"({"name": "Depot", "children": [{"name": "Garage"}],
+      "components": [{"type": "Station", "bays": ["Garage"], "yard": "Garage"}]})");
+  blz::EngineConfig content;
+  content.contentDir = scratch.path();
+  Engine own(content);
+  own.loadSceneNow(write("depot.json", R"({"objects": [{"name": "A"}, {"name": "B"}, {"name": "C"},
+      {"template": "Depot", "name": "D",
+       "overrides": {"": {"Station": {"bays": ["A", "B", "C"], "yard": "B"}}}}]})"));
+  const auto* station = own.find("D")->component<Station>();
+  ASSERT_EQ(station->bays.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(station->bays[i].get(), own.find(std::string(1, static_cast<char>('A' + i))));
+  EXPECT_EQ(station->yard.get(), own.find("B"));
+}
+
 // A template a field names is only copied during play; it is checked with the scene that names
 // it, as are the templates it names in turn, and a bad one fails the load naming its file.
 TEST_F(SceneLoaderTest, TemplatesThatFieldsNameAreCheckedWithTheScene) {
