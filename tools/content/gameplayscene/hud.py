@@ -147,7 +147,7 @@ def hud():
         hearts(),
         clock(),
         # The last ten seconds tick, and the alarm counts them down.
-        ui("TimeAlarm", layout(0, 94, 300, 40, anchor=(0.5, 0)), [
+        ui("TimeAlarm", layout(0, 94, 380, 40, anchor=(0.5, 0)), [
             image("#b3261ee6", "RoundedRectangle"),
             {"type": "ClockTicks", "tick": "HUD/TimeAlarm/Tick:SoundSource", "label": "HUD/TimeAlarm/Text:Text"},
         ], [label("Text", "HURRY UP! UNDER 10 SECONDS", stretch(), 20, "#ffffff", bold=True),
@@ -348,6 +348,11 @@ def settings():
     ], height=620)
 
 
+# The first-play tips' bottom edge, in reference pixels from the top: clear above the wheel (its
+# top at 480) and the VIEW button (499).
+TIPS_BOTTOM = 468
+
+
 def dialogs(rate_link):
     pause = dialog("Pause", "PAUSED", "#ffffff", [
         label("Hint", "The clock is stopped.", layout(0, 110, 520, 40, anchor=(0.5, 0)), 26, MUTED),
@@ -410,16 +415,19 @@ def dialogs(rate_link):
     rewarded = dialog("Rewarded", "HEARTS REFILLED!", "#7cf29a", [
         label("Text", "\u2665 \u2665 \u2665", layout(0, 100, 540, 70, anchor=(0.5, 0)), 54, RED),
     ] + row_buttons([("OK", "OK", "ok_RewardedPannel", GREEN)]), height=300)
+    # Above the driving controls (the wheel's top, VIEW) and right of the minimap at every
+    # screen shape: a 4:3 screen is 960 reference pixels wide, the map reaching 218 of them.
     tips = ui("Tips", stretch(), [{"type": "CarTutorial", "Tutorial": "Dialogs/Tips/Prompt"}], [
-        panel("Prompt", layout(0, -150, 760, 120, anchor=(0.5, 1)), "#141b29e8", [
-            label("Title", "HOW TO PLAY", layout(0, 10, 700, 30, anchor=(0.5, 0)), 22, YELLOW, bold=True),
-            label("Text", "Drive with the arrow keys or W A S D. Follow the yellow arrow,\n"
-                          "stop in the yellow zone, then turn the cannon onto the flames.",
-                  layout(0, 14, 720, 64, anchor=(0.5, 0.5)), 21, "#ffffff"),
+        panel("Prompt", layout(0, -(720 - TIPS_BOTTOM), 500, 124, anchor=(0.5, 1)), "#141b29e8", [
+            label("Title", "HOW TO PLAY", layout(0, 10, 460, 30, anchor=(0.5, 0)), 22, YELLOW, bold=True),
+            label("Text", "Drive with the arrow keys or W A S D,\nfollow the yellow arrow to the yellow zone,\n"
+                          "then turn the cannon onto the flames.",
+                  layout(0, 16, 480, 80, anchor=(0.5, 0.5)), 20, "#ffffff"),
         ], active=False),
     ])
-    return canvas("Dialogs", 30, [pause, complete, last, failed, settings(), objective, rate, permission,
-                                  no_video, rewarded, tips])
+    # The first-play tips stand under every dialog, so none of them hides a dialog's buttons.
+    return canvas("Dialogs", 30, [tips, pause, complete, last, failed, settings(), objective, rate, permission,
+                                  no_video, rewarded])
 
 
 def aiming():
