@@ -484,9 +484,10 @@ def main_screen():
     return obj("MainScreen", [rect(**FULL)], [
         obj("Shade", [rect((0, 0), (560, 0), stretch=((0, 0), (0, 1)), pivot=(0, 0.5)),
                       image([0.08, 0.1, 0.15, 1], "Rectangle")]),
-        label("Title", "BLAZELINE", (90, 50), (460, 100), anchor=col, pivot=col, size=80, bold=True,
+        # Clear below the ad banner (64 reference pixels tall) while it runs across the top.
+        label("Title", "BLAZELINE", (90, 80), (460, 88), anchor=col, pivot=col, size=80, bold=True,
               align="Left", wrap=False, bestFit=True, minFontSize=56),
-        label("Tagline", "FIRE RESCUE", (94, 150), (500, 40), anchor=col, pivot=col, size=30,
+        label("Tagline", "FIRE RESCUE", (94, 170), (500, 40), anchor=col, pivot=col, size=30,
               color=AMBER, align="Left"),
         menu_button("Play", "PLAY", 90, 230, 420, 96, binding(MENU, "MainToLevelsNext"), RED, 44),
         menu_button("Garage", "GARAGE", 90, 350, 200, 66, binding("/Switches/ToGarage:PanelSwitch", "Switch"), ORANGE),
