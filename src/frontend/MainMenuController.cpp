@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 #include "reporting/AnalyticsReporter.h"
 
@@ -229,15 +230,25 @@ blz::Routine MainMenuController::LoadingWait(std::string SceneName, float TimeTo
                                       "Loading");
   }
   co_await blz::fullScreenAdClosed(engine());
-  showLoadingTitle(plainLoadingTitle_);
+  restoreLoadingTitle();
   co_await blz::waitSeconds(TimeToLoad);
   engine().loadScene(SceneName);
 }
 
 // Online, the loading panel says an ad is coming until the ad has come and gone.
 void MainMenuController::SetLoadingText() {
-  if (LoadingTitile) plainLoadingTitle_ = LoadingTitile->sprite;
+  if (!LoadingTitile) return;
+  plainLoadingTitle_ = LoadingTitile->sprite;
+  if (auto* rect = LoadingTitile->object().component<blz::RectLayout>())
+    plainLoadingTitleSize_ = rect->size;
   if (online()) showLoadingTitle(LoadingAd);
+}
+
+void MainMenuController::restoreLoadingTitle() {
+  if (!LoadingTitile) return;
+  LoadingTitile->sprite = plainLoadingTitle_;
+  if (auto* rect = LoadingTitile->object().component<blz::RectLayout>())
+    rect->size = plainLoadingTitleSize_;
 }
 
 void MainMenuController::showLoadingTitle(const blz::AssetRef<blz::Sprite>& picture) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -94,8 +96,12 @@ class MainMenuController : public blz::Behaviour {
   void openLink(const char* settingName);
   bool online() const;
   void showLoadingTitle(const blz::AssetRef<blz::Sprite>& picture);
+  void restoreLoadingTitle();
 
-  blz::AssetRef<blz::Sprite> plainLoadingTitle_;  // the loading title's own picture
+  // The loading title's own picture and size, put back once the ad has gone: a title drawn
+  // as a plain box with its caption has no picture size to go back to.
+  blz::AssetRef<blz::Sprite> plainLoadingTitle_;
+  glm::vec2 plainLoadingTitleSize_{0};
   bool isback = false;
   bool Isprivacy = false;
   bool isMainMenu = false;

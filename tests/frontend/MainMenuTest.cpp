@@ -11,6 +11,7 @@
 #include "gameplay/gameManager.h"
 #include "monetisation/AdsManager.h"
 #include "platform/audio/Listener.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 
 using game::MainMenuController;
@@ -272,6 +273,18 @@ TEST_F(MainMenuTest, TheLoadingRoutineAsksForTheLoadingAdWhenThereIsAnAdManager)
   run->engine.runFor(0.2);
   ASSERT_EQ(run->events().size(), 1u);
   EXPECT_EQ(run->events().back(), "GamePlay/Interstitial/Loading");
+}
+
+// The menu's loading title is a plain box with its caption: once the loading ad has gone it
+// takes back its own size, not the size of a picture it never had.
+TEST_F(MainMenuTest, TheLoadingTitleKeepsItsOwnSizeAfterTheLoadingAd) {
+  launch();
+  auto& title = run->component<blz::RectLayout>("Loading/Title");
+  const glm::vec2 own = title.size;
+  menu().LoadingScreen("GamePlay", 5);
+  run->engine.runFor(2.1);
+  EXPECT_TRUE(run->active("Loading"));
+  EXPECT_EQ(title.size, own);
 }
 
 TEST_F(MainMenuTest, TheStoreLinksAreTheStorePages) {
