@@ -10,6 +10,7 @@
 
 #include "camera/CameraIndexChange.h"
 #include "gameplay/gameManager.h"
+#include "missions/TrashBin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -42,6 +43,14 @@ glm::vec2 toEdge(glm::vec2 from, glm::vec2 direction, glm::vec2 low, glm::vec2 h
 
 std::string distanceText(float metres) {
   return std::to_string(static_cast<int>(std::lround(metres))) + " m";
+}
+
+// In the zone with its bar filling, or parked: the player is where the pointer would send them,
+// and the parking panel and its dim are what they should read.
+bool parking() {
+  const TrashBin* zone = TrashBin::instance.get().get();
+  if (!zone) return false;
+  return zone->InsideCheck || (zone->ParkingPanel && zone->ParkingPanel->activeInScene());
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ void TargetIndicator::onLateFrame() {
 bool TargetIndicator::shouldShow(const blz::Camera*& camera) {
   const gameManager* manager = gameManager::instance.get().get();
   if (!manager || manager->gameStatus != GameStatus::GamePlaying || !manager->Player) return false;
-  if (!ArrowFocus::instance || !ArrowFocus::instance->target) return false;
+  if (!ArrowFocus::instance || !ArrowFocus::instance->target || parking()) return false;
   camera = blz::Camera::main(engine());
   if (!camera) return false;
   // Only a driving view (one of the views C cycles, while it is on the screen), not the

@@ -4,6 +4,7 @@
 
 #include "camera/CameraIndexChange.h"
 #include "missions/MissionRig.h"
+#include "missions/TrashBin.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectLayout.h"
@@ -112,6 +113,29 @@ TEST(TargetIndicator, HiddenUnlessThePlayerDrivesInADrivingView) {
   rig.rig.manager->gameStatus = GameStatus::GamePlaying;
   rig.rig.engine.destroy(*rig.target);
   rig.rig.engine.runFrames(2);
+  EXPECT_FALSE(rig.shown());
+}
+
+// The parking bar and its dim say what to do once the truck is in the zone: the pointer, which
+// would stand on the truck itself, keeps out of them until the next incident.
+TEST(TargetIndicator, HiddenWhileTheTruckParksInTheZoneAndOnceParked) {
+  IndicatorRig rig;
+  rig.target->setPosition({0, 0, -40});
+  SceneObject& panel = rig.rig.object("ParkingPanel", false);
+  auto& zone = rig.rig.object("Zone").addComponent<TrashBin>();
+  zone.ParkingPanel = &panel;
+  for (auto* part : {&zone.MoveUpButton, &zone.MoveDownButton, &zone.SafeLayer})
+    *part = &rig.rig.object("Part");
+  rig.rig.engine.runFrames(2);
+  ASSERT_TRUE(rig.shown());
+  panel.setActive(true);  // in the zone, the bar filling
+  rig.rig.engine.runFrame();
+  EXPECT_FALSE(rig.shown());
+  panel.setActive(false);  // drove out before the bar filled
+  rig.rig.engine.runFrame();
+  EXPECT_TRUE(rig.shown());
+  zone.InsideCheck = true;  // the bar is full: the parking dim, then the parked truck
+  rig.rig.engine.runFrame();
   EXPECT_FALSE(rig.shown());
 }
 
