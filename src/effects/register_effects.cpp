@@ -11,11 +11,13 @@
 #include "effects/RandomTexture.h"
 #include "effects/SirenTones.h"
 #include "effects/SoundCaptions.h"
+#include "effects/WaterSplash.h"
 #include "effects/flasher.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace game {
 
@@ -67,6 +69,10 @@ void registerEffectsTypes() {
       .field("tones", &SirenTones::tones)
       .field("toneNames", &SirenTones::toneNames)
       .op("NextTone", &SirenTones::NextTone);
+  r.component<WaterSplash>("WaterSplash")
+      .field("jet", &WaterSplash::jet)
+      .field("splash", &WaterSplash::splash)
+      .field("arcSegments", &WaterSplash::arcSegments);
   r.component<RandomTexture>("RandomTexture").field("textures", &RandomTexture::textures);
   r.component<AnimationScript>("AnimationScript")
       .field("isAnimated", &AnimationScript::isAnimated)

@@ -135,6 +135,39 @@ def smoke_puff(u, v, phase):
     return (shade, shade, shade, alpha)
 
 
+def splash(u, v, phase):
+    """Where the jet lands, side on: a crown of water thrown up that widens and falls back, its
+    drops flying out in arcs, over foam spreading at its foot (white: the particle's colour
+    tints it)."""
+    rise = math.sin(math.pi * min(phase * 1.5, 1.0))
+    rim = 0.22 + 0.55 * phase
+    height = 0.5 * rise
+    alpha = 0.0
+    if v < height:
+        wall = smoothstep(0.14, 0.03, abs(abs(u) - rim * (0.8 + 0.2 * v / height)))
+        alpha = wall * (0.55 + 0.45 * v / height) * (1 - 0.5 * phase)
+    for k in range(8):
+        side = 1 if k % 2 == 0 else -1
+        x = side * (0.12 + (0.3 + 0.07 * k) * phase)
+        y = 0.1 + (0.5 + 0.06 * (k % 3)) * 4 * phase * (1 - phase)
+        radius = 0.085 * (1 - 0.4 * phase)
+        alpha = max(alpha, smoothstep(radius, radius * 0.35, math.hypot(u - x, v - y)))
+    foam = smoothstep(0.1, 0.0, v) * smoothstep(0.45 + 0.5 * phase, 0.15, abs(u)) * (1 - phase)
+    return (1.0, 1.0, 1.0, min(1.0, max(alpha, 0.85 * foam)))
+
+
+def steam_wisp(u, v, phase):
+    """A curl of steam: a soft plume that sways as it rises, widening and fraying towards its top
+    (white: the particle's colour tints it)."""
+    turn = 2 * math.pi * phase
+    centre = 0.3 * v * math.sin(v * 4 - turn)
+    width = 0.22 + 0.5 * v
+    across = (u - centre) / width
+    fray = 0.7 + 0.3 * math.sin(v * 10 + u * 3 + turn * 2)
+    alpha = math.exp(-across * across * 2.2) * fray * smoothstep(0.0, 0.25, v) * smoothstep(1.0, 0.55, v)
+    return (1.0, 1.0, 1.0, min(1.0, alpha))
+
+
 def droplets():
     """A spray of water drops, bright-edged, for the cannon's jet: each particle a handful of drops
     rather than one soft blob (white: the particle's colour tints it)."""
@@ -157,6 +190,8 @@ TEXTURES = {
     "fire_flipbook": lambda: flipbook(flame),
     "smoke_flipbook": lambda: flipbook(smoke_puff),
     "water_droplets": droplets,
+    "splash_flipbook": lambda: flipbook(splash),
+    "steam_flipbook": lambda: flipbook(steam_wisp),
     "livery_stripe": lambda: livery("stripe"),
     "livery_twotone": lambda: livery("twotone"),
     "livery_checker": lambda: livery("checker"),
