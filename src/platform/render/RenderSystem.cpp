@@ -55,6 +55,7 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   automaticQuality_ = automaticScale_ < 1 ? RenderQuality::Low : RenderQuality::High;
   quality_ = automaticQuality_;
   renderer_->setQuality(quality_);
+  sceneTarget_->setSmooth(quality_ != RenderQuality::Low);
   applySceneScale(SceneTarget::qualityScale(quality_, automaticScale_));
   // A window closed before the engine ends takes the GL objects with it, and drawing stops.
   closeHook_ = window_->addCloseHook([this] {
@@ -77,6 +78,7 @@ void RenderSystem::setSceneScale(float scale) {
 void RenderSystem::setQuality(RenderQuality quality) {
   quality_ = quality;
   if (renderer_) renderer_->setQuality(quality);
+  if (sceneTarget_) sceneTarget_->setSmooth(quality != RenderQuality::Low);
   Log::info("Render quality: " + std::string(RenderQualityNames::name(quality)));
   if (!scalePinned_) applySceneScale(SceneTarget::qualityScale(quality, automaticScale_));
 }

@@ -39,9 +39,13 @@ class SceneTarget {
   // Binds the window's frame again and stretches the target over it (one textured triangle:
   // cheaper for a software rasteriser than a blit, and ready before the first frame).
   void present(const Screen& window);
+  // Whether the stretch blends neighbouring pixels (smooth) or repeats each one (sharp-edged,
+  // and about half the cost of the stretch for a software rasteriser). Smooth until set.
+  void setSmooth(bool smooth) { smooth_ = smooth; }
 
  private:
   void release();
+  void useFilter();
 
   GlProgram present_;
   GLuint emptyArray_ = 0;
@@ -49,6 +53,8 @@ class SceneTarget {
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;
   GLuint depth_ = 0;
+  bool smooth_ = true;
+  GLint filter_ = 0;  // the one the target's texture has
 };
 
 }  // namespace blz

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -153,6 +154,24 @@ TEST_F(RenderTest, NoFrameOfALoadedSceneBuildsAShader) {
   engine->runFrame();
   EXPECT_EQ(render->stats().meshesDrawn, 2);
   EXPECT_EQ(render->stats().shadersBuilt, 0);
+}
+
+// Stretched over the frame, the scene repeats each of its pixels at Low (the cheaper stretch);
+// Medium and High blend neighbouring ones.
+TEST_F(RenderTest, LowRepeatsTheScenesPixelsWhereHigherQualitiesBlendThem) {
+  engine->loadSceneNow(kTwoCameras);
+  render->setSceneScale(0.5f);
+  for (const auto& [quality, repeats] :
+       {std::pair{blz::RenderQuality::Low, true}, std::pair{blz::RenderQuality::Medium, false}}) {
+    render->setQuality(quality);
+    const RgbaImage frame = drawFrame();
+    int unlikePairs = 0;
+    for (int x = 0; x + 1 < frame.width; x += 2) {
+      const Color a = frame.pixel(x, frame.height / 2), b = frame.pixel(x + 1, frame.height / 2);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++unlikePairs;
+    }
+    EXPECT_EQ(unlikePairs == 0, repeats) << blz::RenderQualityNames::name(quality);
+  }
 }
 
 // The quality sets the scene's resolution on a software renderer, unless --scene-scale pinned it.
