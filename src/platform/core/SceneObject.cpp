@@ -31,6 +31,26 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::poseChanged() {
   ++poseRevision_;
+  if (watchedBelow_) tellWatchers();
+}
+
+void SceneObject::tellWatchers() {
+  if (poseWatcher_) poseWatcher_->poseChanged(*this);
+  for (auto& child : children_)
+    if (child->watchedBelow_) child->tellWatchers();
+}
+
+void SceneObject::setPoseWatcher(PoseWatcher* watcher) {
+  if ((watcher != nullptr) != (poseWatcher_ != nullptr)) {
+    const std::int64_t change = watcher ? 1 : -1;
+    watchedBelow_ += change;
+    countWatchedInParents(change);
+  }
+  poseWatcher_ = watcher;
+}
+
+void SceneObject::countWatchedInParents(std::int64_t change) const {
+  for (SceneObject* p = parent_; p; p = p->parent_) p->watchedBelow_ += change;
 }
 
 void SceneObject::setLocalPosition(const glm::vec3& position) {
@@ -132,8 +152,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   const glm::quat worldRotation = rotation();
   const glm::vec3 scale = worldScale();
 
+  countWatchedInParents(-watchedBelow_);
   std::unique_ptr<SceneObject> self = engine_->takeFromParent(*this);
   parent_ = parent;
+  countWatchedInParents(watchedBelow_);
   if (keepWorldPose) {
     const glm::vec3 parentScale = parent ? parent->worldScale() : glm::vec3(1);
     localPosition_ = parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;

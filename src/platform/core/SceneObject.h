@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/OpArg.h"
+#include "platform/core/PoseWatcher.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeCast.h"
 
@@ -77,6 +79,9 @@ class SceneObject : public Object {
   void lookAt(const glm::vec3& target, const glm::vec3& up = kWorldUp);
   // Counts every change of this object's own transform; engines that mirror it (physics) compare.
   std::uint64_t poseRevision() const { return poseRevision_; }
+  // Tells `watcher` of every change of this object's world pose from now on (nullptr: no
+  // longer); one watcher an object. Objects without a watched descendant cost nothing.
+  void setPoseWatcher(PoseWatcher* watcher);
 
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
@@ -170,6 +175,9 @@ class SceneObject : public Object {
 
   Behaviour& attach(std::unique_ptr<Behaviour> component);
   void poseChanged();
+  void tellWatchers();
+  // Keeps watchedBelow_ of the parents right as watchers come and go or the object moves.
+  void countWatchedInParents(std::int64_t change) const;
   const WorldPose& worldPose() const;
   // For writers of the local pose that bypass the setters (the scene loader).
   void forgetWorldPose() const { world_.stamp = 0; }
@@ -193,6 +201,9 @@ class SceneObject : public Object {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   std::uint64_t poseRevision_ = 0;
+  PoseWatcher* poseWatcher_ = nullptr;
+  // Watched objects in this subtree, this one included: a move tells only those.
+  std::int64_t watchedBelow_ = 0;
   mutable WorldPose world_;
   mutable std::uint64_t hierarchyOrder_ = 0;
   SceneObject* parent_ = nullptr;

@@ -10,6 +10,11 @@ RigidBody* Collider::attachedBody() const {
   return object().findInAncestors<RigidBody>();
 }
 
+void Collider::shapeChanged() {
+  if (!physicsId_) return;
+  if (auto* world = engine().system<PhysicsWorld>()) world->colliderChanged(*this);
+}
+
 void Collider::onEnable() {
   PhysicsWorld::of(engine()).addCollider(*this);
 }

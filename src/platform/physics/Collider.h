@@ -43,6 +43,10 @@ class Collider : public Behaviour {
   void onEnable() override;
   void onDisable() override;
 
+ protected:
+  // For the setters of a shape: queries see the change at once, not only from the next step.
+  void shapeChanged();
+
  private:
   friend class ProxyRegistry;
   std::uint32_t physicsId_ = 0;

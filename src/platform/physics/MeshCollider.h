@@ -16,7 +16,10 @@ class MeshCollider : public Collider {
 
   // Replaces the triangles; takes effect at the next physics step.
   void setTriangles(std::vector<glm::vec3> newVertices, std::vector<int> newIndices);
-  void meshChanged() { ++revision_; }
+  void meshChanged() {
+    ++revision_;
+    shapeChanged();
+  }
   // Adds the 12 triangles of an axis-aligned box, for blocky level pieces.
   void addBox(const glm::vec3& centre, const glm::vec3& size);
 

@@ -156,6 +156,10 @@ void PhysicsWorld::prepareQueries() {
   proxies_->sync();
 }
 
+void PhysicsWorld::colliderChanged(const Collider& collider) {
+  proxies_->markChanged(collider);
+}
+
 RayHit PhysicsWorld::describe(const void* collisionObject, int childIndex) const {
   RayHit hit;
   const CollisionHandle* h = handleOf(static_cast<const btCollisionObject*>(collisionObject));

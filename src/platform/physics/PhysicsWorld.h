@@ -53,8 +53,9 @@ class PhysicsWorld : public EngineSystem {
   glm::vec3 gravity() const;
   void setGravity(const glm::vec3& gravity);
 
-  // Queries. They see the scene as it is now, colliders added this frame included. Direction
-  // need not be unit length; triggers are ignored unless asked for.
+  // Queries. They see the scene as it is now, colliders added or moved this frame included (a
+  // collider's changed settings from the next step on, see Collider). Direction need not be
+  // unit length; triggers are ignored unless asked for.
   std::optional<RayHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                 float maxDistance = kMaxRayDistance, LayerMask mask = kAllLayers,
                                 TriggerHits triggers = TriggerHits::Ignore);
@@ -74,8 +75,12 @@ class PhysicsWorld : public EngineSystem {
   // castSegment for each of many short paths close together (a particle system's step).
   std::vector<std::optional<RayHit>> castPaths(const std::vector<ParticleCollisions::Path>& paths,
                                                const QueryFilter& filter) const;
-  // Brings Bullet up to date with the scene now (the queries above do it themselves).
+  // Brings Bullet up to date with the scene now (the queries above do it themselves): what
+  // moved, what is new and what colliderChanged named; other changes of collider and body
+  // settings wait for the next step.
   void prepareQueries();
+  // A collider's shape was changed through a setter: the next query sees it.
+  void colliderChanged(const Collider& collider);
 
   // The body or mover carrying the object's colliders, for QueryFilter::ignoreOwner (0: none).
   std::uint32_t ownerOf(const SceneObject& object) const;

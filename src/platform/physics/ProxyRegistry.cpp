@@ -72,6 +72,7 @@ struct ProxyRegistry::ColliderRecord {
   bool mover = false;
   Placement placement = Placement::None;
   std::uint32_t ownerId = 0;
+  bool moved = false;  // listed in movedColliders_
   // What the Bullet side was built from.
   Collider::ShapeParams params{};
   glm::vec3 scale{1};
@@ -109,6 +110,7 @@ struct ProxyRegistry::BodyRecord {
 ProxyRegistry::ProxyRegistry(BulletWorld& bullet) : bullet_(bullet) {}
 
 ProxyRegistry::~ProxyRegistry() {
+  for (auto& watched : watched_) const_cast<SceneObject*>(watched.first)->setPoseWatcher(nullptr);
   for (ColliderRecord* r : colliderOrder_) {
     if (r->object) bullet_.world().removeCollisionObject(r->object.get());
     r->collider->physicsId_ = 0;
@@ -134,6 +136,8 @@ void ProxyRegistry::addCollider(Collider& collider) {
     ownersChanged_ = true;
   }
   colliderOrder_.push_back(record.get());
+  watch(*record);
+  markMoved(*record);
   colliders_.emplace(record->id, std::move(record));
 }
 
@@ -149,6 +153,7 @@ ContactSide ProxyRegistry::removeCollider(Collider& collider) {
     ownersChanged_ = true;
   }
   std::erase(colliderOrder_, &record);
+  unwatch(record);
   collider.physicsId_ = 0;
   colliders_.erase(it);
   return seen;
@@ -204,18 +209,77 @@ void ProxyRegistry::removeBody(RigidBody& body) {
   bodies_.erase(it);
 }
 
+// ---- watching -------------------------------------------------------------------------------
+
+void ProxyRegistry::watch(ColliderRecord& record) {
+  SceneObject& object = record.collider->object();
+  watched_[&object].push_back(&record);
+  object.setPoseWatcher(this);
+}
+
+void ProxyRegistry::unwatch(ColliderRecord& record) {
+  SceneObject& object = record.collider->object();
+  auto it = watched_.find(&object);
+  if (it == watched_.end()) return;
+  std::erase(it->second, &record);
+  if (!it->second.empty()) return;
+  watched_.erase(it);
+  object.setPoseWatcher(nullptr);
+}
+
+void ProxyRegistry::poseChanged(const SceneObject& object) {
+  if (auto it = watched_.find(&object); it != watched_.end())
+    for (ColliderRecord* record : it->second) markMoved(*record);
+}
+
+void ProxyRegistry::markChanged(const Collider& collider) {
+  if (auto it = colliders_.find(collider.physicsId_); it != colliders_.end())
+    markMoved(*it->second);
+}
+
+void ProxyRegistry::markMoved(ColliderRecord& record) {
+  if (record.moved) return;
+  record.moved = true;
+  movedColliders_.push_back(record.id);
+}
+
 // ---- sync -----------------------------------------------------------------------------------
 
 void ProxyRegistry::sync() {
-  for (ColliderRecord* r : colliderOrder_) syncCollider(*r);
+  if (ownersChanged_)
+    syncAll();
+  else
+    syncMoved();
+}
+
+void ProxyRegistry::syncForStep(float step) {
+  syncAll();
+  for (BodyRecord* b : bodyOrder_) prepareStep(*b, step);
+}
+
+void ProxyRegistry::syncAll() {
+  for (ColliderRecord* r : colliderOrder_) {
+    syncCollider(*r);
+    r->moved = false;
+  }
+  movedColliders_.clear();
   ownersChanged_ = false;
   for (BodyRecord* b : bodyOrder_) syncBody(*b);
   retired_.clear();
 }
 
-void ProxyRegistry::syncForStep(float step) {
-  sync();
-  for (BodyRecord* b : bodyOrder_) prepareStep(*b, step);
+// syncAll for the colliders on the list only, in the same order (ids grow with registration).
+void ProxyRegistry::syncMoved() {
+  std::sort(movedColliders_.begin(), movedColliders_.end());
+  for (std::uint32_t id : movedColliders_) {
+    auto it = colliders_.find(id);
+    if (it == colliders_.end()) continue;  // removed since
+    syncCollider(*it->second);
+    it->second->moved = false;
+  }
+  movedColliders_.clear();
+  for (BodyRecord* b : bodyOrder_) syncBody(*b);
+  retired_.clear();
 }
 
 void ProxyRegistry::syncCollider(ColliderRecord& r) {

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/PoseWatcher.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionHandle.h"
 #include "platform/physics/ContactSide.h"
@@ -27,7 +28,8 @@ class SceneObject;
 // trigger and character mover, one rigid body per RigidBody holding a compound of the solid
 // colliders on its object and below it. Components register as they are enabled; the Bullet
 // side is built or rebuilt lazily by sync(), which also carries over poses set from code.
-class ProxyRegistry {
+// It watches the objects it mirrors, so a query between steps looks only at what moved.
+class ProxyRegistry : public PoseWatcher {
  public:
   explicit ProxyRegistry(BulletWorld& bullet);
   ~ProxyRegistry();
@@ -40,10 +42,13 @@ class ProxyRegistry {
   void addBody(RigidBody& body);
   void removeBody(RigidBody& body);
 
-  // Before a query: new, changed and moved colliders, teleports, body settings.
+  // Before a query: new and moved colliders and those marked changed, teleports, body settings.
+  // Other changes to a collider's fields wait for the next step, as Collider promises.
   void sync();
-  // The same before a world step of `step` seconds, which also applies the bodies' drag.
+  // Before a world step of `step` seconds: every collider and body, and the bodies' drag.
   void syncForStep(float step);
+  // A collider's shape changed through a setter: the next query sees it.
+  void markChanged(const Collider& collider);
   // After a step: dynamic bodies move their objects.
   void writeBack();
 
@@ -59,6 +64,12 @@ class ProxyRegistry {
   struct ColliderRecord;
 
   std::uint32_t nextId() { return ++lastId_; }
+  void poseChanged(const SceneObject& object) override;
+  void watch(ColliderRecord& record);
+  void unwatch(ColliderRecord& record);
+  void markMoved(ColliderRecord& record);
+  void syncAll();
+  void syncMoved();
   void syncCollider(ColliderRecord& record);
   void place(ColliderRecord& record);
   void unplace(ColliderRecord& record);
@@ -81,6 +92,10 @@ class ProxyRegistry {
   // Objects that carry a body or a mover, and its id.
   std::unordered_map<const SceneObject*, std::uint32_t> owners_;
   bool ownersChanged_ = false;
+  // The colliders on each watched object.
+  std::unordered_map<const SceneObject*, std::vector<ColliderRecord*>> watched_;
+  // Colliders that moved (or are new or marked changed) since the last sync, as they came.
+  std::vector<std::uint32_t> movedColliders_;
   // Shapes a compound may still point at until its next rebuild.
   std::vector<std::unique_ptr<ColliderShape>> retired_;
 };

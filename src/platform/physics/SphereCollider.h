@@ -9,8 +9,11 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
 
-  // Same as writing `radius`; takes effect at the next physics step.
-  void setRadius(float r) { radius = r; }
+  // Writes `radius`; queries see it at once, the world from the next physics step.
+  void setRadius(float r) {
+    radius = r;
+    shapeChanged();
+  }
 
   std::unique_ptr<ColliderShape> createShape(const glm::vec3& scale, bool moving) const override;
   ShapeParams shapeParams() const override { return {radius, 0, 0, 0}; }

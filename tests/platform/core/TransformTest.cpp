@@ -81,5 +81,53 @@ TEST_F(TransformTest, AnObjectFollowsEveryChangeAboveIt) {
   }
 }
 
+// What physics relies on to sync only what moved: the watcher of an object hears of every change
+// of its world pose, wherever in the chain above it, and of nothing else.
+TEST_F(TransformTest, APoseWatcherHearsOfEveryMoveAboveItsObjectAndNoOther) {
+  struct Counter : PoseWatcher {
+    void poseChanged(const SceneObject& object) override { told.push_back(&object); }
+    std::vector<const SceneObject*> told;
+  } watcher;
+  middle.setParent(&root, false);
+  leaf.setParent(&middle, false);
+  leaf.setPoseWatcher(&watcher);
+
+  auto move = [](SceneObject& o) {
+    return [&o] { o.setLocalPosition(o.localPosition() + glm::vec3(1, 0, 0)); };
+  };
+  auto turn = [](SceneObject& o) {
+    return [&o] { o.setLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); };
+  };
+  auto grow = [](SceneObject& o) { return [&o] { o.setLocalScale(o.localScale() * 2.0f); }; };
+  auto reparent = [](SceneObject& o, SceneObject* p) { return [&o, p] { o.setParent(p); }; };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool told;
+  };
+  const Change changes[] = {
+      {"leaf moves", move(leaf), true},
+      {"root turns", turn(root), true},
+      {"middle scales", grow(middle), true},
+      {"an object beside it moves", move(other), false},
+      {"middle moves to another parent", reparent(middle, &other), true},
+      {"the new parent moves", move(other), true},
+      {"the old parent moves", move(root), false},
+      {"leaf becomes a root", reparent(leaf, nullptr), true},
+      {"its former parent moves", move(other), false},
+      {"leaf goes back under root", reparent(leaf, &root), true},
+      {"root moves", move(root), true},
+      {"the watcher leaves", [&] { leaf.setPoseWatcher(nullptr); }, false},
+      {"leaf moves unwatched", move(leaf), false},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    watcher.told.clear();
+    c.apply();
+    EXPECT_EQ(watcher.told,
+              c.told ? std::vector<const SceneObject*>{&leaf} : std::vector<const SceneObject*>{});
+  }
+}
+
 }  // namespace
 }  // namespace blz

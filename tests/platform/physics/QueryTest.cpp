@@ -56,6 +56,25 @@ TEST_F(QueryTest, QueriesSeeCollidersAddedAndMovedThisFrame) {
   EXPECT_EQ(firstHit(blz::kAllLayers), "Near");
 }
 
+// Between steps a query looks again only at colliders that moved, so a move made through a
+// parent, or a parent that moves after the collider changed parents, must still be seen.
+TEST_F(QueryTest, QueriesSeeCollidersMovedThroughTheirParents) {
+  blz::SceneObject& cart = engine.createObject("Cart");
+  blz::SceneObject& crate = staticBox("Crate", glm::vec3(3, 0, 0), glm::vec3(1));
+  crate.setParent(&cart);
+  blz::SceneObject& shelf = engine.createObject("Shelf");
+  runSteps(1);
+  EXPECT_EQ(firstHit(blz::kAllLayers), "Crate");
+  cart.setPosition(glm::vec3(0, 10, 0));
+  EXPECT_EQ(firstHit(blz::kAllLayers), "Near");
+  crate.setParent(&shelf);
+  runSteps(1);
+  cart.setPosition(glm::vec3(0, -10, 0));  // the crate no longer goes with it
+  EXPECT_EQ(firstHit(blz::kAllLayers), "Near");
+  shelf.setPosition(glm::vec3(0, -10, 0));
+  EXPECT_EQ(firstHit(blz::kAllLayers), "Crate");
+}
+
 TEST_F(QueryTest, ARayOntoACompoundNamesTheChildColliderAndItsBody) {
   blz::SceneObject& truck = engine.createObject("Truck");
   truck.setPosition(glm::vec3(0, 0, 10));
