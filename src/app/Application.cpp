@@ -262,6 +262,10 @@ bool Application::frameLimitReached() const {
          engine_->time().frameCount() >= static_cast<std::uint64_t>(*options_.frames);
 }
 
+bool Application::runOver() const {
+  return engine_->quitRequested() || frameLimitReached() || (replayer_ && replayer_->done());
+}
+
 void Application::paceFrame(double frameStartSeconds) const {
   const double next = frameStartSeconds + Time::kFrameTime60;
   const double wait = next - secondsNow();
@@ -289,7 +293,7 @@ int Application::run() {
   const bool fixedFrames =
       engine_->headless() || options_.screenshot || options_.record || options_.replay;
   double previous = secondsNow();
-  while (!engine_->quitRequested() && !frameLimitReached() && !(replayer_ && replayer_->done())) {
+  while (!runOver()) {
     const double start = secondsNow();
     if (fixedFrames)
       engine_->runFrame();
@@ -298,8 +302,9 @@ int Application::run() {
     engine_->frameTimes().add((secondsNow() - start) * 1000);
     previous = start;
     if (screenshotDue()) break;
-    // A fixed-step run (headless, a screenshot, a recording) may go as fast as the machine can.
-    if (!(fixedFrames && options_.fast)) paceFrame(start);
+    // A fixed-step run (headless, a screenshot, a recording) may go as fast as the machine can;
+    // nothing waits for the frame after the last.
+    if (!(fixedFrames && options_.fast) && !runOver()) paceFrame(start);
   }
   const bool statsWritten = writeFrameStats();
   if (recorder_) recorder_->finish();

@@ -60,6 +60,8 @@ class Application {
   bool writeFrameStats() const;
   std::string frameStatsJson() const;
   bool frameLimitReached() const;
+  // The main loop ends: a quit, the frame limit or the end of a replay.
+  bool runOver() const;
   // Takes the screenshot the options ask for once its time has come; true when done.
   bool screenshotDue();
   void paceFrame(double frameStartSeconds) const;

@@ -2,6 +2,16 @@
 
 namespace blz {
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms, about 4 MB
+// touched at start-up for every run; smaller pools are enough for our levels, and Bullet takes
+// more from the heap when a pool runs out, so nothing behaves differently.
+btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 BulletWorld::BulletWorld(const CollisionMatrix& matrix) : filter_(matrix) {
   world_.setGravity(btVector3(0, -9.81f, 0));
   world_.getPairCache()->setOverlapFilterCallback(&filter_);

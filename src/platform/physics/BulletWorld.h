@@ -23,7 +23,9 @@ class BulletWorld {
   void refreshPairs(btCollisionObject& object);
 
  private:
-  btDefaultCollisionConfiguration configuration_;
+  static btDefaultCollisionConstructionInfo poolSizes();
+
+  btDefaultCollisionConfiguration configuration_{poolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
