@@ -14,11 +14,12 @@ AnimationSystem& AnimationSystem::install(Engine& engine) {
 
 void AnimationSystem::frameUpdate(Engine& engine) {
   const float seconds = engine.time().delta();
-  // A copy: an IK pass may enable or disable animators.
-  const std::vector<Ref<Animator>> animators = animators_;
-  for (const Ref<Animator>& animator : animators)
+  // A copy (into room kept from frame to frame): an IK pass may enable or disable animators.
+  updating_ = animators_;
+  for (const Ref<Animator>& animator : updating_)
     if (animator && animator->activeAndEnabled())
       guardedCall(*animator, "animation update", [&] { animator->update(seconds); });
+  updating_.clear();
 }
 
 void AnimationSystem::attach(Animator& animator) {

@@ -27,6 +27,7 @@ class AnimationSystem : public EngineSystem {
 
  private:
   std::vector<Ref<Animator>> animators_;
+  std::vector<Ref<Animator>> updating_;  // frameUpdate's copy of animators_
 };
 
 }  // namespace blz

@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/TwoBoneIk.h"
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/ComponentRefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -341,10 +342,7 @@ void Animator::applyPose() {
 }
 
 void Animator::runIkPass() {
-  std::vector<Ref<Behaviour>> receivers;
-  for (const auto& c : object().allComponents())
-    if (c.get() != this) receivers.emplace_back(c.get());
-  for (const Ref<Behaviour>& b : receivers)
+  for (const Ref<Behaviour>& b : ComponentRefs(object(), this))
     if (b && b->activeAndEnabled()) guardedCall(*b, "onIkPass", [&b] { b->onIkPass(0); });
 }
 

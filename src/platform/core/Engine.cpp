@@ -233,14 +233,15 @@ void Engine::removeFromClassIndex(Behaviour& b) {
 std::uint64_t Engine::hierarchyOrder(const SceneObject& object) const {
   if (orderRevision_ != hierarchyRevision_) {
     std::uint64_t next = 0;
-    std::function<void(const SceneObject&)> number = [&](const SceneObject& o) {
-      o.hierarchyOrder_ = next++;
-      for (const auto& child : o.children_) number(*child);
-    };
-    for (const auto& root : roots_) number(*root);
+    for (const auto& root : roots_) numberInHierarchy(*root, next);
     orderRevision_ = hierarchyRevision_;
   }
   return object.hierarchyOrder_;
+}
+
+void Engine::numberInHierarchy(const SceneObject& object, std::uint64_t& next) {
+  object.hierarchyOrder_ = next++;
+  for (const auto& child : object.children_) numberInHierarchy(*child, next);
 }
 
 void Engine::addToHookLists(Behaviour& b) {

@@ -126,18 +126,44 @@ class Engine {
   template <class T>
   std::vector<T*> findComponents() const {
     std::vector<T*> out;
+    findComponents(out);
+    return out;
+  }
+  // The same into a list the caller keeps, so a search made every frame allocates nothing once
+  // the list has grown.
+  template <class T>
+  void findComponents(std::vector<T*>& out) const {
+    out.clear();
     for (const auto& members : classMembers_) {
       if (members.empty() || !componentCast<T>(members.front())) continue;
       for (Behaviour* b : members)
         if (b->object().activeInScene()) out.push_back(componentCast<T>(b));
     }
     if (out.size() > 1) sortByHierarchy(out);
-    return out;
+  }
+  // The first of findComponents<T>() for which `accept` holds, or nullptr.
+  template <class T, class Accept>
+  T* findComponent(Accept&& accept) const {
+    T* first = nullptr;
+    std::uint64_t firstOrder = 0;
+    for (const auto& members : classMembers_) {
+      if (members.empty() || !componentCast<T>(members.front())) continue;
+      for (Behaviour* b : members) {
+        if (!b->object().activeInScene()) continue;
+        T* t = componentCast<T>(b);
+        if (!accept(*t)) continue;
+        const std::uint64_t order = hierarchyOrder(b->object());
+        if (!first || order < firstOrder) {
+          first = t;
+          firstOrder = order;
+        }
+      }
+    }
+    return first;
   }
   template <class T>
   T* findComponent() const {
-    auto all = findComponents<T>();
-    return all.empty() ? nullptr : all.front();
+    return findComponent<T>([](const T&) { return true; });
   }
 
   // Templates: copies `name` (content/templates/name.json) at a pose; it is active at once.
@@ -241,12 +267,21 @@ class Engine {
   void removeFromClassIndex(Behaviour& b);
   // Position of each object in a depth-first walk, renumbered after hierarchy changes.
   std::uint64_t hierarchyOrder(const SceneObject& object) const;
+  static void numberInHierarchy(const SceneObject& object, std::uint64_t& next);
   template <class T>
   void sortByHierarchy(std::vector<T*>& components) const {
-    std::stable_sort(components.begin(), components.end(), [this](const T* a, const T* b) {
+    const auto before = [this](const T* a, const T* b) {
       return hierarchyOrder(a->object()) < hierarchyOrder(b->object());
-    });
+    };
+    // The lists come nearly in order: an insertion sort, stable like stable_sort, needs no
+    // buffer from the heap.
+    if (components.size() > kInsertionSortLimit)
+      return std::stable_sort(components.begin(), components.end(), before);
+    for (std::size_t i = 1; i < components.size(); ++i)
+      for (std::size_t j = i; j > 0 && before(components[j], components[j - 1]); --j)
+        std::swap(components[j], components[j - 1]);
   }
+  static constexpr std::size_t kInsertionSortLimit = 256;
   SceneObject* searchTag(std::string_view tag) const;
   std::vector<SceneObject*> searchAllTagged(std::string_view tag) const;
   void performSceneLoad();

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/ComponentRefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -235,9 +236,7 @@ bool SceneObject::callOperation(std::string_view operation, const OpArg& argumen
                                 MessageMode mode) {
   bool received = false;
   // The list may change while receivers run; walk a snapshot of handles.
-  std::vector<Ref<Behaviour>> receivers;
-  for (auto& c : components_) receivers.emplace_back(c.get());
-  for (auto& ref : receivers) {
+  for (const Ref<Behaviour>& ref : ComponentRefs(*this)) {
     Behaviour* c = ref.get();
     if (!c) continue;
     const TypeInfo* info = TypeRegistry::global().typeOf(*c);

@@ -1,5 +1,7 @@
 #include "platform/nav/NavQuery.h"
 
+#include <array>
+
 #include <glm/geometric.hpp>
 
 #include "platform/nav/NavMesh.h"
@@ -74,7 +76,8 @@ std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3
   const auto end = place(to, kPathEndExtents, areaMask);
   if (!start || !end) return std::nullopt;
   const dtQueryFilter f = filter(areaMask);
-  std::vector<dtPolyRef> corridor(kMaxCorridor);
+  // On the stack (22 KB): asked for every frame by walking agents, so no heap.
+  std::array<dtPolyRef, kMaxCorridor> corridor;
   int count = 0;
   const dtStatus status =
       query_->findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &f,
@@ -84,7 +87,7 @@ std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3
   path.complete = corridor[count - 1] == end->polygon;
   glm::vec3 last = end->point;
   if (!path.complete) query_->closestPointOnPoly(corridor[count - 1], &to.x, &last.x, nullptr);
-  std::vector<float> corners(kMaxCorners * 3);
+  std::array<float, kMaxCorners * 3> corners;
   int cornerCount = 0;
   query_->findStraightPath(&start->point.x, &last.x, corridor.data(), count, corners.data(),
                            nullptr, nullptr, &cornerCount, kMaxCorners);
@@ -96,7 +99,7 @@ std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3
 float NavQuery::corridorLength(const glm::vec3& from, const glm::vec3& to,
                                const dtPolyRef* corridor, int count) const {
   if (count <= 0) return 0;
-  std::vector<float> corners(kMaxCorners * 3);
+  std::array<float, kMaxCorners * 3> corners;
   int cornerCount = 0;
   query_->findStraightPath(&from.x, &to.x, corridor, count, corners.data(), nullptr, nullptr,
                            &cornerCount, kMaxCorners);

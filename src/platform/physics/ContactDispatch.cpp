@@ -1,8 +1,7 @@
 #include "platform/physics/ContactDispatch.h"
 
-#include <vector>
-
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/ComponentRefs.h"
 #include "platform/core/Contact.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -15,10 +14,7 @@ namespace {
 // do not disturb the walk.
 template <class Hook>
 void toComponents(SceneObject& object, const char* name, Hook&& hook) {
-  std::vector<Ref<Behaviour>> receivers;
-  receivers.reserve(object.allComponents().size());
-  for (auto& c : object.allComponents()) receivers.emplace_back(c.get());
-  for (auto& r : receivers) {
+  for (const Ref<Behaviour>& r : ComponentRefs(object)) {
     if (!r || !object.alive() || !object.activeInScene()) continue;
     Behaviour& b = *r;
     guardedCall(b, name, [&] { hook(b); });

@@ -25,7 +25,7 @@ void ContactTracker::touch(std::uint32_t a, std::uint32_t b, bool trigger, const
 }
 
 void ContactTracker::deliver(const Resolve& resolve) {
-  std::vector<Event> events;
+  std::vector<Event>& events = stepEvents_;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& p = it->second;
     if (p.touchedStep != step_) {
@@ -45,11 +45,12 @@ void ContactTracker::deliver(const Resolve& resolve) {
         {ContactPhase::Stay, it->first, p.trigger, p.sideA, p.sideB, p.point, p.normal});
     ++it;
   }
-  // A fixed order (by collider ids, enter before stay) keeps replays identical.
-  std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+  // A fixed order (by collider ids, enter before stay) keeps replays identical; a pair has at
+  // most one event of each phase, so the order is total.
+  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
     return x.key != y.key ? x.key < y.key : static_cast<int>(x.phase) < static_cast<int>(y.phase);
   });
-  run(std::move(events));
+  run(events);
 }
 
 void ContactTracker::forget(std::uint32_t colliderId, const ContactSide& side,
@@ -70,16 +71,16 @@ void ContactTracker::forget(std::uint32_t colliderId, const ContactSide& side,
   }
   std::sort(events.begin(), events.end(),
             [](const Event& x, const Event& y) { return x.key < y.key; });
-  run(std::move(events));
+  run(events);
 }
 
-void ContactTracker::run(std::vector<Event> events) {
+void ContactTracker::run(std::vector<Event>& events) {
   for (auto& e : events) queue_.push_back(std::move(e));
+  events.clear();
   if (sending_) return;  // the running loop below picks them up
   sending_ = true;
-  while (!queue_.empty()) {
-    Event e = std::move(queue_.front());
-    queue_.pop_front();
+  while (next_ < queue_.size()) {
+    Event e = std::move(queue_[next_++]);
     if (e.phase != ContactPhase::Leave) {
       // A pair ended by an earlier callback of this step no longer enters or stays.
       auto it = pairs_.find(e.key);
@@ -88,6 +89,8 @@ void ContactTracker::run(std::vector<Event> events) {
     }
     send(e);
   }
+  queue_.clear();
+  next_ = 0;
   sending_ = false;
 }
 

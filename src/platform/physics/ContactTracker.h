@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -51,11 +51,15 @@ class ContactTracker {
     glm::vec3 point, normal;
   };
   static std::uint64_t keyOf(std::uint32_t a, std::uint32_t b, bool trigger);
-  void run(std::vector<Event> events);
+  // Queues `events` (emptying the list) and sends the queue unless a send is under way.
+  void run(std::vector<Event>& events);
   void send(const Event& e);
 
   std::unordered_map<std::uint64_t, Pair> pairs_;
-  std::deque<Event> queue_;
+  // The lists keep their room from step to step, so a step allocates nothing for them.
+  std::vector<Event> queue_;
+  std::size_t next_ = 0;  // the first event of queue_ not sent yet
+  std::vector<Event> stepEvents_;
   bool sending_ = false;
   std::uint64_t step_ = 0;
 };

@@ -9,13 +9,11 @@
 namespace blz {
 
 Camera* Camera::main(Engine& engine) {
-  Camera* first = nullptr;
-  for (Camera* camera : engine.findComponents<Camera>()) {
-    if (!camera->activeAndEnabled()) continue;
-    if (camera->object().hasTag("MainCamera")) return camera;
-    if (!first) first = camera;
-  }
-  return first;
+  const auto tagged = [](const Camera& c) {
+    return c.activeAndEnabled() && c.object().hasTag("MainCamera");
+  };
+  if (Camera* camera = engine.findComponent<Camera>(tagged)) return camera;
+  return engine.findComponent<Camera>([](const Camera& c) { return c.activeAndEnabled(); });
 }
 
 float Camera::verticalFieldOfView(float aspect) const {

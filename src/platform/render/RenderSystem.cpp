@@ -106,7 +106,8 @@ void RenderSystem::frameUpdate(Engine& engine) {
   // numbers, so leaving them be changes nothing else.
   const bool onlySeen = engine.skipsUnseenWork();
   const float delta = engine.time().delta();
-  for (ParticleSystem* system : engine.findComponents<ParticleSystem>()) {
+  engine.findComponents(particleSystems_);
+  for (ParticleSystem* system : particleSystems_) {
     if (!system->activeAndEnabled() || (onlySeen && !system->collides)) continue;
     if (system->collides && system->steppedByPhysics()) continue;
     system->simulate(delta);

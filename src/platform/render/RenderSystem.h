@@ -19,6 +19,7 @@
 namespace blz {
 
 class Engine;
+class ParticleSystem;
 class Renderer;
 class SceneTarget;
 class UiRenderer;
@@ -113,6 +114,7 @@ class RenderSystem : public EngineSystem {
   bool watchingFirstPicture_ = false;
   std::optional<std::chrono::steady_clock::time_point> firstPicture_;
   int closeHook_ = 0;
+  std::vector<ParticleSystem*> particleSystems_;  // kept from frame to frame: no allocation
 };
 
 }  // namespace blz

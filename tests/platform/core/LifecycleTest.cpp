@@ -240,6 +240,9 @@ TEST(ComponentIndexTest, FindComponentsInHierarchyOrderActiveOnly) {
   engine.destroyNow(b);
   EXPECT_EQ(names(), (std::vector<std::string>{"A2", "A1"}));
   EXPECT_EQ(engine.findComponent<Marker>()->object().name(), "A2");
+  const auto notA2 = [](const Marker& m) { return m.object().name() != "A2"; };
+  EXPECT_EQ(engine.findComponent<Marker>(notA2)->object().name(), "A1");
+  EXPECT_EQ(engine.findComponent<Marker>([](const Marker&) { return false; }), nullptr);
 }
 
 }  // namespace

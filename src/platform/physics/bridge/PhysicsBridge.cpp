@@ -57,7 +57,8 @@ void PhysicsBridge::connectServices(Engine& engine) {
 
 void PhysicsBridge::syncParticleSystems(Engine& engine) {
   PhysicsWorld& world = PhysicsWorld::of(engine);
-  const std::vector<ParticleSystem*> systems = engine.findComponents<ParticleSystem>();
+  std::vector<ParticleSystem*>& systems = systems_;
+  engine.findComponents(systems);
   // Sources whose system is gone, switched off or no longer colliding leave the world.
   std::erase_if(sources_, [&](const std::unique_ptr<ParticleSystemSource>& s) {
     ParticleSystem* system = s->system();

@@ -8,6 +8,7 @@
 namespace blz {
 
 class Engine;
+class ParticleSystem;
 class ParticleSystemSource;
 
 // Connects the physics world with the renderer and the pointer, each frame in the read-input
@@ -29,6 +30,7 @@ class PhysicsBridge : public EngineSystem {
   void syncParticleSystems(Engine& engine);
 
   std::vector<std::unique_ptr<ParticleSystemSource>> sources_;
+  std::vector<ParticleSystem*> systems_;  // kept from frame to frame: no allocation
   bool pickerSet_ = false;
   bool groundProbeSet_ = false;
 };
