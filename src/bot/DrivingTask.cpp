@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "bot/Ground.h"
 #include "bot/RoadNetwork.h"
 
 namespace game {
@@ -16,10 +17,6 @@ constexpr float kBackOffThrottle = -0.7f;
 constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kMinLookAhead = 6;
 constexpr float kMaxLookAhead = 18;
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "bot/RoadNetwork.h"
+#include "bot/Ground.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,14 +9,6 @@
 #include <glm/vec2.hpp>
 
 namespace game {
-namespace {
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
-
-}  // namespace
-
 std::vector<int> RoadNetwork::neighbours(int junction) const {
   std::vector<int> out;
   for (const RoadLink& link : links) {

@@ -1,4 +1,5 @@
 #include "bot/RouteFollower.h"
+#include "bot/Ground.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace {
 
 // Turns gentler than this are not corners worth slowing for.
 constexpr float kCornerDegrees = 10;
-
-glm::vec2 flat(const glm::vec3& v) {
-  return {v.x, v.z};
-}
 
 }  // namespace
 

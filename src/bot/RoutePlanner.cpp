@@ -1,4 +1,5 @@
 #include "bot/RoutePlanner.h"
+#include "bot/Ground.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr float kUnreached = std::numeric_limits<float>::max();
 constexpr float kMergeDistance = 0.5f;
-
-glm::vec2 flat(const glm::vec3& v) {
-  return {v.x, v.z};
-}
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::length(flat(a) - flat(b));
-}
 
 void appendPoint(std::vector<glm::vec3>& points, const glm::vec3& point) {
   if (points.empty() || flatDistance(points.back(), point) >= kMergeDistance)

@@ -1,4 +1,5 @@
 #include "bot/SeenWay.h"
+#include "bot/Ground.h"
 
 #include <cmath>
 #include <limits>
@@ -7,10 +8,6 @@
 
 namespace game {
 namespace {
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 std::size_t nearestMark(const glm::vec3& at, const std::vector<glm::vec3>& marks) {
   std::size_t best = 0;

@@ -21,10 +21,6 @@ namespace {
 
 using blz::setActive;
 
-blz::PreferenceStore& prefs(blz::Engine& engine) {
-  return engine.service<blz::PreferenceStore>();
-}
-
 void setText(const blz::Ref<blz::Text>& text, const std::string& value) {
   if (text) text->setText(value);
 }
@@ -36,11 +32,15 @@ void setInteractable(const blz::Ref<blz::SceneObject>& object, bool interactable
 
 }  // namespace
 
+blz::PreferenceStore& VehicleSelection::prefs() const {
+  return engine().service<blz::PreferenceStore>();
+}
+
 void VehicleSelection::onEnable() {
   if (const auto* truck = truckOnShow()) setText(NameText, truck->Name);
-  setText(totalCashText, Wallet(prefs(engine())).shownAtOpen());
+  setText(totalCashText, Wallet(prefs()).shownAtOpen());
   engine().time().setScale(1);
-  Ownership(prefs(engine())).grantFirst();
+  Ownership(prefs()).grantFirst();
   if (Play) Play->object().setActive(false);
   if (owned(arrayIndex)) {
     setActive(buyButton, false);
@@ -76,7 +76,7 @@ void VehicleSelection::Previous() {
 void VehicleSelection::Buy() {
   BtnSoundControl();
   if (const auto* truck = truckOnShow()) {
-    if (Wallet(prefs(engine())).covers(truck->Price))
+    if (Wallet(prefs()).covers(truck->Price))
       setActive(ConfirmBuy, true);
     else
       setActive(NECMessage, true);
@@ -88,9 +88,9 @@ void VehicleSelection::Yes() {
   BtnSoundControl();
   const auto* truck = truckOnShow();
   // A repeated confirmation finds the truck owned and charges nothing.
-  if (truck && Ownership(prefs(engine())).buy(arrayIndex, truck->Price)) {
+  if (truck && Ownership(prefs()).buy(arrayIndex, truck->Price)) {
     setText(PriceText, std::to_string(truck->Price));
-    setText(totalCashText, Wallet(prefs(engine())).shownAfterChange());
+    setText(totalCashText, Wallet(prefs()).shownAfterChange());
     setActive(buyButton, false);
     setActive(selectButton, true);
   }
@@ -112,7 +112,7 @@ void VehicleSelection::OKButton() {
 
 void VehicleSelection::Select() {
   BtnSoundControl();
-  if (owned(arrayIndex)) prefs(engine()).writeInt(keys::kEquippedTruck, arrayIndex);
+  if (owned(arrayIndex)) prefs().writeInt(keys::kEquippedTruck, arrayIndex);
 }
 
 // The rewarded video itself is the ad network's: the garage asks the adapter for a video as the
@@ -144,7 +144,7 @@ void VehicleSelection::RewardFailed() {
 }
 
 void VehicleSelection::AdReward() {
-  Wallet wallet(prefs(engine()));
+  Wallet wallet(prefs());
   wallet.earn(RewardedCoins);
   setText(totalCashText, wallet.shownAfterChange());
   setActive(youAreRewarded, true);
@@ -168,7 +168,7 @@ const SelectedModelCharacteristics* VehicleSelection::truckOnShow() const {
 }
 
 bool VehicleSelection::owned(int index) const {
-  return Ownership(prefs(engine())).owned(index);
+  return Ownership(prefs()).owned(index);
 }
 
 void VehicleSelection::showTruck(bool hidePlayWhenNotOwned) {

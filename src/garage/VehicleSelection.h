@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 
 namespace blz {
+class PreferenceStore;
 class Button;
 class Camera;
 class Image;
@@ -70,6 +71,7 @@ class VehicleSelection : public blz::Behaviour {
   void BtnSoundControl();
 
  private:
+  blz::PreferenceStore& prefs() const;
   // The trucks that can be browsed: Items, but never more than the scene describes.
   int truckCount() const;
   const SelectedModelCharacteristics* truckOnShow() const;

@@ -18,10 +18,6 @@ namespace {
 
 using blz::setActive;
 
-blz::PreferenceStore& prefs(blz::Engine& engine) {
-  return engine.service<blz::PreferenceStore>();
-}
-
 template <class T>
 const T* at(const std::vector<T>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -34,12 +30,16 @@ void setSlider(const blz::Ref<blz::Slider>& slider, const std::vector<float>& va
 
 }  // namespace
 
+blz::PreferenceStore& playerStoreManager::prefs() const {
+  return engine().service<blz::PreferenceStore>();
+}
+
 void playerStoreManager::onFirstFrame() {
   setActive(VideoButton, false);
   confirmation = false;
   engine().time().setScale(1);
-  if (totalCashText) totalCashText->setText(Wallet(prefs(engine())).shownAtOpen());
-  Ownership(prefs(engine())).grantFirst();
+  if (totalCashText) totalCashText->setText(Wallet(prefs()).shownAtOpen());
+  Ownership(prefs()).grantFirst();
   showOnlyItem(arrayIndex);
   setSliders(arrayIndex);
   if (owned(arrayIndex)) showOwnedButtons(arrayIndex);
@@ -63,15 +63,15 @@ void playerStoreManager::BtnController(std::string name) {
   }
   if (name == "Buy") {
     BtnSoundControl();
-    confirmation = Wallet(prefs(engine())).covers(ItemPrice);
+    confirmation = Wallet(prefs()).covers(ItemPrice);
     setActive(confirmation ? ConfirmBuy : NECMessage, true);
   }
   if (name == "Equipe") {
     BtnSoundControl();
     // Only an owned item can be equipped; the buttons of one that is not stay as they are.
     if (owned(arrayIndex)) {
-      prefs(engine()).writeInt(keys::kEquippedItem, arrayIndex);
-      prefs(engine()).writeInt(keys::kCurrentItem, arrayIndex);
+      prefs().writeInt(keys::kEquippedItem, arrayIndex);
+      prefs().writeInt(keys::kCurrentItem, arrayIndex);
       setActive(buy_button, false);
       setActive(select_button, false);
       setActive(selected_button, true);
@@ -92,9 +92,9 @@ void playerStoreManager::YNButton(std::string btnName) {
   BtnSoundControl();
   if (btnName == "Yes") {
     // One confirmation buys once, and only while the cash still covers the price.
-    if (confirmation && Ownership(prefs(engine())).buy(arrayIndex, ItemPrice)) {
+    if (confirmation && Ownership(prefs()).buy(arrayIndex, ItemPrice)) {
       showPrice(arrayIndex, false);
-      if (totalCashText) totalCashText->setText(Wallet(prefs(engine())).shownAfterChange());
+      if (totalCashText) totalCashText->setText(Wallet(prefs()).shownAfterChange());
       setActive(buy_button, false);
       setActive(select_button, true);
       setActive(selected_button, false);
@@ -111,15 +111,15 @@ void playerStoreManager::OKButton() {
 }
 
 void playerStoreManager::BtnSoundControl() {
-  if (prefs(engine()).readInt(keys::kSound) == 1 && BtnClickSound) BtnClickSound->play();
+  if (prefs().readInt(keys::kSound) == 1 && BtnClickSound) BtnClickSound->play();
 }
 
 bool playerStoreManager::owned(int index) const {
-  return Ownership(prefs(engine())).owned(index);
+  return Ownership(prefs()).owned(index);
 }
 
 bool playerStoreManager::equipped(int index) const {
-  return prefs(engine()).readInt(keys::kEquippedItem) == index;
+  return prefs().readInt(keys::kEquippedItem) == index;
 }
 
 void playerStoreManager::showItem() {

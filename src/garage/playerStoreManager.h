@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 
 namespace blz {
+class PreferenceStore;
 class Slider;
 class SoundSource;
 class Text;
@@ -52,6 +53,7 @@ class playerStoreManager : public blz::Behaviour {
   void BtnSoundControl();
 
  private:
+  blz::PreferenceStore& prefs() const;
   int itemCount() const { return static_cast<int>(itemSwipe.size()); }
   bool owned(int index) const;
   bool equipped(int index) const;

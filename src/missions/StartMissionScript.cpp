@@ -7,6 +7,7 @@
 #include "gameplay/LevelRule.h"
 #include "gameplay/gameManager.h"
 #include "missions/DrivingView.h"
+#include "missions/IncidentView.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/TruckHold.h"
 #include "platform/audio/SoundSource.h"
@@ -18,7 +19,6 @@ namespace game {
 
 namespace {
 constexpr float kCountdownSeconds = 10;
-constexpr double kIncidentViewSeconds = 7;
 }  // namespace
 
 void StartMissionScript::onFirstFrame() {

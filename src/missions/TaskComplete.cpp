@@ -9,6 +9,7 @@
 #include "gameplay/gameManager.h"
 #include "missions/AnswerCall.h"
 #include "missions/DrivingView.h"
+#include "missions/IncidentView.h"
 #include "missions/ScaleVisibility.h"
 #include "missions/StartMissionScript.h"
 #include "missions/TrashBin.h"
@@ -26,7 +27,6 @@ constexpr double kSwitchSeconds = 5;
 // frame late each) may run.
 constexpr double kFadeBlackAt = 3;
 constexpr double kFadeStepSlack = 0.6;
-constexpr double kIncidentViewSeconds = 7;
 const glm::vec3 kFoldedStair{-90, 0, 0};
 
 std::string describeTask(const blz::Ref<blz::SceneObject>& task) {

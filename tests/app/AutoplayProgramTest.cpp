@@ -2,9 +2,9 @@
 // line on standard output and says by its exit status whether the level was completed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,36 +12,24 @@
 
 #include "common/PreferenceKeys.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "support/ScratchFolder.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::filesystem::path dataDir;
-};
+const std::filesystem::path& dataFolder() {
+  static const std::filesystem::path folder = programFolder("autoplay-data");
+  return folder;
+}
 
 // `stored` is written to the data folder's store first.
 ProgramRun blazeline(const std::string& arguments,
                      const std::vector<std::pair<std::string_view, int>>& stored = {}) {
-  const std::filesystem::path dir = blz::test::ScratchFolder::forProgram() / "autoplay";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  std::filesystem::remove_all(dataFolder());
   if (!stored.empty()) {
-    blz::PreferenceStore prefs(dir / "data");
+    blz::PreferenceStore prefs(dataFolder());
     for (const auto& [key, value] : stored) prefs.writeInt(key, value);
   }
-  const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
-                              (dir / "data").string() + " " + arguments + " >" +
-                              (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
-  ProgramRun run;
-  run.dataDir = dir / "data";
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  std::ifstream out(dir / "stdout.txt");
-  run.out.assign(std::istreambuf_iterator<char>(out), {});
-  return run;
+  return runProgram("autoplay", arguments, dataFolder().string());
 }
 
 TEST(AutoplayProgramTest, PlaysTheChosenLevelOnAFreshInstallAndPrintsOneLine) {
@@ -60,7 +48,7 @@ TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
   const ProgramRun run = blazeline("--autoplay --fast --level 1",
                                    {{game::keys::kPrivacy, 1}, {game::keys::kConsentSet, 0}});
   ASSERT_EQ(run.status, 0) << run.out;
-  const blz::PreferenceStore prefs(run.dataDir);
+  const blz::PreferenceStore prefs(dataFolder());
   EXPECT_EQ(prefs.readInt(game::keys::kLevelNumber), 2);
   EXPECT_EQ(prefs.readInt(game::keys::unlockKey(0, 1)), 1);
   EXPECT_GE(prefs.readInt(game::keys::kCash), 100)
@@ -69,7 +57,7 @@ TEST(AutoplayProgramTest, ACompletedLevelLeavesTheNextOneUnlockedAndChosen) {
             std::string::npos)
       << run.out;
   // The completion's interstitial, placed and reported 1.5 s after the card, as for a player.
-  std::ifstream analytics(run.dataDir / "analytics.jsonl");
+  std::ifstream analytics(dataFolder() / "analytics.jsonl");
   const std::string events(std::istreambuf_iterator<char>(analytics), {});
   EXPECT_NE(events.find("\"Interstitial\":\"Level Complete\""), std::string::npos) << events;
 }

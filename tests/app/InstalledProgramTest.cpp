@@ -3,34 +3,17 @@
 // built in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status = -1;
-  std::string err;
-};
-
-ProgramRun run(const fs::path& program, const fs::path& scratch) {
-  const std::string command = program.string() + " --headless --frames 30 --data-dir " +
-                              (scratch / "data").string() + " >/dev/null 2>" +
-                              (scratch / "stderr.txt").string();
-  ProgramRun r;
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  std::ifstream err(scratch / "stderr.txt");
-  r.err.assign(std::istreambuf_iterator<char>(err), {});
-  return r;
-}
 
 // A prefix of its own with the program in bin/ and, when asked, the content in share/blazeline.
 fs::path prefix(const std::string& name, bool withContent) {
@@ -48,7 +31,8 @@ fs::path prefix(const std::string& name, bool withContent) {
 
 TEST(InstalledProgramTest, FindsItsContentBesideItsOwnFolder) {
   const fs::path root = prefix("installed", true);
-  const ProgramRun r = run(root / "bin" / "blazeline", root);
+  const ProgramRun r =
+      runProgramAt(root / "bin" / "blazeline", root.filename().string(), "--frames 30");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("no house ads"), std::string::npos) << "the ads go with the content";
   fs::remove_all(root);
@@ -56,7 +40,8 @@ TEST(InstalledProgramTest, FindsItsContentBesideItsOwnFolder) {
 
 TEST(InstalledProgramTest, WithoutContentItSaysWhichFileIsMissing) {
   const fs::path root = prefix("bare", false);
-  const ProgramRun r = run(root / "bin" / "blazeline", root);
+  const ProgramRun r =
+      runProgramAt(root / "bin" / "blazeline", root.filename().string(), "--frames 30");
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_NE(r.err.find("no scene to start"), std::string::npos) << r.err;
   fs::remove_all(root);

@@ -26,13 +26,13 @@ inline std::filesystem::path programFolder(const std::string& label) {
 }
 
 // `arguments` follow "--headless --data-dir FOLDER/data" unless `dataDir` names another.
-inline ProgramRun runProgram(const std::string& label, const std::string& arguments,
-                             const std::string& dataDir = "") {
+inline ProgramRun runProgramAt(const std::filesystem::path& program, const std::string& label,
+                               const std::string& arguments, const std::string& dataDir = "") {
   ProgramRun run;
   run.folder = programFolder(label);
   std::filesystem::remove_all(run.folder);
   std::filesystem::create_directories(run.folder);
-  const std::string command = std::string(BLZ_BINARY_DIR) + "/blazeline --headless --data-dir " +
+  const std::string command = program.string() + " --headless --data-dir " +
                               (dataDir.empty() ? (run.folder / "data").string() : dataDir) + " " +
                               arguments + " >" + (run.folder / "stdout.txt").string() + " 2>" +
                               (run.folder / "stderr.txt").string();
@@ -43,4 +43,11 @@ inline ProgramRun runProgram(const std::string& label, const std::string& argume
   std::ifstream err(run.folder / "stderr.txt");
   run.err.assign(std::istreambuf_iterator<char>(err), {});
   return run;
+}
+
+// The program built beside the tests.
+inline ProgramRun runProgram(const std::string& label, const std::string& arguments,
+                             const std::string& dataDir = "") {
+  return runProgramAt(std::filesystem::path(BLZ_BINARY_DIR) / "blazeline", label, arguments,
+                      dataDir);
 }

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr float kArrival = 0.05f;
 // The object moved further than this from where the agent put it: code placed it.
 constexpr float kMovedByCode = 1e-3f;
-
-glm::vec3 toVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
 
 }  // namespace
 
@@ -79,7 +76,7 @@ bool NavAgent::isOnMesh() const {
 }
 
 glm::vec3 NavAgent::velocity() const {
-  return isOnMesh() ? toVec(system_->crowd()->agent(slot_).vel) : glm::vec3(0);
+  return isOnMesh() ? glm::make_vec3(system_->crowd()->agent(slot_).vel) : glm::vec3(0);
 }
 
 bool NavAgent::warp(const glm::vec3& position) {
@@ -91,7 +88,7 @@ bool NavAgent::warp(const glm::vec3& position) {
 }
 
 glm::vec3 NavAgent::ground(const dtCrowdAgent& agent) const {
-  return toVec(agent.npos) - glm::vec3(0, system_->query()->heightBias(), 0);
+  return glm::make_vec3(agent.npos) - glm::vec3(0, system_->query()->heightBias(), 0);
 }
 
 glm::vec3 NavAgent::feet() const {
@@ -156,7 +153,7 @@ bool NavAgent::requestMove() {
     return false;
   }
   target_ = place->point;
-  const auto path = query.findPath(toVec(crowd.agent(slot_).npos), target_, areaMask);
+  const auto path = query.findPath(glm::make_vec3(crowd.agent(slot_).npos), target_, areaMask);
   remaining_ = path ? path->length() : 0;
   arrived_ = remaining_ <= std::max(stoppingDistance, kArrival);
   if (arrived_ || stopped_) {
@@ -180,7 +177,7 @@ void NavAgent::afterCrowdUpdate(float seconds) {
   const auto& agent = system_->crowd()->agent(slot_);
   const glm::vec3 position = ground(agent);
   if (glm::distance(position, feet()) > 1e-5f) placeObject(position);
-  if (updateRotation) turnTowards(toVec(agent.vel), seconds);
+  if (updateRotation) turnTowards(glm::make_vec3(agent.vel), seconds);
   if (!hasDestination_ || arrived_ || stopped_) return;
   updateRemaining();
   if (agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -197,7 +194,8 @@ void NavAgent::updateRemaining() {
     remaining_ = 0;
   } else if (agent.targetState == DT_CROWDAGENT_TARGET_VALID) {
     const dtPathCorridor& corridor = agent.corridor;
-    remaining_ = system_->query()->corridorLength(toVec(agent.npos), toVec(corridor.getTarget()),
+    remaining_ = system_->query()->corridorLength(glm::make_vec3(agent.npos),
+                                                  glm::make_vec3(corridor.getTarget()),
                                                   corridor.getPath(), corridor.getPathCount());
   }
   // While the crowd is still searching, the estimate made by setDestination stands.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/nav/NavMesh.h"
 
@@ -13,10 +14,6 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxCorridor = 2048;
 constexpr int kMaxCorners = 512;
 constexpr glm::vec3 kPathEndExtents{2, 4, 2};
-
-glm::vec3 toVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
 
 }  // namespace
 
@@ -92,7 +89,7 @@ std::optional<NavPath> NavQuery::findPath(const glm::vec3& from, const glm::vec3
   query_->findStraightPath(&start->point.x, &last.x, corridor.data(), count, corners.data(),
                            nullptr, nullptr, &cornerCount, kMaxCorners);
   for (int i = 0; i < cornerCount; ++i)
-    path.corners.push_back(toVec(&corners[i * 3]) - glm::vec3(0, bias_, 0));
+    path.corners.push_back(glm::make_vec3(&corners[i * 3]) - glm::vec3(0, bias_, 0));
   return path;
 }
 
@@ -106,7 +103,7 @@ float NavQuery::corridorLength(const glm::vec3& from, const glm::vec3& to,
   float length = 0;
   glm::vec3 previous = from;
   for (int i = 0; i < cornerCount; ++i) {
-    const glm::vec3 corner = toVec(&corners[i * 3]);
+    const glm::vec3 corner = glm::make_vec3(&corners[i * 3]);
     length += glm::distance(previous, corner);
     previous = corner;
   }

@@ -201,8 +201,6 @@ TEST(RenderListTest, LeavesOutTheCamerasAWholeScreenCameraHides) {
   }
 }
 
-}  // namespace
-
 TEST_F(DrawPlanTest, DetailsAskingForMoreThanTheQualityAreLeftOut) {
   addMesh(PrimitiveShape::Box, {0, 0, 0});
   addMesh(PrimitiveShape::Box, {1, 0, 0}).detail = blz::RenderQuality::Medium;
@@ -240,3 +238,5 @@ TEST_F(DrawPlanTest, ContentMeshesBatchByMeshAndCullByTheirOwnSize) {
   EXPECT_EQ(models, (std::set<const blz::MeshModel*>{nullptr, wheel.get(), cab.get()}));
   EXPECT_EQ(p.culled, 1);
 }
+
+}  // namespace
