@@ -19,7 +19,7 @@ build=${FUZZ_BUILD:-build/fuzz}
 # -O1 with line tables: what libFuzzer asks for, and far cheaper to build in CI than -O3.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBLZ_FUZZ=ON -DBLZ_TESTS=OFF \
-  -DBLZ_BENCHMARKS=OFF >/dev/null
+  -DBLZ_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
 # The recording seed comes from the release build when there is one (CI builds it first).
 program=build/release/blazeline
 targets=("${fuzzed[@]}")
@@ -75,19 +75,42 @@ done
 root=$(pwd)
 parallel=()
 [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
-for target in "${fuzzed[@]}"; do
-  echo "fuzz: $target for $seconds s on $jobs process(es)"
+fuzz() {
+  local target=$1
   mkdir -p "$build/logs/$target"
   # Parallel jobs write their logs (fuzz-N.log) into the folder they run in.
   (cd "$build/logs/$target" && "$root/$build/fuzz/$target" "$root/$corpus/$target" \
     -max_total_time="$seconds" "${parallel[@]}" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$root/$build/artifacts/$target-" -print_final_stats=1 \
-    2>"$root/$build/$target.log") || {
-      tail -40 "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null
-      echo "fuzz: $target found a failing input in $build/artifacts/" >&2
-      exit 1
-    }
+    2>"$root/$build/$target.log")
+}
+report() {
+  local target=$1 status=$2
+  if [ "$status" -ne 0 ]; then
+    tail -40 "$build/$target.log" "$build/logs/$target"/*.log 2>/dev/null
+    echo "fuzz: $target found a failing input in $build/artifacts/" >&2
+    return 1
+  fi
   # The target's own log holds the figures of every job (it copies each job's log as it ends).
   grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$target.log" |
     sed "s/^/  /" || true
-done
+}
+# The targets run side by side when the cores hold all their processes, else one after another,
+# so each target gets its seconds of one core per job either way.
+failed=0
+if [ $((${#fuzzed[@]} * jobs)) -le "$(nproc)" ]; then
+  echo "fuzz: ${fuzzed[*]} side by side for $seconds s, $jobs process(es) each"
+  pids=()
+  for target in "${fuzzed[@]}"; do fuzz "$target" & pids+=($!); done
+  for i in "${!fuzzed[@]}"; do
+    status=0; wait "${pids[$i]}" || status=$?
+    report "${fuzzed[$i]}" "$status" || failed=1
+  done
+else
+  for target in "${fuzzed[@]}"; do
+    echo "fuzz: $target for $seconds s on $jobs process(es)"
+    status=0; fuzz "$target" || status=$?
+    report "$target" "$status" || exit 1
+  done
+fi
+exit "$failed"

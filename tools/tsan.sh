@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/tsan
 # Line tables only (-g1): enough for the reports' stacks, a fraction of full debug information.
+# Eight sources to a unit, as in the test build.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g1 -DBLZ_TSAN=ON \
-  -DBLZ_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DBLZ_BENCHMARKS=OFF >/dev/null
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(pwd)/tools/tsan.supp"
 if [ "${1:-}" = all ]; then
   cmake --build "$build" -j "${JOBS:-$(nproc)}"
