@@ -92,7 +92,7 @@ def blocks():
                         px = qx * quarter / 2
                         pz = qz * quarter / 2
                         colour = RANDOM.choice(FACADES)
-                        block_children.append(part(f"Building{count}", (px, h / 2, pz), (w, h, d), colour,
+                        block_children.append(part(f"Building{count}", (px, h / 2, pz), (w, h, d), colour, f"building_{h}",
                                                    children=building_details(h, w, qz, count), collider=True))
                         count += 1
             # Trees and lamps along the pavement, clear of the road.

@@ -27,11 +27,14 @@ def unit(v):
 class Mesh:
     def __init__(self):
         self.positions, self.normals, self.uvs, self.indices = [], [], [], []
+        self.occlusion = []
 
-    def vertex(self, position, normal, uv=(0.0, 0.0)):
+    def vertex(self, position, normal, uv=(0.0, 0.0), seen=1.0):
+        """`seen`: the share of the sky the vertex sees (baked ambient occlusion)."""
         self.positions.append(list(position))
         self.normals.append(unit(normal))
         self.uvs.append(list(uv))
+        self.occlusion.append(seen)
         return len(self.positions) - 1
 
     def triangle(self, a, b, c):
@@ -71,8 +74,11 @@ class Mesh:
     def to_json(self):
         def flat(rows, digits=4):
             return [round(v, digits) + 0.0 for row in rows for v in row]
-        return {"positions": flat(self.positions), "normals": flat(self.normals),
-                "uvs": flat(self.uvs), "indices": self.indices}
+        out = {"positions": flat(self.positions), "normals": flat(self.normals),
+               "uvs": flat(self.uvs), "indices": self.indices}
+        if any(seen < 1 for seen in self.occlusion):
+            out["occlusion"] = [round(seen, 3) + 0.0 for seen in self.occlusion]
+        return out
 
 
 def around(corner, centre, axis):
@@ -289,6 +295,34 @@ GROUND_FLOOR = 4.0
 WINDOW_COLUMNS = 4
 
 
+def seen_at(metres):
+    """The share of the sky a wall sees `metres` above the pavement: the ground and the street's
+    other side hide much of it at the foot, little a few metres up."""
+    return 1 - 0.45 * math.exp(-metres / 1.2)
+
+
+def building(height):
+    """The walls and roof of a building `height` metres tall (unit box, open below), the walls
+    darkening towards their foot, in rows close together near the ground where the shade
+    changes fastest."""
+    mesh = Mesh()
+    rows = [0.0, 0.5, 1.3, 2.6, 4.5, float(height)]
+    for axis, sign in ((0, 1), (0, -1), (2, 1), (2, -1)):
+        normal = [0.0, 0.0, 0.0]
+        normal[axis] = float(sign)
+        for low, high in zip(rows, rows[1:]):
+            ids = []
+            for u, metres in ((-0.5, low), (0.5, low), (0.5, high), (-0.5, high)):
+                p = [0.0, -0.5 + metres / height, 0.0]
+                p[axis] = sign * 0.5
+                p[2 - axis] = u
+                ids.append(mesh.vertex(p, normal, (u + 0.5, metres / height), seen_at(metres)))
+            mesh.triangle(ids[0], ids[1], ids[2])
+            mesh.triangle(ids[0], ids[2], ids[3])
+    mesh.polygon([[-0.5, 0.5, -0.5], [0.5, 0.5, -0.5], [0.5, 0.5, 0.5], [-0.5, 0.5, 0.5]], [0.0, 1.0, 0.0])
+    return mesh
+
+
 def windows(height):
     """Window panes on all four walls of a building `height` metres tall, from above the shop
     floor to under the roof, standing just proud of the walls."""
@@ -380,6 +414,7 @@ MESHES = {
     "hydrant": hydrant,
 }
 MESHES.update({f"windows_{h}": (lambda h=h: windows(h)) for h in BUILDING_HEIGHTS})
+MESHES.update({f"building_{h}": (lambda h=h: building(h)) for h in BUILDING_HEIGHTS})
 
 
 def generate(out):

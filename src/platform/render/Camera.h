@@ -35,6 +35,8 @@ class Camera : public Behaviour {
   Color skyTop{0.25f, 0.45f, 0.8f, 1};
   Color skyHorizon{0.75f, 0.85f, 0.95f, 1};
   Color skyGround{0.45f, 0.45f, 0.42f, 1};
+  // How much of a sky-clearing camera's sky is cloud, 0 to 1 (drawn from Medium quality up).
+  float clouds = 0.4f;
   int depth = 0;
   // The part of the screen drawn into, as fractions from the top-left: x, y, width, height.
   glm::vec4 viewport{0, 0, 1, 1};

@@ -30,6 +30,8 @@ struct CameraView {
   std::array<glm::vec4, 6> planes{};  // inward-facing: dot(plane.xyz, p) + plane.w >= 0 inside
 
   static CameraView of(const Camera& camera, const Screen& screen);
+  // A view of these matrices alone (the sun's, for its shadow map): every layer, no fog.
+  static CameraView fromMatrices(const glm::mat4& view, const glm::mat4& projection);
   bool seesSphere(const glm::vec3& center, float radius) const;
   bool seesLayer(int layer) const { return layer < 0 || layer > 31 || (layerMask >> layer) & 1; }
 };

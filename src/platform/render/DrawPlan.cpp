@@ -128,6 +128,8 @@ void DrawPlan::addParticleSystems(const RenderList& list, const CameraView& view
 void DrawPlan::addShadows(const RenderList& list, const CameraView& view,
                           const GroundProbe& ground) {
   shadows.first = instances.size();
+  shadows.count = 0;
+  if (!blobShadows) return;
   for (const BlobShadow* shadow : list.shadows) {
     const SceneObject& object = shadow->object();
     if (!view.seesLayer(object.layer())) continue;

@@ -44,6 +44,8 @@ class DrawPlan {
 
   // Meshes whose detail asks for more than this are left out.
   RenderQuality quality = RenderQuality::High;
+  // Off where the sun's shadow map darkens the ground instead.
+  bool blobShadows = true;
 
   std::vector<MeshInstance> instances;
   std::vector<Batch> opaque;

@@ -34,6 +34,8 @@ GlMesh::GlMesh(const MeshData& data)
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(10);
+  glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, occlusion)));
   for (GLuint location = 3; location <= 9; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);

@@ -12,6 +12,8 @@ struct MeshVertex {
   glm::vec3 position;
   glm::vec3 normal;
   glm::vec2 uv;
+  // The share of the sky the vertex sees (baked by the content tools; 1 for the primitives).
+  float occlusion = 1;
 };
 
 // Triangles on the CPU, counter-clockwise when seen from outside.

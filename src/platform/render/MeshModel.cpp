@@ -46,12 +46,17 @@ MeshData MeshModel::parse(std::string_view text) {
   if (normals.size() / 3 != count || uvs.size() / 2 != count)
     throw std::runtime_error("\"normals\" and \"uvs\" must have one entry per position");
   if (indices.empty()) throw std::runtime_error("\"indices\" holds no triangle");
+  const std::vector<float> occlusion =
+      file.contains("occlusion") ? numbers(file, "occlusion", 1) : std::vector<float>{};
+  if (!occlusion.empty() && occlusion.size() != count)
+    throw std::runtime_error("\"occlusion\" must have one entry per position");
   MeshData mesh;
   mesh.vertices.resize(count);
   for (std::size_t i = 0; i < count; ++i)
     mesh.vertices[i] = {{positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]},
                         {normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]},
-                        {uvs[2 * i], uvs[2 * i + 1]}};
+                        {uvs[2 * i], uvs[2 * i + 1]},
+                        occlusion.empty() ? 1.0f : std::clamp(occlusion[i], 0.0f, 1.0f)};
   mesh.indices.reserve(indices.size());
   for (float index : indices) {
     if (index < 0 || index >= static_cast<float>(count) || std::floor(index) != index)

@@ -15,7 +15,8 @@ namespace blz {
 // names it. Scene files name it by file name ("truck_cab" or "truck_cab.json") in
 // content/meshes/. The file is JSON with flat number lists, three triangle corners at a time:
 //   {"positions": [x, y, z, ...], "normals": [x, y, z, ...], "uvs": [u, v, ...],
-//    "indices": [a, b, c, ...]}
+//    "indices": [a, b, c, ...], "occlusion": [share, ...]}
+// "occlusion" is optional: the share of the sky each vertex sees (0 to 1, baked), 1 without it.
 struct MeshModel {
   std::string name;
   MeshData data;

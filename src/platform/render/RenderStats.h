@@ -9,6 +9,7 @@ struct RenderStats {
   int drawCalls = 0;             // every draw call of the frame
   int meshDrawCalls = 0;
   int particleDrawCalls = 0;
+  int shadowDrawCalls = 0;  // into the sun's shadow map
   int uiDrawCalls = 0;
   int meshesDrawn = 0;
   int meshesCulled = 0;

@@ -125,15 +125,16 @@ void RenderSystem::prepareScene(Engine& engine) {
   syncScreenSize(engine);
   const Screen screen = engine.screen();
   const bool scaled = sceneScale_ < 1;
+  const RenderList surfaces = RenderList::everything(engine.roots());
+  RenderStats unseen;
+  renderer_->prepareShadows(surfaces, unseen);
   if (scaled)
     sceneTarget_->begin(SceneTarget::scaled(screen, sceneScale_));
   else
     renderer_->beginFrame(screen);
-  const RenderList surfaces = RenderList::everything(engine.roots());
   const auto pointLights =
       std::count_if(surfaces.lights.begin(), surfaces.lights.end(),
-                    [](const Light* l) { return l->kind == LightKind::Point; });
-  RenderStats unseen;
+                    [](const Light* l) { return l->kind != LightKind::Directional; });
   renderer_->prepare(surfaces, static_cast<int>(pointLights), unseen);
   if (scaled) sceneTarget_->present(screen);
   if (auto* ui = engine.findService<UiSystem>())
@@ -157,6 +158,9 @@ void RenderSystem::render(Engine& engine) {
   const RenderList list = RenderList::collect(engine);
   const bool scaled = sceneScale_ < 1;
   const Screen scene = scaled ? SceneTarget::scaled(screen, sceneScale_) : screen;
+  renderer_->setClock(static_cast<float>(engine.time().gameClock()));
+  if (const Camera* main = Camera::main(engine))
+    renderer_->castShadows(*main, list, lighting_, scene, stats);
   if (scaled)
     sceneTarget_->begin(scene);  // stretched over the whole frame: no clear of the window
   else

@@ -60,7 +60,9 @@ glm::vec3 rgb(const Color& c, float intensity = 1) {
 Renderer::Renderer(GlApi api)
     : api_(api),
       particleProgram_(api, shaders::kParticleVertex, shaders::kParticleFragment),
-      skyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment) {
+      skyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment, "#define CLOUDS 0\n"),
+      cloudySkyProgram_(api, shaders::kSkyVertex, shaders::kSkyFragment, "#define CLOUDS 1\n"),
+      shadowMap_(api) {
   for (int s = 0; s < kPrimitiveShapeCount; ++s) {
     const auto shape = static_cast<PrimitiveShape>(s);
     const int levels = PrimitiveMeshes::hasDetailLevels(shape) ? PrimitiveMeshes::kDetailLevels : 1;
@@ -108,6 +110,45 @@ void Renderer::beginFrame(const Screen& screen) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+Renderer::Sun Renderer::sunOf(const RenderList& list, const SceneLighting& lighting) {
+  for (const Light* light : list.lights)
+    if (light->kind == LightKind::Directional)
+      return {light->object().forward(), rgb(light->color, light->intensity)};
+  return {lighting.sun.direction, rgb(lighting.sun.color, lighting.sun.intensity)};
+}
+
+void Renderer::castShadows(const Camera& camera, const RenderList& list,
+                           const SceneLighting& lighting, const Screen& screen,
+                           RenderStats& stats) {
+  shadows_ = false;
+  const int resolution = ShadowMap::resolutionFor(quality_);
+  const Sun sun = sunOf(list, lighting);
+  if (resolution == 0 || glm::length(sun.color) < 1e-3f || glm::length(sun.travel) < 1e-6f)
+    return;
+  const ShadowMap::Frame frame =
+      ShadowMap::frameFor(CameraView::of(camera, screen), -sun.travel, resolution);
+  shadowPlan_.quality = quality_;
+  shadowPlan_.blobShadows = false;
+  shadowPlan_.build(list, frame.view);
+  uploadInstances(shadowPlan_.instances);
+  shadowMap_.begin(resolution, frame.viewProjection);
+  for (const DrawPlan::Batch& batch : shadowPlan_.opaque) {
+    const GlMesh& mesh = batch.model ? modelMesh(*batch.model) : primitiveMesh(batch);
+    mesh.bindWithInstances(instanceBuffer_, batch.first * sizeof(MeshInstance));
+    mesh.drawInstanced(batch.count);
+    ++stats.drawCalls;
+    ++stats.shadowDrawCalls;
+  }
+  shadowMap_.end();
+  // From clip space's -1..1 to the texture's 0..1, depth too.
+  glm::mat4 toTexture(0.5f);
+  toTexture[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1);
+  shadowMatrix_ = toTexture * frame.viewProjection;
+  shadowTexel_ = 1.0f / static_cast<float>(resolution);
+  shadowWorldTexel_ = frame.texelSize;
+  shadows_ = true;
+}
+
 void Renderer::setQuality(RenderQuality quality) {
   quality_ = quality;
   plan_.quality = quality;
@@ -115,6 +156,10 @@ void Renderer::setQuality(RenderQuality quality) {
 
 void Renderer::endFrame() {
   glBindVertexArray(0);
+  // The shadow map is drawn into again next frame: not also bound for reading then.
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
   textures_.endFrame();
 }
 
@@ -139,6 +184,7 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   CameraView view = CameraView::of(camera, screen);
   if (lighting.fog.mode == FogMode::Linear) view.drawDistance = lighting.fog.end;
   clearCamera(camera);
+  plan_.blobShadows = !shadows_;
   plan_.build(list, view, ground);
   stats.meshesCulled += plan_.culled;
   uploadInstances(plan_.instances);
@@ -146,6 +192,10 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  if (shadows_) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  }
   glActiveTexture(GL_TEXTURE0);
   prepareCamera(view, list, lighting);
   for (const auto& batch : plan_.opaque) drawMeshBatch(batch, stats);
@@ -226,19 +276,27 @@ void Renderer::clearCamera(const Camera& camera) {
 
 void Renderer::drawSky(const Camera& camera, const CameraView& view, RenderStats& stats) {
   paintSky(glm::inverse(view.viewProjection),
-           {rgb(camera.skyTop), rgb(camera.skyHorizon), rgb(camera.skyGround)}, stats);
+           {rgb(camera.skyTop), rgb(camera.skyHorizon), rgb(camera.skyGround)},
+           quality_ == RenderQuality::Low ? 0 : camera.clouds, stats);
 }
 
 void Renderer::paintSky(const glm::mat4& inverseViewProjection,
-                        const std::array<glm::vec3, 3>& colors, RenderStats& stats) {
+                        const std::array<glm::vec3, 3>& colors, float clouds,
+                        RenderStats& stats) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  skyProgram_.use();
-  skyProgram_.set("uInverseViewProjection", inverseViewProjection);
-  skyProgram_.set("uTop", colors[0]);
-  skyProgram_.set("uHorizon", colors[1]);
-  skyProgram_.set("uGround", colors[2]);
+  // Clouds from Medium up: a few noise look-ups for every pixel of open sky.
+  GlProgram& sky = clouds > 0 ? cloudySkyProgram_ : skyProgram_;
+  sky.use();
+  sky.set("uInverseViewProjection", inverseViewProjection);
+  sky.set("uTop", colors[0]);
+  sky.set("uHorizon", colors[1]);
+  sky.set("uGround", colors[2]);
+  if (clouds > 0) {
+    sky.set("uClock", clock_);
+    sky.set("uCloudCover", std::min(clouds, 1.0f));
+  }
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
@@ -246,19 +304,12 @@ void Renderer::paintSky(const glm::mat4& inverseViewProjection,
 
 void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
                              const SceneLighting& lighting) {
-  glm::vec3 sunTravel = lighting.sun.direction;
-  glm::vec3 sunColor = rgb(lighting.sun.color, lighting.sun.intensity);
+  const Sun sun = sunOf(list, lighting);
+  const glm::vec3 sunTravel = sun.travel;
+  const glm::vec3 sunColor = sun.color;
   std::vector<const Light*> points;
-  bool sunFromLight = false;
-  for (const Light* light : list.lights) {
-    if (light->kind == LightKind::Point) {
-      points.push_back(light);
-    } else if (!sunFromLight) {
-      sunFromLight = true;
-      sunTravel = light->object().forward();
-      sunColor = rgb(light->color, light->intensity);
-    }
-  }
+  for (const Light* light : list.lights)
+    if (light->kind == LightKind::Point) points.push_back(light);
   // The lights that matter most here: those whose reach comes closest to the camera.
   const auto reach = [&](const Light* l) {
     return glm::length(l->object().position() - view.position) - l->range;
@@ -303,12 +354,15 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
 }
 
 GlProgram& Renderer::meshProgram(bool textured, RenderStats& stats) {
-  const int index = (textured ? kMaxPointLights + 1 : 0) + uniforms_.pointCount;
+  const int index = (shadows_ ? 2 * (kMaxPointLights + 1) : 0) +
+                    (textured ? kMaxPointLights + 1 : 0) + uniforms_.pointCount;
   auto& program = meshPrograms_[static_cast<std::size_t>(index)];
   if (!program) {
+    const bool soft = quality_ == RenderQuality::High;
     const std::string defines = "#define TEXTURED " + std::to_string(textured ? 1 : 0) +
                                 "\n#define POINT_LIGHTS " + std::to_string(uniforms_.pointCount) +
-                                "\n";
+                                "\n#define SHADOWS " + std::to_string(shadows_ ? 1 : 0) +
+                                "\n#define SOFT_SHADOWS " + std::to_string(soft ? 1 : 0) + "\n";
     program =
         std::make_unique<GlProgram>(api_, shaders::kMeshVertex, shaders::kMeshFragment, defines);
     ++stats.shadersBuilt;
@@ -331,6 +385,12 @@ GlProgram& Renderer::meshProgram(bool textured, RenderStats& stats) {
   program->set("uFog", u.fog);
   program->set("uFogColor", u.fogColor);
   program->set("uTexture", 0);
+  if (shadows_) {
+    program->set("uShadowMatrix", shadowMatrix_);
+    program->set("uShadowTexel", shadowTexel_);
+    program->set("uShadowNormalOffset", shadowWorldTexel_ * 1.5f);
+    program->set("uShadowMap", 1);
+  }
   return *program;
 }
 
@@ -435,18 +495,39 @@ void Renderer::drawParticleInstances(const DrawPlan::Batch& batch, int frameColu
   stats.particlesDrawn += static_cast<int>(particleScratch_.size());
 }
 
+void Renderer::prepareShadows(const RenderList& surfaces, RenderStats& stats) {
+  const int resolution = ShadowMap::resolutionFor(quality_);
+  if (resolution == 0 || surfaces.meshes.empty()) return;
+  shadowMap_.begin(resolution, glm::mat4(1));
+  uploadInstances({MeshInstance{}});
+  const GlMesh& box = primitiveMesh(DrawPlan::Batch{});
+  box.bindWithInstances(instanceBuffer_, 0);
+  box.drawInstanced(1);
+  ++stats.shadowDrawCalls;
+  shadowMap_.end();
+}
+
 void Renderer::prepare(const RenderList& surfaces, int pointLights, RenderStats& stats) {
   glViewport(0, 0, 1, 1);
   glScissor(0, 0, 1, 1);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glActiveTexture(GL_TEXTURE0);
-  prepareMeshes(surfaces, std::clamp(pointLights, 0, kMaxPointLights), stats);
+  // With the sun's shadow map from Medium up, and without it (a scene with no sun).
+  const bool castsShadows = ShadowMap::resolutionFor(quality_) > 0;
+  for (const bool shadowed : {false, true}) {
+    if (shadowed && !castsShadows) continue;
+    shadows_ = shadowed;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    prepareMeshes(surfaces, std::clamp(pointLights, 0, kMaxPointLights), stats);
+  }
+  shadows_ = false;
   prepareParticles(surfaces, stats);
   const auto paintsSky = [](const Camera* c) { return c->clearMode == ClearMode::Sky; };
   if (std::any_of(surfaces.cameras.begin(), surfaces.cameras.end(), paintsSky))
-    paintSky(glm::mat4(1), {}, stats);
+    paintSky(glm::mat4(1), {}, quality_ == RenderQuality::Low ? 0 : 1, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

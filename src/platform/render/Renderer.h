@@ -19,6 +19,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RgbaImage.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/Window.h"
 
 namespace blz {
@@ -41,6 +42,12 @@ class Renderer {
 
   // Clears the whole frame to black.
   void beginFrame(const Screen& screen);
+  // Draws the sun's shadow map round what `camera` looks at, for every camera of this frame;
+  // at Low, or with no sun, the frame has none. Call before binding the frame to draw into.
+  void castShadows(const Camera& camera, const RenderList& list, const SceneLighting& lighting,
+                   const Screen& screen, RenderStats& stats);
+  // The game clock, in seconds: the clouds drift with it.
+  void setClock(float seconds) { clock_ = seconds; }
   void drawCamera(const Camera& camera, const RenderList& list, const SceneLighting& lighting,
                   const Screen& screen, const DrawPlan::GroundProbe& ground, RenderStats& stats);
   // The debug view's markers over what `camera` drew: unlit, see-through, not hiding each other.
@@ -52,6 +59,9 @@ class Renderer {
   // now, behind a loading screen, rather than in the first frames of play. The target must be
   // cleared before it is shown.
   void prepare(const RenderList& surfaces, int pointLights, RenderStats& stats);
+  // Makes the sun's shadow map at this quality's size and draws a caster into it, for the same
+  // reason; call before binding the target that prepare() draws into.
+  void prepareShadows(const RenderList& surfaces, RenderStats& stats);
   GlTextureCache& textures() { return textures_; }
   // What the next frames spend: light from sky and ground, the details drawn.
   void setQuality(RenderQuality quality);
@@ -72,8 +82,17 @@ class Renderer {
     glm::vec3 fog{0};  // 1 / (end - start), end, on
     glm::vec3 fogColor{0};
   };
+  // The light the scene's sun gives: the first directional light, else the settings' sun.
+  struct Sun {
+    glm::vec3 travel{0, -1, 0};  // the way its light goes
+    glm::vec3 color{1};
+  };
   static constexpr int kMaxPointLights = 4;
-  static constexpr int kMeshVariants = 2 * (kMaxPointLights + 1);
+  // Untextured and textured, each with 0 to kMaxPointLights point lights, without and with the
+  // shadow map.
+  static constexpr int kMeshVariants = 4 * (kMaxPointLights + 1);
+
+  static Sun sunOf(const RenderList& list, const SceneLighting& lighting);
 
   void clearCamera(const Camera& camera);
   // Sets the viewport and scissor to the camera's rectangle; false when it is empty.
@@ -82,8 +101,9 @@ class Renderer {
   GlProgram& meshProgram(bool textured, RenderStats& stats);
   void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
   // The sky's top, horizon and ground colours where the far plane is still bare.
+  // `clouds`: the share of cloud, 0 for a clear sky.
   void paintSky(const glm::mat4& inverseViewProjection, const std::array<glm::vec3, 3>& colors,
-                RenderStats& stats);
+                float clouds, RenderStats& stats);
   void prepareCamera(const CameraView& view, const RenderList& list, const SceneLighting& lighting);
   void setBlend(BlendMode blend);
   void uploadInstances(const std::vector<MeshInstance>& instances);
@@ -105,6 +125,15 @@ class Renderer {
   CameraUniforms uniforms_;
   GlProgram particleProgram_;
   GlProgram skyProgram_;
+  GlProgram cloudySkyProgram_;
+  ShadowMap shadowMap_;
+  DrawPlan shadowPlan_;
+  // Set while this frame has a shadow map.
+  bool shadows_ = false;
+  glm::mat4 shadowMatrix_{1};  // world to the map's texture space
+  float shadowTexel_ = 0;     // one texel, in the map's texture space
+  float shadowWorldTexel_ = 0;
+  float clock_ = 0;
   // By shape, then level of detail (one level for shapes without detail levels).
   std::array<std::vector<std::unique_ptr<GlMesh>>, kPrimitiveShapeCount> meshes_;
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> models_;

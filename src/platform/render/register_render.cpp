@@ -104,6 +104,7 @@ void registerComponents(TypeRegistry& r) {
       .field("skyTop", &Camera::skyTop)
       .field("skyHorizon", &Camera::skyHorizon)
       .field("skyGround", &Camera::skyGround)
+      .field("clouds", &Camera::clouds)
       .field("depth", &Camera::depth)
       .field("viewport", &Camera::viewport)
       .field("layerMask", &Camera::layerMask);

@@ -23,6 +23,16 @@ TEST(MeshModelTest, ReadsTheTrianglesOfAFile) {
   EXPECT_EQ(mesh.vertices[1].position, glm::vec3(1, 0, 0));
   EXPECT_EQ(mesh.vertices[2].uv, glm::vec2(0, 1));
   EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2}));
+  EXPECT_EQ(mesh.vertices[0].occlusion, 1);  // sees all the sky without baked occlusion
+}
+
+TEST(MeshModelTest, BakedOcclusionIsReadPerVertexAndKeptBetweenNoneAndAll) {
+  std::string text = kTriangle;
+  text.insert(text.size() - 1, R"(, "occlusion": [0.5, -2, 7])");
+  const blz::MeshData mesh = blz::MeshModel::parse(text);
+  EXPECT_FLOAT_EQ(mesh.vertices[0].occlusion, 0.5f);
+  EXPECT_FLOAT_EQ(mesh.vertices[1].occlusion, 0);
+  EXPECT_FLOAT_EQ(mesh.vertices[2].occlusion, 1);
 }
 
 TEST(MeshModelTest, AMalformedFileIsRefusedNamingTheField) {
@@ -45,6 +55,9 @@ TEST(MeshModelTest, AMalformedFileIsRefusedNamingTheField) {
        "\"indices\" names a vertex that is not there: -1"},
       {R"({"positions": [0,0,0], "normals": [0,0,1], "uvs": [0,0], "indices": []})",
        "\"indices\" holds no triangle"},
+      {R"({"positions": [0,0,0], "normals": [0,0,1], "uvs": [0,0], "indices": [0,0,0],
+           "occlusion": [1, 1]})",
+       "\"occlusion\" must have one entry per position"},
   };
   for (const Case& c : cases) {
     try {

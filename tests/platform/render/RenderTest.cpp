@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshModel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -283,6 +284,58 @@ TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
   EXPECT_GT(c.r, 0.9f);
   EXPECT_EQ(render->stats().particleDrawCalls, 1);
   EXPECT_EQ(render->stats().particlesDrawn, 10);
+}
+
+// A box over the ground in a slanting sun, seen from above: from Medium up its shadow falls on
+// the ground beside it; Low draws no shadow map.
+TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
+  blz::SceneObject& eye = engine->createObject("Camera");
+  auto& camera = eye.addComponent<blz::Camera>();
+  camera.clearMode = blz::ClearMode::Color;
+  eye.setPosition({0, 20, 0});
+  eye.setAngles({-90, 0, 0});
+  auto& ground = engine->createObject("Ground").addComponent<blz::MeshRenderer>();
+  ground.object().setLocalScale({40, 0.2f, 40});
+  ground.object().setPosition({0, -0.1f, 0});
+  auto& box = engine->createObject("Box").addComponent<blz::MeshRenderer>();
+  box.object().setPosition({0, 3, 0});
+  render->lighting().ambient = {0.3f, 0.3f, 0.3f, 1};
+  render->lighting().sun.direction = {1, -1, 0};  // the shadow lands 3 m along +x
+  const auto brightness = [&](const RgbaImage& image, glm::vec3 world) {
+    const glm::vec3 at = camera.worldToScreenPoint(world);
+    const Color c = image.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    return c.r + c.g + c.b;
+  };
+  for (const auto quality : {blz::RenderQuality::Low, blz::RenderQuality::Medium,
+                             blz::RenderQuality::High}) {
+    render->setQuality(quality);
+    const RgbaImage frame = drawFrame();
+    const float shade = brightness(frame, {3, 0, 0}), sunlit = brightness(frame, {-3, 0, 0});
+    if (quality == blz::RenderQuality::Low) {
+      EXPECT_NEAR(shade, sunlit, 0.02f);
+      EXPECT_EQ(render->stats().shadowDrawCalls, 0);
+    } else {
+      EXPECT_LT(shade, sunlit * 0.6f) << blz::RenderQualityNames::name(quality);
+      EXPECT_GE(render->stats().shadowDrawCalls, 1);
+    }
+  }
+}
+
+// Clouds cover a sky from Medium up, as much of it as the camera asks for.
+TEST_F(RenderTest, CloudsCoverTheSkyFromMediumQualityUp) {
+  blz::SceneObject& eye = engine->createObject("Camera");
+  auto& camera = eye.addComponent<blz::Camera>();
+  eye.setAngles({90, 0, 0});  // straight up
+  camera.clouds = 1;
+  render->setQuality(blz::RenderQuality::Low);
+  const float clear = centre(drawFrame()).r;
+  render->setQuality(blz::RenderQuality::Medium);
+  const float overcast = centre(drawFrame()).r;
+  camera.clouds = 0;
+  const float none = centre(drawFrame()).r;
+  EXPECT_NEAR(clear, camera.skyTop.r, 0.03f);
+  EXPECT_GT(overcast, clear + 0.3f);
+  EXPECT_NEAR(none, clear, 0.03f);
 }
 
 TEST_F(RenderTest, UiPicturesThatOverflowTheAtlasStillDraw) {
