@@ -11,11 +11,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Light.h"
+#include "platform/render/LocalLights.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/MeshModel.h"
 #include "platform/render/MeshRenderer.h"
@@ -307,26 +309,26 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
   const Sun sun = sunOf(list, lighting);
   const glm::vec3 sunTravel = sun.travel;
   const glm::vec3 sunColor = sun.color;
-  std::vector<const Light*> points;
-  for (const Light* light : list.lights)
-    if (light->kind == LightKind::Point) points.push_back(light);
-  // The lights that matter most here: those whose reach comes closest to the camera.
-  const auto reach = [&](const Light* l) {
-    return glm::length(l->object().position() - view.position) - l->range;
-  };
-  const auto count = std::min<std::size_t>(points.size(), kMaxPointLights);
-  std::partial_sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count),
-                    points.end(),
-                    [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+  // Headlights come on at dusk and under ground, where the sun is weak.
+  const bool dark = glm::dot(sunColor, glm::vec3(0.3f, 0.55f, 0.15f)) < Light::kDarkSun;
+  const std::vector<const Light*> points =
+      LocalLights::choose(list.lights, view.position, dark, kMaxPointLights);
+  const std::size_t count = points.size();
   CameraUniforms& u = uniforms_;
   u.viewProjection = view.viewProjection;
   u.cameraPosition = view.position;
   u.cameraForward = view.forward;
   u.pointCount = static_cast<int>(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const float range = std::max(points[i]->range, 1e-3f);
-    u.points[i] = glm::vec4(points[i]->object().position(), 1.0f / (range * range));
-    u.pointColors[i] = rgb(points[i]->color, points[i]->intensity);
+    const Light& light = *points[i];
+    const float range = std::max(light.range, 1e-3f);
+    u.points[i] = glm::vec4(light.object().position(), 1.0f / (range * range));
+    u.pointColors[i] = rgb(light.color, light.intensity);
+    // A point light's cone takes in every direction.
+    const float halfAngle = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
+    u.pointCones[i] = light.kind == LightKind::Spot
+                          ? glm::vec4(light.object().forward(), std::cos(halfAngle))
+                          : glm::vec4(0, 0, -1, -2);
   }
   const float sunLength = glm::length(sunTravel);
   u.sunDirection = sunLength > 1e-6f ? -sunTravel / sunLength : glm::vec3(0, 1, 0);
@@ -382,6 +384,7 @@ GlProgram& Renderer::meshProgram(bool textured, RenderStats& stats) {
   glUniform4fv(program->uniform("uPointPositionRange"), kMaxPointLights,
                glm::value_ptr(u.points[0]));
   glUniform3fv(program->uniform("uPointColor"), kMaxPointLights, glm::value_ptr(u.pointColors[0]));
+  glUniform4fv(program->uniform("uPointCone"), kMaxPointLights, glm::value_ptr(u.pointCones[0]));
   program->set("uFog", u.fog);
   program->set("uFogColor", u.fogColor);
   program->set("uTexture", 0);

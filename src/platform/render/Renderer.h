@@ -79,6 +79,7 @@ class Renderer {
     int pointCount = 0;
     std::array<glm::vec4, 4> points{};  // position, 1 / range squared
     std::array<glm::vec3, 4> pointColors{};
+    std::array<glm::vec4, 4> pointCones{};  // the way a spot shines, cos of half its cone
     glm::vec3 fog{0};  // 1 / (end - start), end, on
     glm::vec3 fogColor{0};
   };

@@ -72,7 +72,7 @@ void main() {
 )";
 
 // Built in variants (see GlProgram's defines): TEXTURED samples the main texture, POINT_LIGHTS
-// is how many point lights are summed (0 to 4), SHADOWS takes the sun's light through the
+// is how many point lights and spots are summed (0 to 4), SHADOWS takes the sun's light through the
 // shadow map (SOFT_SHADOWS: four filtered look-ups in place of one). A software rasteriser pays for every
 // instruction of every pixel, so what a batch does not need is left out, not skipped.
 inline constexpr const char* kMeshFragment = R"(
@@ -86,6 +86,7 @@ in float vDepth;
 uniform sampler2D uTexture;
 uniform vec4 uPointPositionRange[4];  // xyz, 1 / range squared
 uniform vec3 uPointColor[4];
+uniform vec4 uPointCone[4];  // a spot's direction, cos of half its cone (-2: a point light)
 uniform vec3 uFog;  // 1 / (end - start), end, on (1) or off (0)
 uniform vec3 uFogColor;
 uniform int uAdditive;
@@ -126,7 +127,10 @@ void main() {
     vec3 toLight = uPointPositionRange[i].xyz - vWorld;
     float distance2 = max(dot(toLight, toLight), 1e-6);
     float fade = max(1.0 - distance2 * uPointPositionRange[i].w, 0.0);
-    light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) * inversesqrt(distance2));
+    float inverse = inversesqrt(distance2);
+    vec4 cone = uPointCone[i];
+    float aim = smoothstep(cone.w, mix(cone.w, 1.0, 0.3), -dot(toLight, cone.xyz) * inverse);
+    light += uPointColor[i] * (fade * fade * aim * max(dot(n, toLight), 0.0) * inverse);
   }
 #endif
   vec3 color = albedo.rgb * light + vEmission;

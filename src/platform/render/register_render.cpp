@@ -28,7 +28,7 @@ void registerEnums(TypeRegistry& r) {
                                          {"DepthOnly", ClearMode::DepthOnly},
                                          {"Nothing", ClearMode::Nothing}});
   r.enumeration<LightKind>("LightKind",
-                           {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}});
+                           {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}, {"Spot", LightKind::Spot}});
   r.enumeration<FogMode>("FogMode", {{"Off", FogMode::Off}, {"Linear", FogMode::Linear}});
   r.enumeration<SimulationSpace>(
       "SimulationSpace", {{"World", SimulationSpace::World}, {"Local", SimulationSpace::Local}});
@@ -112,7 +112,9 @@ void registerComponents(TypeRegistry& r) {
       .field("kind", &Light::kind)
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
-      .field("range", &Light::range);
+      .field("range", &Light::range)
+      .field("spotAngle", &Light::spotAngle)
+      .field("onlyWhenDark", &Light::onlyWhenDark);
   r.component<BlobShadow>("BlobShadow")
       .field("size", &BlobShadow::size)
       .field("opacity", &BlobShadow::opacity)

@@ -232,6 +232,10 @@ def fire_truck():
                                   emission="#d8cf9a"),
                             shape("HeadlightR", (0.38, 0.5, -0.6), (0.16, 0.5, 0.2), "#fff6cc",
                                   emission="#d8cf9a")]),
+            # The headlights' beam on the road ahead, lit at dusk and under ground.
+            obj("HeadlightBeam", (0, 1.2, -4.0), rotation=(-9, 0, 0), components=[
+                {"type": "Light", "kind": "Spot", "color": "#fff1cf", "intensity": 2.2, "range": 30,
+                 "spotAngle": 62, "onlyWhenDark": True}]),
             shape("RoofDeck", (0, 3.02, 0.95), (2.3, 0.08, 5.2), "#8c939c"),
             wheel("WheelFL", -WHEEL_TRACK / 2, FRONT_AXLE), wheel("WheelFR", WHEEL_TRACK / 2, FRONT_AXLE),
             wheel("WheelRL", -WHEEL_TRACK / 2, REAR_AXLE), wheel("WheelRR", WHEEL_TRACK / 2, REAR_AXLE),
