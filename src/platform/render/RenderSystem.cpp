@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshModel.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PostProcess.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneTarget.h"
@@ -51,6 +52,7 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   renderer_ = std::make_unique<Renderer>(window_->api());
   uiRenderer_ = std::make_unique<UiRenderer>(window_->api());
   sceneTarget_ = std::make_unique<SceneTarget>(window_->api());
+  postProcess_ = std::make_unique<PostProcess>(window_->api());
   automaticScale_ = SceneTarget::automaticScale(window_->rendererName());
   automaticQuality_ = automaticScale_ < 1 ? RenderQuality::Low : RenderQuality::High;
   quality_ = automaticQuality_;
@@ -59,6 +61,7 @@ RenderSystem::RenderSystem(Window* window) : window_(window) {
   applySceneScale(SceneTarget::qualityScale(quality_, automaticScale_));
   // A window closed before the engine ends takes the GL objects with it, and drawing stops.
   closeHook_ = window_->addCloseHook([this] {
+    postProcess_.reset();
     sceneTarget_.reset();
     uiRenderer_.reset();
     renderer_.reset();
@@ -161,8 +164,12 @@ void RenderSystem::render(Engine& engine) {
   renderer_->setClock(static_cast<float>(engine.time().gameClock()));
   if (const Camera* main = Camera::main(engine))
     renderer_->castShadows(*main, list, lighting_, scene, stats);
-  if (scaled)
-    sceneTarget_->begin(scene);  // stretched over the whole frame: no clear of the window
+  // Stretched over the whole frame when drawn apart: no clear of the window then.
+  const bool finished = quality_ == RenderQuality::High;
+  if (finished)
+    postProcess_->begin(scene);
+  else if (scaled)
+    sceneTarget_->begin(scene);
   else
     renderer_->beginFrame(screen);
   for (const Camera* camera : list.cameras)
@@ -172,7 +179,10 @@ void RenderSystem::render(Engine& engine) {
     if (const Camera* main = Camera::main(engine))
       renderer_->drawMarkers(*main, markers_, scene, stats);
   }
-  if (scaled) sceneTarget_->present(screen);
+  if (finished)
+    postProcess_->present(screen);
+  else if (scaled)
+    sceneTarget_->present(screen);
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
   if (!captures_.empty()) {

@@ -21,6 +21,7 @@ namespace blz {
 class Engine;
 class ParticleSystem;
 class Renderer;
+class PostProcess;
 class SceneTarget;
 class UiRenderer;
 class Window;
@@ -96,6 +97,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<UiRenderer> uiRenderer_;
   std::unique_ptr<SceneTarget> sceneTarget_;
+  std::unique_ptr<PostProcess> postProcess_;  // High's glow, tone and smooth edges
   void applySceneScale(float scale);
 
   float sceneScale_ = 1;

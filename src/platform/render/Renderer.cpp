@@ -125,8 +125,7 @@ void Renderer::castShadows(const Camera& camera, const RenderList& list,
   shadows_ = false;
   const int resolution = ShadowMap::resolutionFor(quality_);
   const Sun sun = sunOf(list, lighting);
-  if (resolution == 0 || glm::length(sun.color) < 1e-3f || glm::length(sun.travel) < 1e-6f)
-    return;
+  if (resolution == 0 || glm::length(sun.color) < 1e-3f || glm::length(sun.travel) < 1e-6f) return;
   const ShadowMap::Frame frame =
       ShadowMap::frameFor(CameraView::of(camera, screen), -sun.travel, resolution);
   shadowPlan_.quality = quality_;

@@ -80,7 +80,7 @@ class Renderer {
     std::array<glm::vec4, 4> points{};  // position, 1 / range squared
     std::array<glm::vec3, 4> pointColors{};
     std::array<glm::vec4, 4> pointCones{};  // the way a spot shines, cos of half its cone
-    glm::vec3 fog{0};  // 1 / (end - start), end, on
+    glm::vec3 fog{0};                       // 1 / (end - start), end, on
     glm::vec3 fogColor{0};
   };
   // The light the scene's sun gives: the first directional light, else the settings' sun.
@@ -132,7 +132,7 @@ class Renderer {
   // Set while this frame has a shadow map.
   bool shadows_ = false;
   glm::mat4 shadowMatrix_{1};  // world to the map's texture space
-  float shadowTexel_ = 0;     // one texel, in the map's texture space
+  float shadowTexel_ = 0;      // one texel, in the map's texture space
   float shadowWorldTexel_ = 0;
   float clock_ = 0;
   // By shape, then level of detail (one level for shapes without detail levels).

@@ -73,8 +73,8 @@ void main() {
 
 // Built in variants (see GlProgram's defines): TEXTURED samples the main texture, POINT_LIGHTS
 // is how many point lights and spots are summed (0 to 4), SHADOWS takes the sun's light through the
-// shadow map (SOFT_SHADOWS: four filtered look-ups in place of one). A software rasteriser pays for every
-// instruction of every pixel, so what a batch does not need is left out, not skipped.
+// shadow map (SOFT_SHADOWS: four filtered look-ups in place of one). A software rasteriser pays for
+// every instruction of every pixel, so what a batch does not need is left out, not skipped.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;

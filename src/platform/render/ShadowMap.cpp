@@ -33,7 +33,8 @@ ShadowMap::Frame ShadowMap::frameFor(const CameraView& camera, const glm::vec3& 
   glm::vec3 ahead(camera.forward.x, 0, camera.forward.z);
   ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, -1);
   const glm::vec3 focus = camera.position + ahead * (kHalfSize * kLead);
-  const glm::vec3 sun = glm::length(towardSun) > 1e-6f ? glm::normalize(towardSun) : glm::vec3(0, 1, 0);
+  const glm::vec3 sun =
+      glm::length(towardSun) > 1e-6f ? glm::normalize(towardSun) : glm::vec3(0, 1, 0);
   const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAt(focus + sun * kDepth, focus, up);
   glm::mat4 projection = glm::ortho(-kHalfSize, kHalfSize, -kHalfSize, kHalfSize, 0.5f, 2 * kDepth);
@@ -50,7 +51,9 @@ ShadowMap::Frame ShadowMap::frameFor(const CameraView& camera, const glm::vec3& 
 
 ShadowMap::ShadowMap(GlApi api) : program_(api, shaders::kDepthVertex, shaders::kDepthFragment) {}
 
-ShadowMap::~ShadowMap() { release(); }
+ShadowMap::~ShadowMap() {
+  release();
+}
 
 void ShadowMap::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);

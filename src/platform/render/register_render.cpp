@@ -27,8 +27,9 @@ void registerEnums(TypeRegistry& r) {
                                          {"Sky", ClearMode::Sky},
                                          {"DepthOnly", ClearMode::DepthOnly},
                                          {"Nothing", ClearMode::Nothing}});
-  r.enumeration<LightKind>("LightKind",
-                           {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}, {"Spot", LightKind::Spot}});
+  r.enumeration<LightKind>("LightKind", {{"Directional", LightKind::Directional},
+                                         {"Point", LightKind::Point},
+                                         {"Spot", LightKind::Spot}});
   r.enumeration<FogMode>("FogMode", {{"Off", FogMode::Off}, {"Linear", FogMode::Linear}});
   r.enumeration<SimulationSpace>(
       "SimulationSpace", {{"World", SimulationSpace::World}, {"Local", SimulationSpace::Local}});

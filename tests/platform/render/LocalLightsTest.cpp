@@ -38,9 +38,9 @@ class LocalLightsTest : public ::testing::Test {
 
 TEST_F(LocalLightsTest, SpotsGoFirstThenTheLightsReachingNearestAndHeadlightsOnlyInTheDark) {
   add("Sun", LightKind::Directional, {0, 0, 0}, 10);
-  add("FarLamp", LightKind::Point, {60, 0, 0}, 45);        // reach 15 m away
-  add("Beacon", LightKind::Point, {4, 0, 0}, 14);          // the camera inside it by 10 m
-  add("CeilingStrip", LightKind::Point, {0, 20, 0}, 45);   // by 25 m
+  add("FarLamp", LightKind::Point, {60, 0, 0}, 45);          // reach 15 m away
+  add("Beacon", LightKind::Point, {4, 0, 0}, 14);            // the camera inside it by 10 m
+  add("CeilingStrip", LightKind::Point, {0, 20, 0}, 45);     // by 25 m
   add("Headlight", LightKind::Spot, {0, 1, -12}, 30, true);  // farther than all but one
   using Names = std::vector<std::string>;
   EXPECT_EQ(chosen(true, 4), (Names{"Headlight", "CeilingStrip", "Beacon", "FarLamp"}));

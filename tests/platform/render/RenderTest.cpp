@@ -306,8 +306,8 @@ TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
     const Color c = image.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
     return c.r + c.g + c.b;
   };
-  for (const auto quality : {blz::RenderQuality::Low, blz::RenderQuality::Medium,
-                             blz::RenderQuality::High}) {
+  for (const auto quality :
+       {blz::RenderQuality::Low, blz::RenderQuality::Medium, blz::RenderQuality::High}) {
     render->setQuality(quality);
     const RgbaImage frame = drawFrame();
     const float shade = brightness(frame, {3, 0, 0}), sunlit = brightness(frame, {-3, 0, 0});
@@ -336,6 +336,34 @@ TEST_F(RenderTest, CloudsCoverTheSkyFromMediumQualityUp) {
   EXPECT_NEAR(clear, camera.skyTop.r, 0.03f);
   EXPECT_GT(overcast, clear + 0.3f);
   EXPECT_NEAR(none, clear, 0.03f);
+}
+
+// High finishes the frame: light brighter than the screen can show spreads into a glow round
+// it, while colours the screen can show come out as they went in.
+TEST_F(RenderTest, HighQualityGlowsRoundBrightLightAndKeepsMidTones) {
+  blz::SceneObject& eye = engine->createObject("Camera");
+  auto& camera = eye.addComponent<blz::Camera>();
+  camera.clearMode = blz::ClearMode::Color;
+  camera.clearColor = {0.4f, 0.25f, 0.1f, 1};
+  eye.setPosition({0, 0, 10});
+  auto& flame = engine->createObject("Flame").addComponent<blz::MeshRenderer>();
+  flame.material.color = {0, 0, 0, 1};
+  flame.material.emission = {6, 4, 1, 1};
+  const auto at = [&](const RgbaImage& image, glm::vec3 world) {
+    const glm::vec3 p = camera.worldToScreenPoint(world);
+    return image.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  render->setQuality(blz::RenderQuality::Medium);
+  const RgbaImage medium = drawFrame();
+  render->setQuality(blz::RenderQuality::High);
+  const RgbaImage high = drawFrame();
+  const glm::vec3 beside(0.9f, 0, 0);  // 0.4 m off the box's side
+  EXPECT_GT(at(high, beside).r, at(medium, beside).r + 0.08f);
+  EXPECT_GT(at(high, {0, 0, 0}).r, 0.95f);
+  const Color corner = high.pixel(2, 2);
+  EXPECT_NEAR(corner.r, 0.4f, 0.02f);
+  EXPECT_NEAR(corner.g, 0.25f, 0.02f);
+  EXPECT_NEAR(corner.b, 0.1f, 0.02f);
 }
 
 TEST_F(RenderTest, UiPicturesThatOverflowTheAtlasStillDraw) {

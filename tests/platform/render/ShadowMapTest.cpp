@@ -29,10 +29,10 @@ bool inside(glm::vec3 ndc) {
 TEST(ShadowMapTest, TheMapCoversTheGroundAheadOfTheCameraAndItsCasters) {
   const glm::vec3 sun = glm::normalize(glm::vec3(0.35f, 1, 0.45f));
   const ShadowMap::Frame frame = ShadowMap::frameFor(cameraAt({100, 6, 50}), sun, 1024);
-  EXPECT_TRUE(inside(inMap(frame, {100, 0, 40})));      // the truck ahead of the camera
-  EXPECT_TRUE(inside(inMap(frame, {100, 0, 20})));      // the road beyond it
-  EXPECT_TRUE(inside(inMap(frame, {95, 34, 30})));      // the top of a tall building there
-  EXPECT_FALSE(inside(inMap(frame, {100, 0, -60})));    // far down the road
+  EXPECT_TRUE(inside(inMap(frame, {100, 0, 40})));        // the truck ahead of the camera
+  EXPECT_TRUE(inside(inMap(frame, {100, 0, 20})));        // the road beyond it
+  EXPECT_TRUE(inside(inMap(frame, {95, 34, 30})));        // the top of a tall building there
+  EXPECT_FALSE(inside(inMap(frame, {100, 0, -60})));      // far down the road
   EXPECT_FALSE(inside(inMap(frame, {100, 0, 50 + 60})));  // well behind the camera
   EXPECT_TRUE(frame.view.seesSphere({100, 0, 40}, 1));
   EXPECT_FALSE(frame.view.seesSphere({300, 0, 40}, 1));
