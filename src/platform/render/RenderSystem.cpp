@@ -122,24 +122,42 @@ void RenderSystem::sceneBuilt(Engine& engine) {
   if (renderer_) prepareScene(engine);
 }
 
+Screen RenderSystem::sceneSize(const Screen& window) const {
+  return sceneScale_ < 1 ? SceneTarget::scaled(window, sceneScale_) : window;
+}
+
+// A scene drawn apart (High's finish, a lower resolution) is stretched over the whole frame:
+// no clear of the window then.
+void RenderSystem::beginScene(const Screen& window) {
+  if (quality_ == RenderQuality::High)
+    postProcess_->begin(sceneSize(window));
+  else if (sceneScale_ < 1)
+    sceneTarget_->begin(sceneSize(window));
+  else
+    renderer_->beginFrame(window);
+}
+
+void RenderSystem::presentScene(const Screen& window) {
+  if (quality_ == RenderQuality::High)
+    postProcess_->present(window);
+  else if (sceneScale_ < 1)
+    sceneTarget_->present(window);
+}
+
 // Behind the loading screen: the frame that follows paints over all of it.
 void RenderSystem::prepareScene(Engine& engine) {
   DriverAllocations ignored;
   syncScreenSize(engine);
   const Screen screen = engine.screen();
-  const bool scaled = sceneScale_ < 1;
   const RenderList surfaces = RenderList::everything(engine.roots());
   RenderStats unseen;
   renderer_->prepareShadows(surfaces, unseen);
-  if (scaled)
-    sceneTarget_->begin(SceneTarget::scaled(screen, sceneScale_));
-  else
-    renderer_->beginFrame(screen);
+  beginScene(screen);
   const auto pointLights =
       std::count_if(surfaces.lights.begin(), surfaces.lights.end(),
                     [](const Light* l) { return l->kind != LightKind::Directional; });
   renderer_->prepare(surfaces, static_cast<int>(pointLights), unseen);
-  if (scaled) sceneTarget_->present(screen);
+  presentScene(screen);
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, unseen);
   renderer_->endFrame();
@@ -159,19 +177,11 @@ void RenderSystem::render(Engine& engine) {
   lastFrame_ = start;
 
   const RenderList list = RenderList::collect(engine);
-  const bool scaled = sceneScale_ < 1;
-  const Screen scene = scaled ? SceneTarget::scaled(screen, sceneScale_) : screen;
+  const Screen scene = sceneSize(screen);
   renderer_->setClock(static_cast<float>(engine.time().gameClock()));
   if (const Camera* main = Camera::main(engine))
     renderer_->castShadows(*main, list, lighting_, scene, stats);
-  // Stretched over the whole frame when drawn apart: no clear of the window then.
-  const bool finished = quality_ == RenderQuality::High;
-  if (finished)
-    postProcess_->begin(scene);
-  else if (scaled)
-    sceneTarget_->begin(scene);
-  else
-    renderer_->beginFrame(screen);
+  beginScene(screen);
   for (const Camera* camera : list.cameras)
     renderer_->drawCamera(*camera, list, lighting_, scene, groundProbe_, stats);
   if (markers_.visible()) {
@@ -179,10 +189,7 @@ void RenderSystem::render(Engine& engine) {
     if (const Camera* main = Camera::main(engine))
       renderer_->drawMarkers(*main, markers_, scene, stats);
   }
-  if (finished)
-    postProcess_->present(screen);
-  else if (scaled)
-    sceneTarget_->present(screen);
+  presentScene(screen);
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
   if (!captures_.empty()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Screen.h"
 #include "platform/render/DrawPlan.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/RenderQuality.h"
@@ -92,6 +93,11 @@ class RenderSystem : public EngineSystem {
   // Draws each kind of surface of a scene just built once, so that its first frames build no
   // shaders and upload no meshes or textures.
   void prepareScene(Engine& engine);
+  // The size the 3D scene is drawn at in a window of `window`.
+  Screen sceneSize(const Screen& window) const;
+  // Binds and clears where this frame's scene is drawn; presentScene puts it in the window.
+  void beginScene(const Screen& window);
+  void presentScene(const Screen& window);
 
   Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

@@ -151,6 +151,10 @@ void Renderer::castShadows(const Camera& camera, const RenderList& list,
 }
 
 void Renderer::setQuality(RenderQuality quality) {
+  // The shadowed variants filter the map by quality: built again for the new one.
+  if (quality != quality_)
+    for (std::size_t i = 2 * (kMaxPointLights + 1); i < meshPrograms_.size(); ++i)
+      meshPrograms_[i].reset();
   quality_ = quality;
   plan_.quality = quality;
 }
@@ -282,8 +286,7 @@ void Renderer::drawSky(const Camera& camera, const CameraView& view, RenderStats
 }
 
 void Renderer::paintSky(const glm::mat4& inverseViewProjection,
-                        const std::array<glm::vec3, 3>& colors, float clouds,
-                        RenderStats& stats) {
+                        const std::array<glm::vec3, 3>& colors, float clouds, RenderStats& stats) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -147,14 +147,19 @@ TEST_F(RenderTest, TheFirstPictureIsTheFirstFrameThatIsNotBlack) {
 // A scene's shaders are built while it loads, those of what it shows only later too (an object
 // switched on, a lamp that adds a light): no frame of play waits for the driver to build one.
 TEST_F(RenderTest, NoFrameOfALoadedSceneBuildsAShader) {
-  engine->loadSceneNow(kShownLater);
-  engine->runFrame();
-  EXPECT_EQ(render->stats().meshesDrawn, 1);
-  EXPECT_EQ(render->stats().shadersBuilt, 0);
-  root("Later").setActive(true);
-  engine->runFrame();
-  EXPECT_EQ(render->stats().meshesDrawn, 2);
-  EXPECT_EQ(render->stats().shadersBuilt, 0);
+  // At every quality: from Medium up the sun's shadow map and the clouds have shaders of their own.
+  for (const auto quality :
+       {blz::RenderQuality::Low, blz::RenderQuality::Medium, blz::RenderQuality::High}) {
+    render->setQuality(quality);
+    engine->loadSceneNow(kShownLater);
+    engine->runFrame();
+    EXPECT_EQ(render->stats().meshesDrawn, 1);
+    EXPECT_EQ(render->stats().shadersBuilt, 0) << blz::RenderQualityNames::name(quality);
+    root("Later").setActive(true);
+    engine->runFrame();
+    EXPECT_EQ(render->stats().meshesDrawn, 2);
+    EXPECT_EQ(render->stats().shadersBuilt, 0) << blz::RenderQualityNames::name(quality);
+  }
 }
 
 // Stretched over the frame, the scene repeats each of its pixels at Low (the cheaper stretch);
