@@ -67,7 +67,7 @@ class VehicleController : public Behaviour {
   float engineForce = 34000;      // newtons at the rear wheels
   float brakeForce = 90000;       // newtons over all wheels
   float handbrakeForce = 120000;  // newtons over all wheels, Space or the pad's B
-  float coastForce = 16000;       // engine braking without throttle: about 2 m/s² on the level
+  float coastForce = 8000;        // engine braking without throttle: about 1 m/s² on the level
   // Steering softens with speed: over 30 degrees of lock up to 30 km/h, so a junction taken at
   // any town speed turns in one movement, then falling away fast, half of the way down to the
   // top speed's lock at `steerHalfSpeedKmh`, so the open road stays calm.

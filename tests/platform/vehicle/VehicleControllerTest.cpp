@@ -126,8 +126,9 @@ TEST_F(VehicleControllerTest, KeyboardAlwaysDrives) {
   EXPECT_LT(vehicle->speedKmh(), 31);
 }
 
-// From 50 km/h: letting go of the throttle stops the truck within a block, the brake and the
-// handbrake firmly; and at that speed the wheel turns it calmly.
+// From 50 km/h: letting go of the throttle, the truck rolls on (through a junction, where a
+// beginner lifts off) but stops within about a block; the brake and the handbrake stop it
+// firmly; and at that speed the wheel turns it calmly.
 TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithSpeed) {
   struct Case {
     const char* how;
@@ -135,7 +136,7 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
     float mostMetres;
   };
   const Case cases[] = {
-      {"coasting", {0, 0, 0, false}, 60},
+      {"coasting", {0, 0, 0, false}, 110},
       {"brake", {0, 1, 0, false}, 14},
       {"handbrake", {0, 0, 0, true}, 11},
   };
@@ -151,7 +152,7 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
     const glm::vec3 from = truck->position();
     vehicle->setBotInput(c.input);
     // Until it stands (held on, the brake pedal would then reverse).
-    for (int frame = 0; frame < 60 * 12 && vehicle->forwardSpeed() > 0.3f; ++frame)
+    for (int frame = 0; frame < 60 * 20 && vehicle->forwardSpeed() > 0.3f; ++frame)
       engine.runFrame();
     EXPECT_LE(vehicle->forwardSpeed(), 0.3f) << c.how;
     EXPECT_LT(glm::distance(truck->position(), from), c.mostMetres) << c.how;
@@ -177,7 +178,8 @@ TEST_F(VehicleControllerTest, EngineBrakingFirmBrakesAndSteeringThatSoftensWithS
 // truck comes up the road at a town speed and the driver holds the right-hand key from where
 // the turn looks right: anywhere in a stretch of a few metres, it comes round in one movement
 // without a corner of it crossing a kerb, from the right-hand lane (the tight turn) and from
-// the far lane (the way out of the fire station).
+// the far lane (the way out of the fire station); and it still comes round when the driver
+// lifts off the throttle for the turn, as a beginner does.
 TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) {
   constexpr float kRoadHalfWidth = 6;
   const auto onPavement = [&] {
@@ -189,6 +191,7 @@ TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) 
     return false;
   };
   float targetKmh = 0;
+  bool liftOff = false;
   const auto holdSpeed = [&] {
     const float kmh = vehicle->speedKmh();
     drive(kmh < targetKmh - 0.5f ? 0.5f : 0, 0, kmh > targetKmh + 1 ? 0.5f : 0);
@@ -209,7 +212,11 @@ TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) 
       return "at " + std::to_string(vehicle->speedKmh()) + " km/h";
     input->injectKey(SDL_SCANCODE_D, true);
     for (int frame = 0; truck->forward().x < 0.97f; ++frame, engine.runFrame()) {
-      holdSpeed();
+      if (liftOff)
+        drive(0);
+      else
+        holdSpeed();
+      if (vehicle->speedKmh() < 3) return "stopped in the turn";
       if (frame > 60 * 10) return "never came round";
       if (onPavement())
         return "on the pavement at " + std::to_string(truck->position().x) + ", " +
@@ -233,6 +240,12 @@ TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) 
         EXPECT_EQ(turns(lane, turnAt), "")
             << kmh << " km/h from the lane at x = " << lane << ", turning at z = " << turnAt;
     }
+  liftOff = true;
+  targetKmh = 25;
+  for (float lane : {3.0f, -3.0f})
+    for (float turnAt : {9.0f, 7.0f})
+      EXPECT_EQ(turns(lane, turnAt), "") << "lifting off from 25 km/h in the lane at x = " << lane
+                                         << ", turning at z = " << turnAt;
 }
 
 TEST_F(VehicleControllerTest, DragHoldsAndReleasesADrivingTruck) {
