@@ -9,10 +9,10 @@ VehicleInput DeviceDriving::read(const Input& input) {
   return withPad(input, buttons(input));
 }
 
-VehicleInput DeviceDriving::read(const Input& input, KeyRamp& throttle, KeyRamp& steer,
+VehicleInput DeviceDriving::read(const Input& input, KeyRamp* throttle, KeyRamp& steer,
                                  float seconds) {
   VehicleInput shaped = buttons(input);
-  shaped.throttle = throttle.step(shaped.throttle, seconds);
+  if (throttle) shaped.throttle = throttle->step(shaped.throttle, seconds);
   shaped.steer = steer.step(shaped.steer, seconds);
   return withPad(input, shaped);
 }

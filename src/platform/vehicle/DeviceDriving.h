@@ -14,8 +14,9 @@ class DeviceDriving {
  public:
   static VehicleInput read(const Input& input);
   // The same, with the throttle and steering keys shaped by their ramps over one more step of
-  // `seconds` (the brake stays a key: it bites at once).
-  static VehicleInput read(const Input& input, KeyRamp& throttle, KeyRamp& steer, float seconds);
+  // `seconds` (the brake stays a key: it bites at once; so does the throttle key when
+  // `throttle` is null, as it is while the truck rolls backwards and the key must stop it).
+  static VehicleInput read(const Input& input, KeyRamp* throttle, KeyRamp& steer, float seconds);
 
  private:
   static VehicleInput buttons(const Input& input);

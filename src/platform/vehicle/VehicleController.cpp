@@ -207,8 +207,12 @@ void VehicleController::applyTuning() {
 
 VehicleInput VehicleController::gatherInput(float step) {
   VehicleInput in;
-  if (const Input* input = engine().findService<Input>())
-    in = DeviceDriving::read(*input, throttleKey, steerKeys, step);
+  if (const Input* input = engine().findService<Input>()) {
+    // Rolling backwards, the throttle key first stops the truck, as firmly as the brake.
+    const bool rollingBack = forwardSpeed() < -kStoppedSpeed;
+    if (rollingBack) throttleKey.step(0, 0);
+    in = DeviceDriving::read(*input, rollingBack ? nullptr : &throttleKey, steerKeys, step);
+  }
   in = VehicleInput::combine(in, DriveCanvas::activeInput(engine()));
   if (botInput_) in = VehicleInput::combine(in, *botInput_);
   return in.clamped();

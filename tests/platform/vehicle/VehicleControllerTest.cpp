@@ -124,6 +124,19 @@ TEST_F(VehicleControllerTest, KeyboardAlwaysDrives) {
   seconds(4);
   EXPECT_GT(vehicle->forwardSpeed() * -3.6f, 20);
   EXPECT_LT(vehicle->speedKmh(), 31);
+  // Rolling back, the throttle key stops the truck as firmly as the brake would...
+  input->injectKey(SDL_SCANCODE_DOWN, false);
+  input->injectKey(SDL_SCANCODE_W, true);
+  seconds(0.8);
+  EXPECT_GT(vehicle->forwardSpeed(), -0.5f);
+  // ...and from a standstill it pulls away steadily at first, then at full strength.
+  input->injectKey(SDL_SCANCODE_W, false);
+  seconds(1);
+  input->injectKey(SDL_SCANCODE_W, true);
+  seconds(1);
+  EXPECT_LT(vehicle->speedKmh(), 12) << "full throttle would be at 15 km/h after a second";
+  seconds(2);
+  EXPECT_GT(vehicle->speedKmh(), 35);
 }
 
 // From 50 km/h: letting go of the throttle, the truck rolls on (through a junction, where a
