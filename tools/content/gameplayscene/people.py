@@ -90,11 +90,12 @@ def body_parts(seed, shirt=None, hat=None):
         shape("Head", (0, 1.68, 0), (0.24, 0.26, 0.24), skin, "Sphere", children=head),
         _arm("L", -0.3, shirt, skin), _arm("R", 0.3, shirt, skin),
         _leg("L", -0.11, trousers), _leg("R", 0.11, trousers),
-        # What the truck bumps into, and the cannon's water may land on, doing nothing to anyone.
-        # Not a hazard: people walk up to a standing truck, and a heart lost to someone who
-        # walked into it would be no fault of the driver's.
+        # Where the cannon's water may land, doing nothing to anyone. Not a hazard, and a trigger
+        # that pushes nothing: people walk up to a standing truck and over the crossing on their
+        # own paths, and one who walked into the truck's side pinned it where it stood.
         obj("Hitbox", components=[
-            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0],
+             "isTrigger": True},
             {"type": "DetectWaterCollision"}]),
     ]
 
