@@ -42,6 +42,26 @@ TEST_F(SoundCues, TheSirenSwitchesBetweenWailAndYelpOnItsKeyAndSaysSo) {
   EXPECT_EQ(siren().clip.name, "siren") << "and round again";
 }
 
+// Each level's incident crackles from among its fires, so the crackle grows as the truck comes.
+TEST_F(SoundCues, EveryIncidentCrackleSoundsFromAmongItsFires) {
+  for (int levelNumber : {1, 3, 5, 7, 9}) {
+    SCOPED_TRACE(levelNumber);
+    start(levelNumber);
+    answerTheCall();
+    ASSERT_TRUE(game::LevelComplete::instance);
+    const game::LevelComplete& incident = *game::LevelComplete::instance.get();
+    const blz::SoundSource& crackle = *incident.FireParticlesSound;
+    EXPECT_TRUE(crackle.isPlaying());
+    EXPECT_TRUE(crackle.spatial);
+    float nearest = 1e9f;
+    for (const auto& fire : incident.Particles)
+      if (fire && fire->hasTag("Fire"))
+        nearest = std::min(nearest, glm::distance(fire->position(), crackle.object().position()));
+    EXPECT_LT(nearest, 15) << "metres from the nearest fire";
+    EXPECT_GT(crackle.maxDistance, 2 * crackle.minDistance);
+  }
+}
+
 TEST_F(SoundCues, TheLastTenSecondsTickAndTheAlarmCountsThemDown) {
   start(1);
   answerTheCall();

@@ -287,7 +287,7 @@ def level_slider(row_path, music):
     """The row's sound level (music, or the sound effects) in decibels as the sound manager stores
     it, between the caption and the switch; it shows the stored level whenever the dialog opens."""
     path = f"{row_path}/Level"
-    return ui("Level", layout(-150, 0, 120, 20, anchor=(1, 0.5)), [
+    return ui("Level", layout(-162, 0, 110, 20, anchor=(1, 0.5)), [
         image("#3a4150"),
         {"type": "Slider", "minValue": -80, "maxValue": 0, "value": 0, "fillRect": f"{path}/Fill",
          "handleRect": f"{path}/Handle"},
