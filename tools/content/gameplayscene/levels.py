@@ -70,15 +70,17 @@ def approach_hazard(site, slot):
 
 
 # Each level asks more than the one before: more fires, more hazards on the way, farther calls,
-# and a clock that leaves less to spare. Level 1 gives a first-time player plenty of time; a
-# careful driver (the autoplay bot) keeps about three quarters of its clock, half on level 5
-# and a little over a quarter on level 10, never less than a quarter on any level.
+# and a clock that leaves less to spare. Level 1 gives a first-time player plenty of time and a
+# clear street (a beginner comes out of its corner wide, into the far lane, where a parked car
+# stopped the truck dead); a careful driver (the autoplay bot) keeps about three quarters of its
+# clock, half on level 5 and a little over a quarter on level 10, never less than a quarter on
+# any level.
 LEVELS = [
     Level("Kitchen fire", "Yellow_Truck", 120, STATION_BAYS[0], 0,
           "A kitchen fire at the Maple Court flats, just round the corner. Drive there and put it out!",
           [Task("KITCHEN FIRE", "Maple Court flats, Harbour Street.\nTwo flats are burning on the ground floor.",
                 road_x(0, 45, 1), lambda s, t, root: incidents.building(
-                    s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="A")]),
+                    s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="")]),
     Level("Car fire", "Yellow_Truck", 90, STATION_BAYS[1], 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
