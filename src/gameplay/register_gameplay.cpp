@@ -2,6 +2,7 @@
 #include "gameplay/ClockTicks.h"
 #include "gameplay/RateUs.h"
 #include "gameplay/gameManager.h"
+#include "markers/SeparatorAttribute.h"
 #include "monetisation/register_monetisation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/TypeRegistry.h"
@@ -36,17 +37,22 @@ void registerEnumsAndRecords(blz::TypeRegistry& registry) {
 
 void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
   using G = gameManager;
-  type.field("gameStatus", &G::gameStatus)
+  type.heading(SeparatorAttribute("State"))
+      .field("gameStatus", &G::gameStatus)
       .field("gamePlayTime", &G::gamePlayTime)
+      .heading(SeparatorAttribute("HUD texts"))
       .field("WaveEnemyKilledTxt", &G::WaveEnemyKilledTxt)
       .field("CoinsCountTxt", &G::CoinsCountTxt)
       .field("TotalCoinsCountTxt", &G::TotalCoinsCountTxt)
       .field("TimeLeftTxt", &G::TimeLeftTxt)
+      .heading(SeparatorAttribute("Pictures"))
       .field("TimeOverSprite", &G::TimeOverSprite)
       .field("LoadingAd", &G::LoadingAd)
+      .heading(SeparatorAttribute("Settings"))
       .field("MusicToggle", &G::MusicToggle)
       .field("SoundToggle", &G::SoundToggle)
       .field("VibrationToggle", &G::VibrationToggle)
+      .heading(SeparatorAttribute("Control modes"))
       .field("CarTilt", &G::CarTilt)
       .field("CarRL", &G::CarRL)
       .field("CarSteer", &G::CarSteer)
@@ -56,10 +62,13 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("H_CarTilt", &G::H_CarTilt)
       .field("H_CarRL", &G::H_CarRL)
       .field("H_CarSteer", &G::H_CarSteer)
+      .heading(SeparatorAttribute("Outcome and loading panels"))
       .field("GameOverTitile", &G::GameOverTitile)
       .field("FailReasonText", &G::FailReasonText)
       .field("LoadingTitile", &G::LoadingTitile)
+      .heading(SeparatorAttribute("Driving controls"))
       .field("ControlHuds", &G::ControlHuds)
+      .heading(SeparatorAttribute("Clock and counters"))
       .field("gameTime", &G::gameTime)
       .field("miliseconds", &G::miliseconds)
       .field("seconds", &G::seconds)
@@ -69,6 +78,7 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("LevelNumber", &G::LevelNumber)
       .field("WaveRemaining", &G::WaveRemaining)
       .field("KillCounterForAmmoReward", &G::KillCounterForAmmoReward)
+      .heading(SeparatorAttribute("Level flags"))
       .field("isGameOver", &G::isGameOver)
       .field("IsTimeStart", &G::IsTimeStart)
       .field("IsTimeOver", &G::IsTimeOver)
@@ -76,12 +86,14 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("isLevelCompButRetry", &G::isLevelCompButRetry)
       .field("IsGameStart", &G::IsGameStart)
       .field("IsLastLevel", &G::IsLastLevel)
+      .heading(SeparatorAttribute("Briefing text"))
       .field("letterPause", &G::letterPause)
       .field("sound", &G::sound)
       .field("objective_text", &G::objective_text)
       .field("textComp", &G::textComp)
       .field("message", &G::message)
       .field("StoryTxt", &G::StoryTxt)
+      .heading(SeparatorAttribute("Scene objects"))
       .field("hud", &G::hud)
       .field("Player", &G::Player)
       .field("Story", &G::Story)
@@ -93,23 +105,28 @@ void registerGameManagerFields(blz::TypeBuilder<gameManager>& type) {
       .field("Yellow_Truck", &G::Yellow_Truck)
       .field("Green_Truck", &G::Green_Truck)
       .field("TimeUi", &G::TimeUi)
+      .heading(SeparatorAttribute("Sounds"))
       .field("BgmSFX", &G::BgmSFX)
       .field("BtnSFX", &G::BtnSFX)
       .field("LevelWinSFx", &G::LevelWinSFx)
       .field("LevelFail", &G::LevelFail)
+      .field("WaterSound", &G::WaterSound)
+      .heading(SeparatorAttribute("Panels and controls"))
       .field("Dialogs", &G::Dialogs)
       .field("Loading", &G::Loading)
       .field("CannonGun", &G::CannonGun)
       .field("ArrowIndicator", &G::ArrowIndicator)
-      .field("WaterSound", &G::WaterSound)
-      .field("AllLevelsData", &G::AllLevelsData)
       .field("ControlButtons", &G::ControlButtons)
       .field("ResetButtons", &G::ResetButtons)
+      .heading(SeparatorAttribute("Progress"))
       .field("IsCompleted", &G::IsCompleted)
+      .heading(SeparatorAttribute("Rewarded video"))
       .field("CheckInternet", &G::CheckInternet)
       .field("PermissionForAd", &G::PermissionForAd)
       .field("youAreRewarded", &G::youAreRewarded)
-      .field("WatchVideoBtn", &G::WatchVideoBtn);
+      .field("WatchVideoBtn", &G::WatchVideoBtn)
+      .heading(SeparatorAttribute("Level table"))
+      .field("AllLevelsData", &G::AllLevelsData);
 }
 
 // The operations that buttons, toggles, messages and delayed calls reach. The timed routines

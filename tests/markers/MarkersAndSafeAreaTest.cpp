@@ -5,6 +5,8 @@
 #include "markers/DrawGizmos.h"
 #include "markers/GizmoObjects.h"
 #include "markers/MeshSize.h"
+#include "markers/SeparatorAttribute.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/MarkerCanvas.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +23,27 @@ namespace {
 glm::vec3 extent(const blz::MarkerCanvas::Shape& s) {
   return {glm::length(glm::vec3(s.model[0])), glm::length(glm::vec3(s.model[1])),
           glm::length(glm::vec3(s.model[2]))};
+}
+
+// Whoever misspells a field in a scene file is told the type's fields, grouped as the
+// separators group them; an untitled separator ends a group.
+TEST(SeparatorAttributeTest, GroupsTheFieldsAfterItUnderItsTitle) {
+  struct Hose {
+    int length = 0;
+    float pressure = 0;
+    bool coiled = false;
+    int couplings = 0;
+  };
+  blz::TypeRegistry::global()
+      .record<Hose>("SeparatedHose")
+      .field("length", &Hose::length)
+      .heading(game::SeparatorAttribute("Water"))
+      .field("pressure", &Hose::pressure)
+      .field("coiled", &Hose::coiled)
+      .heading(game::SeparatorAttribute())
+      .field("couplings", &Hose::couplings);
+  EXPECT_EQ(blz::TypeRegistry::global().find("SeparatedHose")->fieldList(),
+            "its fields: length; Water: pressure, coiled; couplings");
 }
 
 TEST(GizmoObjectsTest, TheCubeIsGSizeSquaredAcrossBesideAHalfUnitRay) {

@@ -51,7 +51,9 @@ void decodeRecord(std::type_index type, void* instance, const nlohmann::json& va
   for (auto it = value.begin(); it != value.end(); ++it) {
     if (it.key() == "comment") continue;
     const FieldInfo* field = info->field(it.key());
-    if (!field) throw FieldError("unknown field \"" + it.key() + "\" of " + info->name);
+    if (!field)
+      throw FieldError("unknown field \"" + it.key() + "\" of " + info->name + " (" +
+                       info->fieldList() + ")");
     context.enterElement(it.key());
     try {
       field->decode(instance, *it, context);

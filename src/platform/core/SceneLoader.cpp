@@ -291,7 +291,9 @@ struct SceneLoader::Build : DecodeContext {
         continue;
       }
       const FieldInfo* field = info.field(key);
-      if (!field) fail(objectLocation(object) + ": " + info.name, "unknown field \"" + key + "\"");
+      if (!field)
+        fail(objectLocation(object) + ": " + info.name,
+             "unknown field \"" + key + "\" (" + info.fieldList() + ")");
       decodingComponent = &component;
       decodingField = key;
       try {

@@ -104,7 +104,7 @@ class TypeBuilder {
   template <class M>
   TypeBuilder& field(std::string name, M T::*member) {
     info_.fields.push_back(
-        {std::move(name),
+        {std::move(name), heading_,
          [member](void* instance, const nlohmann::json& value, DecodeContext& context) {
            FieldCodec<M>::decode(static_cast<T*>(instance)->*member, value, context);
          }});
@@ -129,6 +129,15 @@ class TypeBuilder {
     return *this;
   }
 
+  // Lists the fields registered after it under a heading: a separator with a `title` text, as
+  // the messages that name a type's fields show them. An empty title ends the heading.
+  template <class Heading>
+  requires requires(const Heading& h) { std::string(h.title); }
+  TypeBuilder& heading(const Heading& separator) {
+    heading_ = separator.title;
+    return *this;
+  }
+
   // Takes over the fields and operations registered for a base class.
   template <class B>
   requires std::is_base_of_v<B, T> TypeBuilder& base() {
@@ -137,7 +146,8 @@ class TypeBuilder {
     for (const FieldInfo& f : baseInfo->fields) {
       auto decode = f.decode;
       info_.fields.push_back(
-          {f.name, [decode](void* instance, const nlohmann::json& value, DecodeContext& context) {
+          {f.name, f.heading,
+           [decode](void* instance, const nlohmann::json& value, DecodeContext& context) {
              decode(static_cast<B*>(static_cast<T*>(instance)), value, context);
            }});
     }
@@ -147,6 +157,7 @@ class TypeBuilder {
 
  private:
   TypeInfo& info_;
+  std::string heading_;
 };
 
 template <class T>

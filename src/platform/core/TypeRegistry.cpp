@@ -13,6 +13,18 @@ const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
   return nullptr;
 }
 
+std::string TypeInfo::fieldList() const {
+  if (fields.empty()) return "it has no fields";
+  std::string out = "its fields: ";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const bool newHeading = i > 0 && fields[i].heading != fields[i - 1].heading;
+    if (i > 0) out += newHeading ? "; " : ", ";
+    if ((i == 0 || newHeading) && !fields[i].heading.empty()) out += fields[i].heading + ": ";
+    out += fields[i].name;
+  }
+  return out;
+}
+
 const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
   for (const OperationInfo& o : operations)
     if (o.name == operationName) return &o;

@@ -23,6 +23,7 @@ enum class ArgKind { None, Int, Float, Bool, Text, Object };
 
 struct FieldInfo {
   std::string name;
+  std::string heading;  // what the field is listed under (empty: no heading)
   std::function<void(void* instance, const nlohmann::json& value, DecodeContext& context)> decode;
 };
 
@@ -43,6 +44,9 @@ struct TypeInfo {
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OperationInfo* operation(std::string_view operationName) const;
+  // The fields as whoever writes a scene file reads them, in order and under their headings:
+  // "its fields: open, trucks; Paint: colour, livery".
+  std::string fieldList() const;
 };
 
 struct EnumInfo {

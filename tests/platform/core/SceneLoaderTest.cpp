@@ -163,7 +163,7 @@ TEST_F(SceneLoaderTest, BrokenScenesGiveOneClearMessage) {
        "A: unknown component type \"Hydrant\""},
       {"unknown field",
        R"({"objects": [{"name": "A", "components": [{"type": "Station", "hoses": 3}]}]})",
-       "A: Station: unknown field \"hoses\""},
+       "A: Station: unknown field \"hoses\" (its fields: open, trucks, water, motto"},
       {"wrong type",
        R"({"objects": [{"name": "A", "components": [{"type": "Station", "trucks": "two"}]}]})",
        "A: Station.trucks: expected a whole number, got \"two\""},
@@ -310,7 +310,9 @@ TEST_F(SceneLoaderTest, TemplatesThatFieldsNameAreCheckedWithTheScene) {
                      effect + R"("}]}]})");
   };
   const std::string badPuff =
-      (scratch / "templates/BadPuff.json").string() + ": BadPuff: Station: unknown field \"hoses\"";
+      (scratch / "templates/BadPuff.json").string() +
+      ": BadPuff: Station: unknown field \"hoses\" (its fields: open, trucks, water, motto, gate, "
+      "facing, paint, siren, yard, twin, stages, bays, effect, onAlarm)";
   const std::pair<std::string, std::string> cases[] = {
       {naming("BadPuff"), badPuff + " (the template \"BadPuff\" named at " + naming("BadPuff") +
                               ": A: Station.effect)"},
