@@ -35,7 +35,13 @@ level1-call-16x9               | 1280x720 | 12   | --autoplay --level 1
 level1-driving-16x9            | 1280x720 | 30   | --autoplay --level 1
 level1-driving-19.5x9          | 1560x720 | 30   | --autoplay --level 1
 level1-driving-4x3             |  960x720 | 30   | --autoplay --level 1
+level1-parking-16x9            | 1280x720 | 33   | --autoplay --level 1
+level1-splash-16x9             | 1280x720 | 36   | --autoplay --level 1
+level1-steam-16x9              | 1280x720 | 41   | --autoplay --level 1
 level1-fire-16x9               | 1280x720 | 45   | --autoplay --level 1
+level1-complete-16x9           | 1280x720 | 47.8 | --autoplay --level 1 --ads nofill
+level1-complete-19.5x9         | 1560x720 | 47.8 | --autoplay --level 1 --ads nofill
+level1-complete-4x3            |  960x720 | 47.8 | --autoplay --level 1 --ads nofill
 level1-fire-19.5x9             | 1560x720 | 45   | --autoplay --level 1
 level1-fire-4x3                |  960x720 | 45   | --autoplay --level 1
 level1-debug-view-16x9         | 1280x720 | 30   | --autoplay --level 1 --debug-view
