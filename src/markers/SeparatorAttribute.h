@@ -5,8 +5,9 @@
 
 namespace game {
 
-// A heading that groups the fields after it where a scene's fields are listed (the scene
-// files' "separator" comments, the debug view's field lists).
+// A heading for the fields registered after it (TypeBuilder::heading): where a type's fields
+// are listed, as in the message for a misspelt field of a scene file, they stand under it. An
+// empty title ends the heading.
 struct SeparatorAttribute {
   std::string title;
 
