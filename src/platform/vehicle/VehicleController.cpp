@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
@@ -33,6 +34,13 @@ constexpr float kPushingThrottle = 0.3f;
 constexpr float kHeldDrag = 1;             // the missions hold a truck with drag 10 or 100
 constexpr float kBackOffRayHeight = 1.2f;  // above the origin: over kerbs, into what it hit
 constexpr float kBackOffClearance = 0.5f;  // kept between the truck's end and what is behind
+// Stepping aside: rays fan out ahead across the truck's width and the step either side of it;
+// what meets the truck within kTouching of its end is in the way, and a way past needs every
+// ray over the truck's new width (with kSideMargin either side) clear for kPassLength.
+constexpr float kFanSpacing = 0.125f;
+constexpr float kTouching = 0.6f;
+constexpr float kPassLength = 3;
+constexpr float kSideMargin = 0.3f;
 
 float toward(float value, float target, float maxStep) {
   return value + std::clamp(target - value, -maxStep, maxStep);
@@ -278,7 +286,77 @@ void VehicleController::watchForStuck(float step) {
   const bool pushing = b && b->drag <= kHeldDrag && std::abs(throttle_) > kPushingThrottle &&
                        std::abs(forwardSpeed()) < kStoppedSpeed && object().up().y > kLyingUpright;
   pushingFor_ = pushing ? pushingFor_ + step : 0;
-  if (pushingFor_ >= stuckAfter) backOff(throttle_);
+  if (pushingFor_ >= stuckAfter && !stepAside(throttle_)) backOff(throttle_);
+}
+
+bool VehicleController::stepAside(float throttle) {
+  RigidBody* b = body();
+  if (!b) return false;
+  glm::vec3 ahead = object().forward() * (throttle > 0 ? 1.0f : -1.0f);
+  glm::vec3 side = object().right();
+  ahead.y = side.y = 0;
+  if (glm::length(ahead) < 1e-3f || glm::length(side) < 1e-3f) return false;
+  ahead = glm::normalize(ahead);
+  side = glm::normalize(side);
+  const float end = std::max(std::abs(frontAxle), std::abs(rearAxle)) + 3 * wheelRadius;
+  const float halfWidth = bodyWidth / 2;
+  const glm::vec3 middle = object().position() + glm::vec3(0, kBackOffRayHeight, 0);
+  QueryFilter filter;
+  filter.ignoreOwner = b->physicsId();
+  PhysicsWorld& world = PhysicsWorld::of(engine());
+  // How far ahead of its middle the way is clear, across the width and the step either side.
+  const int sideRays = static_cast<int>(std::ceil((halfWidth + kSideMargin) / kFanSpacing));
+  const int maxStep = static_cast<int>(std::floor(sideStepMetres / kFanSpacing));
+  const int rays = maxStep + sideRays;
+  std::vector<float> clear;
+  for (int i = -rays; i <= rays; ++i) {
+    const glm::vec3 from = middle + side * (static_cast<float>(i) * kFanSpacing);
+    const float reach = end + kPassLength;
+    const auto hit = world.castSegment(from, from + ahead * reach, filter);
+    clear.push_back(hit ? hit->distance : reach);
+  }
+  const auto at = [&](int i) { return clear[static_cast<std::size_t>(i + rays)]; };
+  const int widthRays = static_cast<int>(std::floor(halfWidth / kFanSpacing));
+  bool touching = false;
+  for (int i = -widthRays; i <= widthRays; ++i) touching = touching || at(i) < end + kTouching;
+  if (!touching) return false;
+  for (int step = 1; step <= maxStep; ++step)
+    for (int sign : {1, -1}) {
+      const int shift = sign * step;
+      bool open = true;
+      for (int i = shift - sideRays; open && i <= shift + sideRays; ++i)
+        open = at(i) >= end + kPassLength;
+      const float metres = static_cast<float>(shift) * kFanSpacing;
+      if (!open || !clearAside(metres)) continue;
+      pushingFor_ = 0;
+      object().setPosition(object().position() + side * metres);
+      b->setVelocity(glm::vec3(0));
+      b->setAngularVelocity(glm::vec3(0));
+      if (vehicle_) vehicle_->resetSuspension();
+      return true;
+    }
+  return false;
+}
+
+// Nothing beside the truck, at its ends and its middle, over `shift` metres to its right (to
+// its left when negative) and its half width beyond.
+bool VehicleController::clearAside(float shift) const {
+  const RigidBody* b = body();
+  glm::vec3 side = object().right() * (shift > 0 ? 1.0f : -1.0f);
+  glm::vec3 along = object().forward();
+  side.y = along.y = 0;
+  side = glm::normalize(side);
+  along = glm::normalize(along);
+  QueryFilter filter;
+  filter.ignoreOwner = b ? b->physicsId() : 0;
+  const PhysicsWorld& world = PhysicsWorld::of(engine());
+  const float reach = std::abs(shift) + bodyWidth / 2 + kSideMargin;
+  const float ends = std::max(std::abs(frontAxle), std::abs(rearAxle)) + wheelRadius;
+  for (float a : {-ends, 0.0f, ends}) {
+    const glm::vec3 from = object().position() + glm::vec3(0, kBackOffRayHeight, 0) + along * a;
+    if (world.castSegment(from, from + side * reach, filter)) return false;
+  }
+  return true;
 }
 
 void VehicleController::backOff(float throttle) {

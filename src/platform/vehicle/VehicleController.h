@@ -85,11 +85,15 @@ class VehicleController : public Behaviour {
   bool autoRecover = true;
   float recoverAfter = 3;
   // Pressed against something: standing with the throttle held (either way) for this long, it
-  // is backed off by up to `backOffMetres`, as far as the way behind it is clear. A truck held
-  // by a drag above 1 (the missions' hold) is not stuck.
+  // is freed. Against something narrow (a lamp post, a tree) with the way open beside it, it is
+  // stepped aside by up to `sideStepMetres`, clear of it, and drives on past; otherwise it is
+  // backed off by up to `backOffMetres`, as far as the way behind it is clear. A truck held by a
+  // drag above 1 (the missions' hold) is not stuck.
   bool freeWhenStuck = true;
   float stuckAfter = 3;
   float backOffMetres = 2.5f;
+  float sideStepMetres = 2;
+  float bodyWidth = 2.5f;  // across the body, which must clear what it steps past
   // Optional: wheel models (front left, front right, rear left, rear right; no colliders on
   // them), placed, steered and spun with the wheels, keeping their own turn; engine sound.
   std::vector<Ref<SceneObject>> wheels;
@@ -137,6 +141,9 @@ class VehicleController : public Behaviour {
   // Moves the truck away from what it pushes against (the other way from `throttle`'s sign),
   // by up to `backOffMetres` and never into something; it stands still afterwards.
   void backOff(float throttle);
+  // Moves the truck sideways past a narrow obstacle in the way it pushes (`throttle`'s sign),
+  // when the way beside it is open; false, and the truck left where it is, otherwise.
+  bool stepAside(float throttle);
 
   // The mobile control mode for the whole run (touch buttons 0, tilt 1, steering wheel 2): not
   // stored, kept across scene loads, and the on-screen controls switch at once when written.
@@ -162,6 +169,7 @@ class VehicleController : public Behaviour {
   void drive(const VehicleInput& input, float step);
   void watchForRecovery(float step);
   void watchForStuck(float step);
+  bool clearAside(float shift) const;
   void placeWheelModels();
   void updateEngineSound();
 

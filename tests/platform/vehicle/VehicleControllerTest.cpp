@@ -335,6 +335,57 @@ TEST_F(VehicleControllerTest, AStuckTruckIsBackedOffAsFarAsTheWayIsClear) {
   EXPECT_NEAR(truck->position().z, backedTo, 0.5f);
 }
 
+// Driven at a lamp post with the throttle held, from straight on or a little aside, square or
+// at an angle, slowly or briskly, it never stays pinned: stepped aside (never into the wall
+// beside the post) it drives on past. With the way beside the post shut on both sides it is
+// backed off instead.
+TEST_F(VehicleControllerTest, ATruckDrivenAtALampPostDrivesOnPastIt) {
+  struct Approach {
+    float aside;  // the post's place across the truck's path, metres to its right
+    float yaw;    // the truck's heading, degrees from straight at the post
+    float speed;  // m/s
+  };
+  blz::SceneObject& post = box("Post", glm::vec3(0, 2.5f, -20), glm::vec3(0.2f, 5, 0.2f));
+  seconds(1);
+  for (const Approach& a :
+       {Approach{0, 0, 4}, Approach{0.4f, 0, 8}, Approach{-0.9f, 0, 6}, Approach{1.0f, 10, 5},
+        Approach{-0.2f, -15, 10}, Approach{0.1f, 5, 2}}) {
+    SCOPED_TRACE(testing::Message() << "aside " << a.aside << ", yaw " << a.yaw);
+    const glm::quat heading = blz::quatFromEuler(glm::vec3(0, a.yaw, 0));
+    const glm::vec3 forward = heading * glm::vec3(0, 0, -1);
+    const glm::vec3 right = heading * glm::vec3(1, 0, 0);
+    truck->setPose(post.position() * glm::vec3(1, 0, 1) - forward * 12.0f - right * a.aside,
+                   heading);
+    body->setVelocity(forward * a.speed);
+    body->setAngularVelocity(glm::vec3(0));
+    drive(1);
+    bool past = false;
+    for (int frame = 0; frame < 60 * 8 && !past; ++frame) {
+      engine.runFrame();
+      past = glm::dot(truck->position() - post.position(), forward) > 6;
+    }
+    EXPECT_TRUE(past) << "held at " << truck->position().x << ", " << truck->position().z;
+    drive(0);
+  }
+
+  // The way beside the post shut by walls: backed off, never through them.
+  box("WallLeft", glm::vec3(-2.4f, 2, -20), glm::vec3(1, 4, 30));
+  box("WallRight", glm::vec3(2.4f, 2, -20), glm::vec3(1, 4, 30));
+  truck->setPose(glm::vec3(0, 0, -10), glm::quat(1, 0, 0, 0));
+  body->setVelocity(glm::vec3(0));
+  drive(1);
+  seconds(3);
+  const float against = truck->position().z;
+  EXPECT_NEAR(against, post.position().z + 0.1f + 3.25f, 0.3f) << "its nose at the post";
+  float farthestBack = against;
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    engine.runFrame();
+    farthestBack = std::max(farthestBack, truck->position().z);
+    ASSERT_NEAR(truck->position().x, 0, 0.2f);
+  }
+  EXPECT_GT(farthestBack, against + 1) << "backed off";
+}
+
 TEST_F(VehicleControllerTest, ATruckOnItsSideIsSetBackOnItsWheels) {
   seconds(1);
   truck->setPose(glm::vec3(0, 1.5f, 0), blz::quatFromEuler(glm::vec3(0, 30, 90)));
