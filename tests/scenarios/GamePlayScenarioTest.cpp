@@ -154,11 +154,11 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoABarrierFailTheLevelWhileAParkedCarCost
   answerTheCall();
   auto& health = *game::CheckTriggers::instance.get();
   EXPECT_EQ(&health.object(), &truck());
-  crashInto(level() + "/Hazards/Hazard3");
+  crashInto(level() + "/Hazards/Hazard2");
   run.seconds(2);
   EXPECT_EQ(health.HealthCounter, 3) << "a parked car";
 
-  const std::string car = level() + "/Hazards/Hazard4";
+  const std::string car = level() + "/Hazards/Hazard3";
   ASSERT_EQ(run.object(car).tag(), "LevelFail");
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));
@@ -198,7 +198,7 @@ TEST_F(GamePlayScenario, ThreeCrashesIntoABarrierFailTheLevelWhileAParkedCarCost
 TEST_F(GamePlayScenario, ARammedParkedCarNeverEndsUpInsideOrUnderTheTruck) {
   start(2);
   answerTheCall();
-  blz::SceneObject& car = run.object(level() + "/Hazards/Hazard3");
+  blz::SceneObject& car = run.object(level() + "/Hazards/Hazard2");
   auto& body = *truck().component<blz::RigidBody>();
   auto& vehicle = *blz::VehicleController::of(truck());
   // Whether a point of one footprint lies inside the other's (x, z half sizes), shrunk by a
@@ -262,7 +262,7 @@ TEST_F(GamePlayScenario, TheBriefingsGoTakesATapAtOnce) {
 TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
   start(2);
   answerTheCall();
-  const std::string car = level() + "/Hazards/Hazard4";  // a barrier
+  const std::string car = level() + "/Hazards/Hazard3";  // a barrier
   auto& health = *game::CheckTriggers::instance.get();
   crashInto(car);
   ASSERT_TRUE(run.until([&] { return health.HealthCounter == 2; }, 2));

@@ -85,7 +85,9 @@ LEVELS = [
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
                 road_z(-90, -45, 1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
-                approach="AC")],
+                # No car before the zone: it stood where a truck that runs wide out of the turn
+                # lands, and pinned it against the corner's buildings.
+                approach="C")],
           hazards=[hazard("car", "x", 0, -40, 4.8), hazard("barrier", "x", 0, -70, -4.6)]),
     Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
           "The old warehouse on Dock Road is on fire. Take your time, but get every fire out.",
