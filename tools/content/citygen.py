@@ -140,6 +140,15 @@ def kerbs(size):
     return out
 
 
+# Lamp posts and trees give way to the fire truck: each stands fixed until the truck runs into
+# it, then falls as a body of its own, heavy enough to slow the truck and light enough to be
+# knocked over, so it never pins the truck against the building behind it.
+def street_prop_body(mass, centre_height):
+    return [{"type": "RigidBody", "mass": mass, "centerOfMass": [0, centre_height, 0], "angularDrag": 0.5,
+             "isKinematic": True},
+            {"type": "GivesWay", "knockedBy": "Player"}]
+
+
 def tree(name, pos):
     x, y, z = pos
     trunk = part("Trunk", (0, 1.5, 0), (0.4, 3, 0.4), "#6b4a2f", mesh_kind="Cylinder", collider=True)
@@ -148,14 +157,16 @@ def tree(name, pos):
     conifer = zlib.crc32(name.encode()) % 10 < 3
     crown = part("Crown", (0, 4.6 if conifer else 4, 0), (2.8, 4.2, 2.8) if conifer else (3.2, 3, 3.2),
                  "#2f6a3a" if conifer else "#3f7d3a", mesh_kind="pine" if conifer else "tree_crown")
-    return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [trunk, crown]}
+    return {"name": name, "position": [round(x, 3), y, round(z, 3)], "components": street_prop_body(300, 1.5),
+            "children": [trunk, crown]}
 
 
 def lamp(name, pos):
     x, y, z = pos
     post = part("Post", (0, 2.5, 0), (0.2, 5, 0.2), "#2f3338", mesh_kind="lamp_post", collider=True)
     head = part("Head", (0, 5.1, 0), (0.7, 0.3, 0.7), "#f5e6a8", "beacon_dome", emission="#806a30")
-    return {"name": name, "position": [round(x, 3), y, round(z, 3)], "children": [post, head]}
+    return {"name": name, "position": [round(x, 3), y, round(z, 3)], "components": street_prop_body(150, 2.5),
+            "children": [post, head]}
 
 
 def road_network():

@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/physics/GivesWay.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -19,6 +20,7 @@ void registerPhysicsTypes() {
       .field("isKinematic", &RigidBody::movedByCode)
       .field("freezeRotation", &RigidBody::freezeRotation)
       .field("centerOfMass", &RigidBody::centerOfMass);
+  r.component<GivesWay>("GivesWay").field("knockedBy", &GivesWay::knockedBy);
   r.component<Collider>("Collider")
       .field("isTrigger", &Collider::isTrigger)
       .field("center", &Collider::center)
