@@ -81,7 +81,8 @@ LEVELS = [
           [Task("KITCHEN FIRE", "Maple Court flats, Harbour Street.\nTwo flats are burning on the ground floor.",
                 road_x(0, 45, 1), lambda s, t, root: incidents.building(
                     s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="")]),
-    Level("Car fire", "Yellow_Truck", 90, STATION_BAYS[1], 0,
+    # Room for a newcomer to back out of one missed turn on the way.
+    Level("Car fire", "Yellow_Truck", 100, STATION_BAYS[1], 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
                 road_z(-90, -45, 1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
