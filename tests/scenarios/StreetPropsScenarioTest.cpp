@@ -34,8 +34,9 @@ TEST_F(StreetPropsScenario, ALampPostDrivenIntoGivesWayAndTheOthersStand) {
        {Approach{90, 0, 6, 0}, Approach{90, 0.6f, 10, 0}, Approach{90, -0.8f, 4, 0},
         Approach{100, 0.2f, 8, 0}, Approach{80, -0.3f, 8, 0.2f}, Approach{95, 1.1f, 3, 0.6f}}) {
     SCOPED_TRACE(testing::Message() << "yaw " << a.yaw << ", aside " << a.aside);
+    lamp.setActive(false);  // put back, standing fixed until the truck runs into it
     lamp.setPose(post, glm::quat(1, 0, 0, 0));
-    lampBody.movedByCode = true;  // standing fixed again until the truck runs into it
+    lamp.setActive(true);
     lampBody.setVelocity(glm::vec3(0));
     lampBody.setAngularVelocity(glm::vec3(0));
     const glm::vec3 forward(-std::sin(glm::radians(a.yaw)), 0, -std::cos(glm::radians(a.yaw)));

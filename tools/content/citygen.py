@@ -142,7 +142,8 @@ def kerbs(size):
 
 # Lamp posts and trees give way to the fire truck: each stands fixed until the truck runs into
 # it, then falls as a body of its own, heavy enough to slow the truck and light enough to be
-# knocked over, so it never pins the truck against the building behind it.
+# knocked over, so it never pins the truck against the building behind it, and is cleared away
+# a moment later, so it never lies under the truck's wheels.
 def street_prop_body(mass, centre_height):
     return [{"type": "RigidBody", "mass": mass, "centerOfMass": [0, centre_height, 0], "angularDrag": 0.5,
              "isKinematic": True},

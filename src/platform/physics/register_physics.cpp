@@ -20,7 +20,9 @@ void registerPhysicsTypes() {
       .field("isKinematic", &RigidBody::movedByCode)
       .field("freezeRotation", &RigidBody::freezeRotation)
       .field("centerOfMass", &RigidBody::centerOfMass);
-  r.component<GivesWay>("GivesWay").field("knockedBy", &GivesWay::knockedBy);
+  r.component<GivesWay>("GivesWay")
+      .field("knockedBy", &GivesWay::knockedBy)
+      .field("clearedAfter", &GivesWay::clearedAfter);
   r.component<Collider>("Collider")
       .field("isTrigger", &Collider::isTrigger)
       .field("center", &Collider::center)

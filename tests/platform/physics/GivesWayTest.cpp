@@ -6,7 +6,7 @@ namespace {
 class GivesWayTest : public PhysicsFixture {};
 
 // A post that gives way stands fixed against anything but what is tagged to knock it over,
-// which sets it free to be pushed aside.
+// which sets it free to be pushed aside; a moment later it is gone.
 TEST_F(GivesWayTest, StandsUntilWhatItGivesWayToRunsIntoIt) {
   staticBox("Ground", glm::vec3(0, -0.5f, 0), glm::vec3(100, 1, 100));
   blz::RigidBody& post = body("Post", glm::vec3(0, 2.5f, 0), glm::vec3(0.2f, 5, 0.2f));
@@ -28,6 +28,8 @@ TEST_F(GivesWayTest, StandsUntilWhatItGivesWayToRunsIntoIt) {
   runSteps(60);
   EXPECT_FALSE(post.movedByCode);
   EXPECT_LT(post.object().position().z, -0.05f) << "pushed aside";
+  runSteps(60);
+  EXPECT_FALSE(post.object().activeFlag()) << "cleared away, nothing left under the wheels";
 }
 
 }  // namespace
