@@ -20,11 +20,7 @@ constexpr const char* kPage = "MenuCanvas/ControlsPanel";
 class ControlsPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
-    game::Splash::sceneTimeOverride = 0.0f;
-    run.load("Splash");
-    ASSERT_TRUE(run.until([&] { return run.exists("MenuCanvas/MainScreen"); }, 2));
-    run.frames(2);
+    ASSERT_TRUE(support::openMainMenu(run));
     tap("MenuCanvas/MainScreen/Settings");
     tap("MenuCanvas/SettingsPanel/Card/Controls");
   }

@@ -80,13 +80,7 @@ TEST_F(SoundCues, TheLastTenSecondsTickAndTheAlarmCountsThemDown) {
 
 class SoundCuesInTheMenu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
-    game::Splash::sceneTimeOverride = 0.0f;
-    run.load("Splash");
-    ASSERT_TRUE(run.until([&] { return run.exists("MenuCanvas/MainScreen"); }, 2));
-    run.frames(2);
-  }
+  void SetUp() override { ASSERT_TRUE(support::openMainMenu(run)); }
   void tap(const std::string& path) {
     ASSERT_TRUE(run.click(path)) << path << " cannot be tapped";
     run.frames(1);
