@@ -11,11 +11,12 @@ echo "test: formatting (.clang-format)"
 find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 clang-format --dry-run --Werror
 
-# Line tables are all the sanitizers' reports need; sources are compiled eight to a unit, which
+# Line tables are all the sanitizers' reports need; -Og runs the bot's long levels about four
+# times faster than -O0 and keeps the reports' lines; sources are compiled eight to a unit, which
 # parses each header once for the eight. The release build below compiles every file on its own,
 # so a file that leans on another's includes still fails there.
 echo "test: sanitizer debug build"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 -DBLZ_SANITIZE=ON -DBLZ_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
 
