@@ -52,7 +52,7 @@ class Level {
       const float angle = static_cast<float>(i) * 0.314f;  // a ring of zones on the truck's circle
       SceneObject& zone =
           box("Zone", {13 + 13 * std::cos(angle), 1, 13 * std::sin(angle)}, {2, 2, 2});
-      zone.component<blz::BoxCollider>()->isTrigger = true;
+      zone.component<blz::BoxCollider>()->passThrough = true;
     }
     truck = &engine.createObject("Truck");
     truck->addComponent<blz::RigidBody>();

@@ -42,7 +42,7 @@ blz::MeshRenderer& addMesh(blz::Engine& engine, SceneObject* parent, PrimitiveSh
                            glm::vec3 position, glm::vec3 scale, Color color) {
   SceneObject& o = engine.createObject("Mesh", parent);
   o.setLocalPosition(position);
-  o.setLocalScale(scale);
+  o.setScaleInParent(scale);
   auto& m = o.addComponent<blz::MeshRenderer>();
   m.mesh = shape;
   m.material.color = color;

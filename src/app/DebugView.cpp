@@ -95,7 +95,7 @@ void DebugView::paintMarkers(Engine& engine, MarkerCanvas& canvas) {
 void DebugView::paintColliders(Engine& engine, MarkerCanvas& canvas) {
   for (const Collider* c : engine.findComponents<Collider>()) {
     if (!c->enabled()) continue;
-    const Color& color = c->isTrigger ? kTrigger : kSolid;
+    const Color& color = c->passThrough ? kTrigger : kSolid;
     if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
       canvas.wireBox(boxOf(*box, box->size), color);
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {

@@ -47,9 +47,9 @@ constexpr std::array<Wanted, 8> kWanted{{{"I_Agree"},
 constexpr std::array<Wanted, 2> kDeclines{{{"Not_Agree"}, {"PolicyDecline"}}};
 
 bool matches(const blz::Button& button, const Wanted& wanted) {
-  if (button.onClick.operation != wanted.operation) return false;
+  if (button.clickBinding.operation != wanted.operation) return false;
   if (!wanted.level) return true;
-  const int* level = std::get_if<int>(&button.onClick.argument);
+  const int* level = std::get_if<int>(&button.clickBinding.argument);
   return level && *level == wanted.level;
 }
 
@@ -90,8 +90,8 @@ bool FlowPlayer::tapNextButton(double now) {
   if (now - seenAt_ < kReactionSeconds) return false;
   lastTapAt_ = now;
   if (!controls_.tap(button->object())) return false;
-  blz::Log::info("autoplay: tapped " + button->onClick.operation + " (" + button->object().path() +
-                 ")");
+  blz::Log::info("autoplay: tapped " + button->clickBinding.operation + " (" +
+                 button->object().path() + ")");
   return true;
 }
 

@@ -38,7 +38,7 @@ T* live(const blz::RunStatic<blz::Ref<T>>& instance) {
 }
 
 bool shown(const blz::Ref<blz::SceneObject>& object) {
-  return object && object->activeInScene() && object->localScale().x > 0;
+  return object && object->activeInScene() && object->scaleInParent().x > 0;
 }
 
 void collectRouteLines(const blz::SceneObject& object, std::vector<const blz::SceneObject*>& out) {
@@ -119,7 +119,7 @@ blz::SceneObject* LevelView::buttonFor(blz::SceneObject* panel, std::string_view
   if (!panel) return nullptr;
   const auto buttons = panel->findAllInSubtree<blz::Button>();
   for (blz::Button* button : buttons)
-    if (button->onClick.operation == operation) return &button->object();
+    if (button->clickBinding.operation == operation) return &button->object();
   return buttons.size() == 1 ? &buttons.front()->object() : nullptr;
 }
 
@@ -160,7 +160,7 @@ TrashBin* LevelView::parkedZone() const {
 glm::vec3 LevelView::zoneCentre(const TrashBin& zone) {
   const blz::SceneObject& object = zone.object();
   if (const auto* collider = object.component<blz::Collider>())
-    return object.transformPoint(collider->center);
+    return object.toWorldPoint(collider->center);
   return object.position();
 }
 
@@ -210,7 +210,7 @@ std::optional<glm::vec3> LevelView::nearestFire(const glm::vec3& from) const {
     const auto* hitPoints = fire->component<DamageManager>();
     if (hitPoints && hitPoints->HP > 0) burning.push_back(fire.get());
   }
-  for (blz::SceneObject* marker : engine_.findAllWithTag(WaveSpawner::kEnemyTag))
+  for (blz::SceneObject* marker : engine_.findAllTagged(WaveSpawner::kEnemyTag))
     if (auto* hitPoints = marker->findInAncestors<DamageManager>(); hitPoints && hitPoints->HP > 0)
       burning.push_back(&hitPoints->object());
   std::optional<glm::vec3> best;
@@ -258,12 +258,12 @@ bool LevelView::personAhead(const TruckState& truck) const {
 
 std::vector<LevelView::Area> LevelView::failZones() const {
   std::vector<Area> out;
-  for (blz::SceneObject* object : engine_.findAllWithTag("LevelFail")) {
+  for (blz::SceneObject* object : engine_.findAllTagged("LevelFail")) {
     for (const blz::Collider* collider : object->components<blz::Collider>()) {
-      if (!collider->isTrigger) continue;
+      if (!collider->passThrough) continue;
       glm::vec3 extent = object->worldScale();
       if (const auto* box = dynamic_cast<const blz::BoxCollider*>(collider)) extent *= box->size;
-      out.push_back({object->transformPoint(collider->center),
+      out.push_back({object->toWorldPoint(collider->center),
                      0.5f * std::max(std::abs(extent.x), std::abs(extent.z))});
     }
   }

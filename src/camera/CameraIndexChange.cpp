@@ -28,7 +28,7 @@ void CameraIndexChange::onFrame() {
   const auto* input = engine().findService<blz::Input>();
   if (input && input->actionPressed(blz::ControlAction::ChangeView)) changeCamera();
   if (nameLeft_ <= 0) return;
-  nameLeft_ -= time().unscaledDelta();
+  nameLeft_ -= time().realDelta();
   if (nameLeft_ <= 0) showName(false);
 }
 

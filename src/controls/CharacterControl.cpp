@@ -118,7 +118,7 @@ void CharacterControl::walk(glm::vec2 move, float dt) {
     object().setPosition(object().position() + horizontal);
     return;
   }
-  const bool grounded = mover->isGrounded();
+  const bool grounded = mover->onGround();
   fallSpeed_ = grounded ? 0.0f : fallSpeed_ + gravity * dt;
   // Standing, it reaches down past the mover's skin every frame, so it keeps finding the
   // ground under it instead of losing it every other frame.
@@ -128,7 +128,7 @@ void CharacterControl::walk(glm::vec2 move, float dt) {
   // Only the way actually made on the ground counts: pressing against a wall is no walk.
   glm::vec3 made = object().position() - before;
   made.y = 0;
-  if (mover->isGrounded()) countSteps(glm::length(made));
+  if (mover->onGround()) countSteps(glm::length(made));
 }
 
 void CharacterControl::countSteps(float walked) {

@@ -41,7 +41,7 @@ void AnimationScript::pulse(float dt) {
   scaleTimer += dt;
   const glm::vec3 goal = scalingUp ? endScale : startScale;
   const float t = std::clamp(scaleSpeed * dt, 0.0f, 1.0f);
-  object().setLocalScale(glm::mix(object().localScale(), goal, t));
+  object().setScaleInParent(glm::mix(object().scaleInParent(), goal, t));
   if (scaleTimer < scaleRate) return;
   scaleTimer = 0;
   scalingUp = !scalingUp;

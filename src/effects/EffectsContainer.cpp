@@ -10,7 +10,7 @@ void EffectsContainer::onFirstFrame() {
 
 void EffectsContainer::DroppedFx(const glm::vec3& position, const glm::quat& rotation) {
   if (const blz::Template* effect = DropedEffect.get())
-    engine().instantiate(*effect, position, rotation);
+    engine().copyTemplate(*effect, position, rotation);
 }
 
 }  // namespace game

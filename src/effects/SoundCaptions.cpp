@@ -26,7 +26,7 @@ void SoundCaptions::Show(const std::string& caption) {
 
 void SoundCaptions::onFrame() {
   if (left_ <= 0) return;
-  left_ = std::max(0.0f, left_ - time().unscaledDelta());
+  left_ = std::max(0.0f, left_ - time().realDelta());
   if (left_ > 0) return;
   current_.clear();
   showStrip(false);

@@ -19,10 +19,10 @@ constexpr int kWalkableAreas = 1;
 }  // namespace
 
 void AI_Controller::onFirstFrame() {
-  Player = engine().findWithTag(kPlayerTag);
+  Player = engine().findTagged(kPlayerTag);
   Agent = object().component<blz::NavAgent>();
   Anim = object().component<blz::Animator>();
-  if (Agent) Agent->setDestination(RandomNavmeshLocation(PetrollingRange));
+  if (Agent) Agent->sendTo(RandomNavmeshLocation(PetrollingRange));
   SphereColliderRadius();
   AI_State = EnemyState::Petrolling;
 }
@@ -37,7 +37,7 @@ glm::vec3 AI_Controller::RandomNavmeshLocation(float radius) {
 void AI_Controller::SphereColliderRadius() {
   if (auto* sphere = object().component<blz::SphereCollider>()) {
     sphere->setRadius(AttackingDistance);
-    sphere->isTrigger = true;
+    sphere->passThrough = true;
   }
 }
 
@@ -48,7 +48,7 @@ void AI_Controller::onPhysicsStep() {
 // An agent that has arrived, or found no way, counts as there.
 void AI_Controller::Petrolling() {
   if (Agent->remainingDistance() <= Agent->stoppingDistance || !Agent->hasPath())
-    Agent->setDestination(RandomNavmeshLocation(PetrollingRange));
+    Agent->sendTo(RandomNavmeshLocation(PetrollingRange));
   setAnimState(kMoving);
 }
 

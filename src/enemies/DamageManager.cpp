@@ -41,7 +41,7 @@ float DamageManager::GetHPPercentValue() const {
 void DamageManager::Dead() {
   const bool firstDeath = !removalScheduled_;
   if (Effect) {
-    engine().instantiate(*Effect, object().position(), object().rotation());
+    engine().copyTemplate(*Effect, object().position(), object().rotation());
     Effect = {};
   }
   OnParticleStop();

@@ -24,9 +24,9 @@ void NavWayPoints::onFrame() {
   if (wayPointIndex < last && distance <= NavAgent->stoppingDistance) {
     wayPointIndex += 1;
     if (const auto& next = wayPoints[static_cast<std::size_t>(wayPointIndex)])
-      NavAgent->setDestination(next->position());
+      NavAgent->sendTo(next->position());
   } else {
-    NavAgent->setDestination(current->position());
+    NavAgent->sendTo(current->position());
   }
 }
 

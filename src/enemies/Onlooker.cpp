@@ -13,7 +13,7 @@ void Onlooker::onFirstFrame() {
 void Onlooker::onFrame() {
   if (!Controller || Controller->AI_State != EnemyState::Attacking) return;
   const auto& agent = Controller->Agent;
-  if (agent && agent->hasPath() && !agent->isStopped()) return;
+  if (agent && agent->hasPath() && !agent->stopped()) return;
   Controller->Attacking_Stopping();
 }
 

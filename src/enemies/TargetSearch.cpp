@@ -16,7 +16,7 @@ blz::SceneObject* nearest(blz::Engine& engine, const blz::SceneObject& from,
   const glm::vec3 here = from.position();
   for (const std::string& tag : tags) {
     float bestDistance = range;
-    for (blz::SceneObject* candidate : engine.findAllWithTag(tag)) {
+    for (blz::SceneObject* candidate : engine.findAllTagged(tag)) {
       const float d = glm::distance(candidate->position(), here);
       if (d < bestDistance) {
         bestDistance = d;

@@ -8,7 +8,7 @@ namespace game {
 
 void WaveRemainingText::onFrame() {
   const WaveController* waves = WaveController::instance.get().get();
-  object().setLocalScale(glm::vec3(waves && waves->begun() ? 1.0f : 0.0f));
+  object().setScaleInParent(glm::vec3(waves && waves->begun() ? 1.0f : 0.0f));
   const gameManager* manager = gameManager::instance.get().get();
   if (!manager || !Label || manager->WaveRemaining == shown_) return;
   shown_ = manager->WaveRemaining;

@@ -45,7 +45,7 @@ bool WaveSpawner::EnemyIsAlive() {
   searchCountdown -= time().delta();
   if (searchCountdown > 0) return true;
   searchCountdown = 1;
-  return engine().findWithTag(kEnemyTag) != nullptr;
+  return engine().findTagged(kEnemyTag) != nullptr;
 }
 
 void WaveSpawner::WaveCompleted() {
@@ -83,7 +83,7 @@ void WaveSpawner::SpawnEnemy(const std::vector<blz::AssetRef<blz::Template>>& en
   glm::vec3 at = point->position();
   at.x += static_cast<float>(random.intInRange(-2, 2));
   at.z += static_cast<float>(random.intInRange(-2, 2));
-  engine().instantiate(*pick, at, point->rotation());
+  engine().copyTemplate(*pick, at, point->rotation());
   ++spawned_;
 }
 

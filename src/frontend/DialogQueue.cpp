@@ -7,7 +7,7 @@ void DialogQueue::onLateFrame() {
   for (auto& dialog : dialogs) {
     if (!dialog) continue;
     const bool open = dialog->activeFlag();
-    dialog->setLocalScale(glm::vec3(open && oneShown ? 0.0f : 1.0f));
+    dialog->setScaleInParent(glm::vec3(open && oneShown ? 0.0f : 1.0f));
     oneShown = oneShown || open;
   }
 }

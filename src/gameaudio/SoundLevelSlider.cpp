@@ -19,7 +19,7 @@ void SoundLevelSlider::onCreate() {
 void SoundLevelSlider::onEnable() {
   if (!slider) return;
   if (const auto* prefs = engine().findService<blz::PreferenceStore>())
-    slider->setValueWithoutNotify(prefs->readFloat(music ? keys::kMusicLevel : keys::kSoundLevel));
+    slider->setValueQuietly(prefs->readFloat(music ? keys::kMusicLevel : keys::kSoundLevel));
 }
 
 // Without a sound manager (a level scene started on its own) the level still reaches the

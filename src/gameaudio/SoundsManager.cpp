@@ -71,13 +71,13 @@ void SoundsManager::onSceneLoaded(const std::string&, int) {
 // that moved need not be this manager's, which is brought along to show the same level.
 void SoundsManager::SetSoundsLevel(float SoundsLevel) {
   setMixer("BG_Sound", SoundsLevel);
-  if (SoundsSlider) SoundsSlider->setValueWithoutNotify(SoundsLevel);
+  if (SoundsSlider) SoundsSlider->setValueQuietly(SoundsLevel);
   engine().service<blz::PreferenceStore>().writeFloat(keys::kSoundLevel, SoundsLevel);
 }
 
 void SoundsManager::SetMusicLevel(float MusicLevel) {
   setMixer("Music", MusicLevel);
-  if (MusicSlider) MusicSlider->setValueWithoutNotify(MusicLevel);
+  if (MusicSlider) MusicSlider->setValueQuietly(MusicLevel);
   engine().service<blz::PreferenceStore>().writeFloat(keys::kMusicLevel, MusicLevel);
 }
 

@@ -40,7 +40,7 @@ void CrashFeedback::ShowHit(const std::string& what) {
 
 // Real time: the flash fades even when the hit ends the level.
 void CrashFeedback::onFrame() {
-  const auto elapsed = static_cast<float>(time().unscaledDelta());
+  const auto elapsed = static_cast<float>(time().realDelta());
   if (noticeLeft_ > 0) {
     noticeLeft_ = std::max(0.0f, noticeLeft_ - elapsed);
     if (noticeLeft_ <= 0) showNotice(false);

@@ -25,7 +25,7 @@ void DumpyardAnimationControl::onCollisionEnter(const blz::Contact& contact) {
   blz::setActive(ControllerButtons, false);
   blz::setActive(Hud, false);
   blz::setActive(MapView, false);
-  if (Stop) Stop->setLocalScale(glm::vec3(0));
+  if (Stop) Stop->setScaleInParent(glm::vec3(0));
   blz::setActive(Particles, false);
   callLater("wait", kCompleteAfterSeconds);
 }

@@ -40,7 +40,7 @@ void FireOutNotice::HideNotice() {
 // steam with no hit points left.
 int FireOutNotice::firesStillBurning() const {
   int burning = 0;
-  for (const blz::SceneObject* fire : engine().findAllWithTag("Fire"))
+  for (const blz::SceneObject* fire : engine().findAllTagged("Fire"))
     if (const auto* points = fire->component<DamageManager>(); points && points->HP > 0) ++burning;
   return burning;
 }

@@ -7,10 +7,10 @@
 namespace game::scalevisibility {
 
 inline void show(blz::SceneObject& object) {
-  object.setLocalScale(glm::vec3(1));
+  object.setScaleInParent(glm::vec3(1));
 }
 inline void hide(blz::SceneObject& object) {
-  object.setLocalScale(glm::vec3(0));
+  object.setScaleInParent(glm::vec3(0));
 }
 
 }  // namespace game::scalevisibility

@@ -83,7 +83,7 @@ void MiniMap::placeRoad(const Piece& road, glm::vec2 shift, glm::vec2 panel) con
   const glm::vec2 low = glm::max(centre - road.size * 0.5f, glm::vec2(kRoadMargin));
   const glm::vec2 high = glm::min(centre + road.size * 0.5f, panel - kRoadMargin);
   const bool shown = low.x < high.x && low.y < high.y;
-  road.object->setLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+  road.object->setScaleInParent(glm::vec3(shown ? 1.0f : 0.0f));
   if (shown) placeCentre(*rect, (low + high) * 0.5f, high - low);
 }
 
@@ -99,7 +99,7 @@ void MiniMap::placeMark(const Piece& mark, glm::vec2 shift, glm::vec2 panel) con
   const bool beyond = fits < 1;
   placeCentre(*rect, middle + away * std::min(fits, 1.0f), rect->size);
   if (!mark.pointer) return;
-  mark.pointer->setLocalScale(glm::vec3(beyond ? 1.0f : 0.0f));
+  mark.pointer->setScaleInParent(glm::vec3(beyond ? 1.0f : 0.0f));
   if (!beyond) return;
   const glm::vec2 direction = glm::normalize(away);
   if (auto* pointerRect = rectOf(*mark.pointer))

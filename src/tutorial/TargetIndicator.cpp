@@ -131,7 +131,7 @@ TargetIndicator::OnScreen TargetIndicator::place(const blz::Camera& camera, cons
 
 void TargetIndicator::show(bool shown) {
   for (blz::SceneObject* part : {pointer.get(), distance.get()})
-    if (part) part->setLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+    if (part) part->setScaleInParent(glm::vec3(shown ? 1.0f : 0.0f));
 }
 
 }  // namespace game

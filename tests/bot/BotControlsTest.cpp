@@ -51,7 +51,7 @@ TEST_F(BotControlsTest, TapsReachTheButtonAtTheNextReadInputStep) {
 
   EXPECT_FALSE(controls.tap(*engine.find("Canvas/Covered")));
   EXPECT_EQ(controls.refusal(), "Canvas/Covered is covered by Canvas/Panel");
-  engine.find("Canvas/Answer")->setLocalScale(glm::vec3(0));
+  engine.find("Canvas/Answer")->setScaleInParent(glm::vec3(0));
   EXPECT_FALSE(controls.tap(*engine.find("Canvas/Answer")));
   EXPECT_EQ(controls.refusal(), "Canvas/Answer is not on screen");
   engine.runFrame();

@@ -162,7 +162,7 @@ TEST(AnimationScriptTest, SwitchedOffItDoesNothingWhateverTheOtherFlags) {
   motion.isRotating = motion.isFloating = motion.isScaling = true;
   rig.engine.runFor(2);
   EXPECT_EQ(coin.position(), glm::vec3(0));
-  EXPECT_EQ(coin.localScale(), glm::vec3(1));
+  EXPECT_EQ(coin.scaleInParent(), glm::vec3(1));
   EXPECT_EQ(coin.localRotation(), glm::quat(1, 0, 0, 0));
 
   motion.isAnimated = true;

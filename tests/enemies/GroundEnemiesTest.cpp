@@ -62,7 +62,7 @@ TEST(AI_Controller, PatrolsUntilThePlayerEntersItsNoticeSphere) {
   EXPECT_EQ(ai.Player.get(), rig.truck);
   const auto* sphere = ai.object().component<blz::SphereCollider>();
   EXPECT_FLOAT_EQ(sphere->radius, 6);
-  EXPECT_TRUE(sphere->isTrigger);
+  EXPECT_TRUE(sphere->passThrough);
 
   std::vector<glm::vec3> destinations;
   for (int i = 0; i < 60 * 30; ++i) {
@@ -110,7 +110,7 @@ TEST(Onlooker, StopsAndTurnsToWatchOnceItHasNoticed) {
   ai.AI_State = EnemyState::Attacking;
   ai.Player = rig.truck;
   rig.engine.runFor(15);
-  EXPECT_TRUE(ai.Agent->isStopped());
+  EXPECT_TRUE(ai.Agent->stopped());
   EXPECT_EQ(animState(ai), AI_Controller::kIdle);
   glm::vec3 toTruck = rig.truck->position() - ai.object().position();
   toTruck.y = 0;

@@ -23,11 +23,11 @@ blz::EngineConfig waveContent() {
 }
 
 int enemies(blz::Engine& engine) {
-  return static_cast<int>(engine.findAllWithTag(WaveSpawner::kEnemyTag).size());
+  return static_cast<int>(engine.findAllTagged(WaveSpawner::kEnemyTag).size());
 }
 
 void removeEnemies(blz::Engine& engine) {
-  for (SceneObject* enemy : engine.findAllWithTag(WaveSpawner::kEnemyTag)) engine.destroy(*enemy);
+  for (SceneObject* enemy : engine.findAllTagged(WaveSpawner::kEnemyTag)) engine.destroy(*enemy);
 }
 
 struct Waves {
@@ -151,8 +151,8 @@ TEST(WaveSpawner, WaitsWhileAnyEnemyLivesThenCountsDownToTheNextWave) {
   blz::Engine& engine = run.rig.engine;
   run.rig.runUntil([&] { return run.spawner->State() == State::WAITING; }, 60 * 40);
   EXPECT_EQ(enemies(engine), 2);
-  SceneObject* straggler = engine.findWithTag(WaveSpawner::kEnemyTag);
-  for (SceneObject* enemy : engine.findAllWithTag(WaveSpawner::kEnemyTag))
+  SceneObject* straggler = engine.findTagged(WaveSpawner::kEnemyTag);
+  for (SceneObject* enemy : engine.findAllTagged(WaveSpawner::kEnemyTag))
     if (enemy != straggler) engine.destroy(*enemy);
   engine.runFor(3);
   EXPECT_EQ(run.spawner->State(), State::WAITING) << "one enemy is still alive";

@@ -65,8 +65,8 @@ TEST_F(LevelSelectionTest, ChoosingALevelStoresItMarksItAndEnablesNext) {
   EXPECT_TRUE(run.activeFlag("Levels/Hint"));
   EXPECT_FALSE(run.component<blz::Button>("Levels/Next").interactable);
 
-  run.component<blz::Button>(button(3)).onClick.invoke();
-  run.component<blz::Button>(button(5)).onClick.invoke();
+  run.component<blz::Button>(button(3)).clickBinding.invoke();
+  run.component<blz::Button>(button(5)).clickBinding.invoke();
   EXPECT_EQ(run.prefs().readInt(game::keys::kLevelNumber), 5);
   for (int level = 1; level <= 10; ++level) EXPECT_EQ(marked(level), level == 5) << level;
   EXPECT_FALSE(run.activeFlag("Levels/Hint"));

@@ -37,7 +37,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 void pressStore(FrontendHarness& run, const std::string& path) {
-  run.component<blz::Button>("Store/" + path).onClick.invoke();
+  run.component<blz::Button>("Store/" + path).clickBinding.invoke();
 }
 
 game::VehicleSelection& garage(FrontendHarness& run) {

@@ -29,7 +29,7 @@ class playerStoreManagerTest : public ::testing::Test {
   }
   // Presses a store button through its scene binding, as a click does.
   void press(const std::string& path) {
-    run.component<blz::Button>("Store/" + path).onClick.invoke();
+    run.component<blz::Button>("Store/" + path).clickBinding.invoke();
   }
   playerStoreManager& store() { return run.component<playerStoreManager>("Store"); }
   bool shown(const std::string& path) { return run.activeFlag("Store/" + path); }

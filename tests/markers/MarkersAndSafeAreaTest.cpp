@@ -75,7 +75,7 @@ TEST(GizmoObjectsTest, TheCubeIsGSizeSquaredAcrossBesideAHalfUnitRay) {
 TEST(DrawGizmosTest, ASphereOfItsRadiusAtTheObject) {
   support::TestRun rig{{.input = true, .render = true}};
   auto& marker = rig.engine.createObject("Hydrant");
-  marker.setLocalScale({5, 5, 5});
+  marker.setScaleInParent({5, 5, 5});
   auto& gizmo = marker.addComponent<game::DrawGizmos>();
   gizmo.Radius = 1.5f;
   blz::MarkerCanvas canvas;
@@ -95,7 +95,7 @@ TEST(MeshSizeTest, OutlinesTheBoxItsMeshFillsInTheWorld) {
 
   auto& floor = rig.engine.createObject("Floor", &holder);
   holder.setPosition({10, 0, -4});
-  floor.setLocalScale({16, 0.5f, 5.6f});
+  floor.setScaleInParent({16, 0.5f, 5.6f});
   auto& mesh = floor.addComponent<blz::MeshRenderer>();
   size.meshFilter = mesh;
   struct Case {

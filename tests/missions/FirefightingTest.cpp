@@ -101,7 +101,7 @@ TEST(Firefighting, ParkingBarPausesOutsideTheZoneThenLocksTheTruck) {
   EXPECT_TRUE(parking.zone->InsideCheck);
   EXPECT_FALSE(parking.zone->ParkingPanel->activeFlag());
   EXPECT_TRUE(parking.bar->FadePanel->activeFlag());
-  EXPECT_EQ(parking.bar->ControllerButton[0]->localScale(), glm::vec3(0));
+  EXPECT_EQ(parking.bar->ControllerButton[0]->scaleInParent(), glm::vec3(0));
   EXPECT_EQ(rig.body->drag, 100);
   EXPECT_FALSE(rig.engineOn());
 
@@ -252,7 +252,7 @@ TEST(Firefighting, APutOutFireLeavesSteamThatThinsAwayAndIsRemoved) {
   registerSafeAreaTypes();
   blz::registerRenderTypes();
   blz::registerPhysicsTypes();
-  SceneObject& fire = rig.engine.instantiate("Fire", {10, 0, 20}, {});
+  SceneObject& fire = rig.engine.copyTemplate("Fire", {10, 0, 20}, {});
   rig.engine.runFrame();
   fire.component<DamageManager>()->Dead();
   rig.engine.runFrame();

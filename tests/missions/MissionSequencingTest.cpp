@@ -65,7 +65,7 @@ TEST(MissionSequencing, CountdownHoldsTheLevelThenTheCallHoldsTheTruck) {
   EXPECT_NEAR(frames, 600, 1);  // 10 s at 60 frames a second, the first already run
   EXPECT_EQ(lastText, "After 0 Seconds Mission Will Assign ");
   EXPECT_FALSE(opening.script->Timer->activeFlag());
-  EXPECT_EQ(opening.script->DriveCanvas->localScale(), glm::vec3(0));
+  EXPECT_EQ(opening.script->DriveCanvas->scaleInParent(), glm::vec3(0));
   EXPECT_EQ(rig.body->drag, 10);
   EXPECT_FALSE(rig.engineOn());
 }
@@ -77,7 +77,7 @@ TEST(MissionSequencing, AnswerShowsTheIncidentThenTheBriefingHandsOverTheTruck) 
   rig.runUntil([&] { return opening.script->CallingPanel->activeFlag(); });
 
   opening.answer->AnswerEmergencyCall();
-  EXPECT_EQ(opening.script->CallingPanel->localScale(), glm::vec3(0));
+  EXPECT_EQ(opening.script->CallingPanel->scaleInParent(), glm::vec3(0));
   EXPECT_TRUE(opening.answer->Missions[4]->activeFlag());
   EXPECT_TRUE(opening.script->IncidentCamera->activeFlag());
   EXPECT_FALSE(opening.script->DriveCamera->activeFlag());
@@ -85,7 +85,7 @@ TEST(MissionSequencing, AnswerShowsTheIncidentThenTheBriefingHandsOverTheTruck) 
   rig.engine.runFor(6.9);
   // The countdown step keeps activating the panel; its scale keeps it invisible.
   EXPECT_TRUE(opening.script->CallingPanel->activeFlag());
-  EXPECT_EQ(opening.script->CallingPanel->localScale(), glm::vec3(0));
+  EXPECT_EQ(opening.script->CallingPanel->scaleInParent(), glm::vec3(0));
   EXPECT_FALSE(rig.engineOn());
 
   rig.engine.runFor(0.2);
@@ -99,7 +99,7 @@ TEST(MissionSequencing, AnswerShowsTheIncidentThenTheBriefingHandsOverTheTruck) 
   opening.answer->Mission_Ok();
   EXPECT_EQ(rig.manager->gameStatus, GameStatus::GamePlaying);
   EXPECT_FALSE(opening.script->MissionPanel->activeFlag());
-  EXPECT_EQ(opening.script->DriveCanvas->localScale(), glm::vec3(1));
+  EXPECT_EQ(opening.script->DriveCanvas->scaleInParent(), glm::vec3(1));
   EXPECT_TRUE(opening.script->Hud->activeFlag());
   EXPECT_TRUE(opening.script->TimerBG->activeFlag());
 }
@@ -178,7 +178,7 @@ TEST(MissionSequencing, TaskSwitchStartsTheNextIncidentAndTheLastTaskCompletesTh
   rig.engine.runFor(7.1);
   EXPECT_TRUE(chain.tasks->ParkingPoint1->activeFlag());
   EXPECT_TRUE(chain.tasks->MissionPanel->activeFlag());
-  EXPECT_EQ(chain.tasks->ResetButton->localScale(), glm::vec3(0));
+  EXPECT_EQ(chain.tasks->ResetButton->scaleInParent(), glm::vec3(0));
 
   chain.tasks->LevelSwitcher();  // the third task uses the second set and the kept detail
   rig.engine.runFor(5.1);

@@ -103,7 +103,7 @@ TEST(DumpyardAnimationControl, TheTruckGivesWayToTheAnimatedOneAndTheLevelComple
   EXPECT_FALSE(d.yard->ControllerButtons->activeFlag());
   EXPECT_FALSE(d.yard->Hud->activeFlag());
   EXPECT_FALSE(d.yard->MapView->activeFlag());
-  EXPECT_EQ(d.yard->Stop->localScale(), glm::vec3(0));
+  EXPECT_EQ(d.yard->Stop->scaleInParent(), glm::vec3(0));
   EXPECT_FALSE(d.yard->Particles->activeFlag());
 
   rig.engine.runFor(11.9);

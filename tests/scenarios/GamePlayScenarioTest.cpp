@@ -204,16 +204,16 @@ TEST_F(GamePlayScenario, ARammedParkedCarNeverEndsUpInsideOrUnderTheTruck) {
   // Whether a point of one footprint lies inside the other's (x, z half sizes), shrunk by a
   // few centimetres of contact.
   const auto inside = [](const blz::SceneObject& box, glm::vec2 half, glm::vec3 point) {
-    const glm::vec3 local = box.inverseTransformPoint(point);
+    const glm::vec3 local = box.toLocalPoint(point);
     return std::abs(local.x) < half.x - 0.1f && std::abs(local.z) < half.y - 0.1f;
   };
   const auto overlapping = [&] {
     const glm::vec2 truckHalf(1.25f, 3.8f), carHalf(0.95f, 2.2f);
     for (float u : {-1.0f, 0.0f, 1.0f})
       for (float v : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        const glm::vec3 onCar = car.transformPoint(glm::vec3(u * carHalf.x, 0, v * carHalf.y));
+        const glm::vec3 onCar = car.toWorldPoint(glm::vec3(u * carHalf.x, 0, v * carHalf.y));
         const glm::vec3 onTruck =
-            truck().transformPoint(glm::vec3(u * truckHalf.x, 0, v * truckHalf.y));
+            truck().toWorldPoint(glm::vec3(u * truckHalf.x, 0, v * truckHalf.y));
         if (inside(truck(), truckHalf, onCar) || inside(car, carHalf, onTruck)) return true;
       }
     return false;

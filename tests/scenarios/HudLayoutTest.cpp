@@ -106,12 +106,12 @@ TEST_F(HudLayout, TheMapFollowsTheTruck) {
   const glm::vec2 offset = fire - glm::vec2(truck().position().x, truck().position().z);
   EXPECT_NEAR(at().x, 100 + offset.x, 0.5f);
   EXPECT_NEAR(at().y, 100 + offset.y, 0.5f);
-  EXPECT_EQ(incident.findChild("Pointer")->localScale().x, 0) << "on the map: no pointer";
+  EXPECT_EQ(incident.findChild("Pointer")->scaleInParent().x, 0) << "on the map: no pointer";
 
   truck().setPose({40, 0.3f, -200}, blz::quatFromEuler({0, 90, 0}));
   run.frames(1);
   EXPECT_NEAR(at().y, 200 - 26, 0.5f) << "beyond the bottom edge: on it";
-  EXPECT_GT(incident.findChild("Pointer")->localScale().x, 0);
+  EXPECT_GT(incident.findChild("Pointer")->scaleInParent().x, 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class SetPiecesScenario : public GamePlayFlow {
     std::vector<game::DamageManager*> out;
     for (game::DamageManager* fire : burningFires())
       if (fire->object().activeInScene()) out.push_back(fire);
-    for (SceneObject* marker : run.engine.findAllWithTag(game::WaveSpawner::kEnemyTag))
+    for (SceneObject* marker : run.engine.findAllTagged(game::WaveSpawner::kEnemyTag))
       if (auto* hp = marker->findInAncestors<game::DamageManager>(); hp && hp->HP > 0)
         out.push_back(hp);
     return out;
@@ -105,7 +105,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   EXPECT_TRUE(run.object(ui("DumpYardFade")).activeFlag());
   EXPECT_FALSE(gm().hud->activeFlag());
   EXPECT_FALSE(run.object("ActualGame/DriveCamera").activeFlag());
-  EXPECT_EQ(run.object(level() + "/Incident/Gate/StopSign").localScale(), glm::vec3(0));
+  EXPECT_EQ(run.object(level() + "/Incident/Gate/StopSign").scaleInParent(), glm::vec3(0));
   EXPECT_FALSE(run.object(level() + "/Incident/Gate/Beacon").activeFlag());
 
   run.seconds(4.5);
@@ -169,11 +169,11 @@ TEST_F(SetPiecesScenario, LevelEightFlaresUpInThreeWavesCountedOnTheHud) {
   EXPECT_EQ(killsLabel(), lobby + " / " + lobby);
 
   // Wave 2: flare-ups come one by one round the tower's foot.
-  ASSERT_TRUE(run.until([&] { return !run.engine.findAllWithTag("Enemy").empty(); }, 8));
+  ASSERT_TRUE(run.until([&] { return !run.engine.findAllTagged("Enemy").empty(); }, 8));
   int most = 0;
   ASSERT_TRUE(sprayUntil(
       [&] {
-        most = std::max(most, static_cast<int>(run.engine.findAllWithTag("Enemy").size()));
+        most = std::max(most, static_cast<int>(run.engine.findAllTagged("Enemy").size()));
         return waves.CurrentWave == 2;
       },
       90))

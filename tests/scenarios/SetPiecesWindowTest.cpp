@@ -121,7 +121,7 @@ TEST_F(SetPiecesScreens, TheSecondWaveFlaresUpWithItsCountOnTheHud) {
        run.object(level() + "/Incident/Waves/Wave1").findAllInSubtree<game::DamageManager>())
     fire->ApplyDamage(10000);
   ASSERT_TRUE(run.until([&] { return waves.CurrentWave == 1; }, 3));
-  ASSERT_TRUE(run.until([&] { return run.engine.findAllWithTag("Enemy").size() >= 2; }, 20));
+  ASSERT_TRUE(run.until([&] { return run.engine.findAllTagged("Enemy").size() >= 2; }, 20));
   run.seconds(1);
   // The wave count's dark panel, drawn on top.
   shoot("wave-two-flare-ups", {{ui("Waves"), {0.11f, 0.14f, 0.2f, 1}}});

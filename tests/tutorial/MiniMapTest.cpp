@@ -48,14 +48,14 @@ struct MapRig {
     SceneObject& mark = piece(name, world, {22, 22});
     SceneObject& pointer = rig.object("Pointer", true, &mark);
     topLeft(pointer, {0, 0}, {12, 14}).setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    pointer.setLocalScale(glm::vec3(0, 0, 1));
+    pointer.setScaleInParent(glm::vec3(0, 0, 1));
     map->marks.push_back(&mark);
     return mark;
   }
   static glm::vec2 at(SceneObject& piece) {
     return piece.component<blz::RectLayout>()->pivotOffset;
   }
-  static bool shown(SceneObject& piece) { return piece.localScale().x > 0; }
+  static bool shown(SceneObject& piece) { return piece.scaleInParent().x > 0; }
 
   MissionRig rig;
   SceneObject* panel;

@@ -54,7 +54,7 @@ struct IndicatorRig {
     const glm::vec3 tip = pointer->localRotation() * glm::vec3(1, 0, 0);
     return {tip.x, -tip.y};
   }
-  bool shown() const { return pointer->localScale().x > 0; }
+  bool shown() const { return pointer->scaleInParent().x > 0; }
 
   MissionRig rig;
   CameraIndexChange* views;

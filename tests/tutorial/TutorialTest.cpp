@@ -140,7 +140,7 @@ TEST(Tutorial, DirectionArrowTemplateIsAPointerThatFocuses) {
   MissionRig rig;
   blz::registerRenderTypes();
   SceneObject& arrow =
-      rig.engine.instantiate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
+      rig.engine.copyTemplate("DirectionArrow", {0, 4.5f, 0}, glm::quat(1, 0, 0, 0));
   EXPECT_NE(arrow.component<ArrowFocus>(), nullptr);
   EXPECT_EQ(arrow.findAllInSubtree<blz::MeshRenderer>().size(),
             3u);  // the shaft and the two bars of the head

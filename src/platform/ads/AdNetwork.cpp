@@ -172,7 +172,7 @@ void AdNetwork::readInput(Engine& engine) {
 }
 
 void AdNetwork::frameUpdate(Engine& engine) {
-  overlay_.update(engine.time().unscaledDelta());
+  overlay_.update(engine.time().realDelta());
   showWantedBanner();
   worker_.advanceTo(now());
 }

@@ -94,7 +94,7 @@ SceneObject& picture(Engine& engine, SceneObject& parent, const AdCreative& crea
 // A headline stays on one line, shrinking to fit its box rather than running into the body.
 void fitOnOneLine(Text& text, int smallest) {
   text.wrap = false;
-  text.bestFit = true;
+  text.shrinkToFit = true;
   text.minFontSize = smallest;
 }
 

@@ -7,15 +7,15 @@
 
 namespace blz {
 
-// A way out of a state into state `to`, taken when all its conditions hold and, with an exit
-// time, once the state has played that far (normalized: 1 is the end of its clip). A
-// transition needs a condition or an exit time. Over `duration` seconds the pose blends from
+// A way out of a state into state `to`, taken when all its conditions hold and, when it
+// `waitsToLeave`, once the state has played `leaveAt` lengths of its clip (1: to its end). A
+// transition needs a condition or a wait. Over `duration` seconds the pose blends from
 // where it was into the new state.
 struct AnimTransition {
   std::string to;
   std::vector<AnimCondition> conditions;
-  bool hasExitTime = false;
-  float exitTime = 1;
+  bool waitsToLeave = false;
+  float leaveAt = 1;
   float duration = 0;
 };
 

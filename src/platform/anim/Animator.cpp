@@ -33,7 +33,7 @@ glm::vec3 localValue(const SceneObject& object, AnimProperty property) {
     case AnimProperty::Rotation:
       return object.localAngles();
     case AnimProperty::Scale:
-      return object.localScale();
+      return object.scaleInParent();
   }
   return glm::vec3(0);
 }
@@ -47,7 +47,7 @@ void setLocalValue(SceneObject& object, AnimProperty property, const glm::vec3& 
       object.setLocalRotation(quatFromEuler(value));
       break;
     case AnimProperty::Scale:
-      object.setLocalScale(value);
+      object.setScaleInParent(value);
       break;
   }
 }
@@ -116,14 +116,14 @@ void Animator::play(std::string_view stateName) {
   playAt(stateName, 0);
 }
 
-void Animator::playAt(std::string_view stateName, float normalizedTime) {
+void Animator::playAt(std::string_view stateName, float lengths) {
   ensureInitialised();
   const int state = stateIndex(stateName);
   if (state < 0) {
     warnOnce("Animator on " + object().path() + ": no state \"" + std::string(stateName) + "\"");
     return;
   }
-  enter(state, normalizedTime * states[state].clip.duration());
+  enter(state, lengths * states[state].clip.duration());
 }
 
 const std::string& Animator::currentStateName() const {
@@ -137,7 +137,7 @@ bool Animator::isInState(std::string_view stateName) const {
   return i >= 0 && states[i].name == stateName;
 }
 
-float Animator::normalizedTime() const {
+float Animator::clipLengthsPlayed() const {
   if (!initialised_ || current_ < 0) return 0;
   return elapsed_ / states[current_].clip.duration();
 }
@@ -180,7 +180,7 @@ void Animator::setIkRotationWeight(IkGoal goal, float weight) {
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void Animator::onEnable() {
-  if (wasDisabled_ && !keepStateOnDisable) initialised_ = false;
+  if (wasDisabled_ && !keepsStateWhenDisabled) initialised_ = false;
   if (auto* system = engine().findService<AnimationSystem>()) system->attach(*this);
 }
 
@@ -215,7 +215,7 @@ void Animator::validate() {
     warnOnce(where + "no default state \"" + defaultState + "\"");
   auto check = [&](const AnimTransition& t, const std::string& from) {
     if (stateIndex(t.to) < 0) warnOnce(where + from + " leads to no state \"" + t.to + "\"");
-    if (t.conditions.empty() && !t.hasExitTime)
+    if (t.conditions.empty() && !t.waitsToLeave)
       warnOnce(where + from + " to \"" + t.to + "\" has neither a condition nor an exit time");
     for (const AnimCondition& c : t.conditions)
       if (findParameter(c.parameter) < 0)
@@ -223,7 +223,7 @@ void Animator::validate() {
   };
   for (const AnimState& s : states)
     for (const AnimTransition& t : s.transitions) check(t, "state \"" + s.name + "\"");
-  for (const AnimTransition& t : anyStateTransitions) check(t, "any state");
+  for (const AnimTransition& t : fromAnyState) check(t, "any state");
 }
 
 void Animator::warnOnce(const std::string& text) const {
@@ -271,14 +271,14 @@ bool Animator::holds(const AnimCondition& c) const {
 }
 
 bool Animator::ready(const AnimTransition& t) {
-  if (t.conditions.empty() && !t.hasExitTime) return false;
-  if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+  if (t.conditions.empty() && !t.waitsToLeave) return false;
+  if (t.waitsToLeave && clipLengthsPlayed() < t.leaveAt) return false;
   return std::all_of(t.conditions.begin(), t.conditions.end(),
                      [this](const AnimCondition& c) { return holds(c); });
 }
 
 bool Animator::tryTransitions() {
-  for (const AnimTransition& t : anyStateTransitions) {
+  for (const AnimTransition& t : fromAnyState) {
     const int to = stateIndex(t.to);
     if (to >= 0 && to != current_ && ready(t)) {
       take(t, to);

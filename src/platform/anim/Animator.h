@@ -26,18 +26,18 @@ class SceneObject;
 // limbs' reach for their goals.
 //
 // Disabled, it leaves the pose as it is. Enabled again it starts over from its default state
-// with its parameters at their defaults, unless `keepStateOnDisable`.
+// with its parameters at their defaults, unless `keepsStateWhenDisabled`.
 class Animator : public Behaviour {
  public:
   std::vector<AnimParameter> parameters;
   std::vector<AnimState> states;
   // Tried before the current state's own, from whatever state it is in (but not into it).
-  std::vector<AnimTransition> anyStateTransitions;
+  std::vector<AnimTransition> fromAnyState;
   // Empty: the first state.
   std::string defaultState;
   std::vector<IkChain> ikChains;
   bool ikPass = true;
-  bool keepStateOnDisable = false;
+  bool keepsStateWhenDisabled = false;
   float speed = 1;
 
   // Parameters by name. An unknown name is reported once and otherwise ignored.
@@ -51,13 +51,13 @@ class Animator : public Behaviour {
 
   // Goes into the state at once, without a blend, from its start.
   void play(std::string_view stateName);
-  void playAt(std::string_view stateName, float normalizedTime);
+  void playAt(std::string_view stateName, float lengths);
   // The state being played; from the moment a transition is taken, its destination.
   const std::string& currentStateName() const;
   bool isInState(std::string_view stateName) const;
   // Time in the current state in lengths of its clip: 0.5 halfway, 2.5 halfway through the
   // third loop.
-  float normalizedTime() const;
+  float clipLengthsPlayed() const;
   bool inTransition() const { return blend_.active; }
 
   // Inverse-kinematics goals, kept until changed; set them in onIkPass.

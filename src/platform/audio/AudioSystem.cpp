@@ -87,7 +87,7 @@ void AudioSystem::frameUpdate(Engine& engine) {
       setGains(*shot.voice, shot.volume, false, shot.group, &shot.position, 1, 100);
   }
   // A device plays on in real time while the game's time scale stands still.
-  output_.advance(engine.time().unscaledDelta(), !engine.skipsUnseenWork());
+  output_.advance(engine.time().realDelta(), !engine.skipsUnseenWork());
   for (SoundSource* source : sources_) source->forgetFinished();
   std::erase_if(placed_, [](const PlacedShot& s) { return s.voice->finished.load(); });
   voices_.reapFinished();
@@ -131,7 +131,7 @@ void AudioSystem::followMainCamera(Engine& engine) {
   // walks the scene.
   SceneObject* camera = mainCamera_.get();
   if (!camera || !camera->activeInScene() || !camera->hasTag("MainCamera")) {
-    camera = engine.findWithTag("MainCamera");
+    camera = engine.findTagged("MainCamera");
     mainCamera_ = Ref<SceneObject>(camera);
   }
   if (camera) listener_.setPose(camera->position(), camera->right());

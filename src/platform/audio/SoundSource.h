@@ -50,12 +50,6 @@ class SoundSource : public Behaviour {
     playOneShot(oneShot.asset, volumeScale);
   }
 
-  // Scene operations (buttons, delayed calls) use these names.
-  void Play() { play(); }
-  void Stop() { stop(); }
-  void Pause() { pause(); }
-  void UnPause() { unpause(); }
-
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;

@@ -17,10 +17,10 @@ void registerAudioTypes() {
       .field("minDistance", &SoundSource::minDistance)
       .field("maxDistance", &SoundSource::maxDistance)
       .field("output", &SoundSource::output)
-      .op("Play", &SoundSource::Play)
-      .op("Stop", &SoundSource::Stop)
-      .op("Pause", &SoundSource::Pause)
-      .op("UnPause", &SoundSource::UnPause);
+      .op("Play", &SoundSource::play)
+      .op("Stop", &SoundSource::stop)
+      .op("Pause", &SoundSource::pause)
+      .op("UnPause", &SoundSource::unpause);
 }
 
 }  // namespace blz

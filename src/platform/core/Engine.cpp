@@ -460,7 +460,7 @@ SceneObject* Engine::find(std::string_view nameOrPath, Lookup lookup) const {
   return nullptr;
 }
 
-std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Engine::findAllTagged(std::string_view tag) const {
   constexpr std::size_t kMostLists = 32;
   auto list = std::find_if(tagLists_.begin(), tagLists_.end(),
                            [&](const TagList& l) { return l.tag == tag; });
@@ -489,7 +489,7 @@ std::vector<SceneObject*> Engine::searchAllTagged(std::string_view tag) const {
   return out;
 }
 
-SceneObject* Engine::findWithTag(std::string_view tag) const {
+SceneObject* Engine::findTagged(std::string_view tag) const {
   constexpr std::size_t kMostAnswers = 32;
   auto answer = std::find_if(tagAnswers_.begin(), tagAnswers_.end(),
                              [&](const TagAnswer& a) { return a.tag == tag; });
@@ -518,15 +518,15 @@ SceneObject* Engine::searchTag(std::string_view tag) const {
 
 // ---- templates and scenes -------------------------------------------------------------------
 
-SceneObject& Engine::instantiate(std::string_view templateName, const glm::vec3& position,
-                                 const glm::quat& rotation, SceneObject* parent) {
+SceneObject& Engine::copyTemplate(std::string_view templateName, const glm::vec3& position,
+                                  const glm::quat& rotation, SceneObject* parent) {
   auto source = assets_.get<Template>(templateName);
   if (!source) throw SceneLoadError("unknown template \"" + std::string(templateName) + "\"");
-  return instantiate(*source, position, rotation, parent);
+  return copyTemplate(*source, position, rotation, parent);
 }
 
-SceneObject& Engine::instantiate(const Template& source, const glm::vec3& position,
-                                 const glm::quat& rotation, SceneObject* parent) {
+SceneObject& Engine::copyTemplate(const Template& source, const glm::vec3& position,
+                                  const glm::quat& rotation, SceneObject* parent) {
   std::unique_ptr<SceneObject> owned = SceneLoader(*this).buildTemplate(source);
   SceneObject& object = *owned;
   std::function<void(SceneObject&)> enter = [&](SceneObject& o) {

@@ -119,8 +119,8 @@ class Engine {
   // The first object with that name anywhere (depth first), or with that path from a root;
   // by default only objects active in the scene count.
   SceneObject* find(std::string_view nameOrPath, Lookup lookup = Lookup::ActiveOnly) const;
-  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
-  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findAllTagged(std::string_view tag) const;
+  SceneObject* findTagged(std::string_view tag) const;
   // The components of type T on objects active in the scene, in hierarchy order (a
   // depth-first walk of the scene). Cheap: the engine indexes components by class.
   template <class T>
@@ -167,10 +167,10 @@ class Engine {
   }
 
   // Templates: copies `name` (content/templates/name.json) at a pose; it is active at once.
-  SceneObject& instantiate(std::string_view templateName, const glm::vec3& position,
-                           const glm::quat& rotation, SceneObject* parent = nullptr);
-  SceneObject& instantiate(const Template& source, const glm::vec3& position,
-                           const glm::quat& rotation, SceneObject* parent = nullptr);
+  SceneObject& copyTemplate(std::string_view templateName, const glm::vec3& position,
+                            const glm::quat& rotation, SceneObject* parent = nullptr);
+  SceneObject& copyTemplate(const Template& source, const glm::vec3& position,
+                            const glm::quat& rotation, SceneObject* parent = nullptr);
 
   // Scenes. A load asked for during a frame happens at its end; a scene that fails to load
   // leaves the current one running and logs the error.
@@ -314,7 +314,7 @@ class Engine {
   std::vector<std::vector<Behaviour*>> classMembers_;  // created behaviours by concrete class id
   std::uint64_t hierarchyRevision_ = 1;
   std::uint64_t sceneRevision_ = 1;
-  // Answers of findWithTag, good while the scene revision stays the same: game code asks for
+  // Answers of findTagged, good while the scene revision stays the same: game code asks for
   // the same few tags every frame.
   struct TagAnswer {
     std::string tag;
@@ -322,7 +322,7 @@ class Engine {
     SceneObject* found;
   };
   mutable std::vector<TagAnswer> tagAnswers_;
-  // The same for findAllWithTag: every active object with the tag, in search order.
+  // The same for findAllTagged: every active object with the tag, in search order.
   struct TagList {
     std::string tag;
     std::uint64_t revision;

@@ -233,8 +233,8 @@ struct SceneLoader::Build : DecodeContext {
         object.localRotation_ = decodeAs<glm::quat>(desc["rotation"], "rotation");
       if (desc.contains("scale")) {
         const json& s = desc["scale"];
-        object.localScale_ = s.is_number() ? glm::vec3(decodeAs<float>(s, "scale"))
-                                           : decodeAs<glm::vec3>(s, "scale");
+        object.scaleInParent_ = s.is_number() ? glm::vec3(decodeAs<float>(s, "scale"))
+                                              : decodeAs<glm::vec3>(s, "scale");
       }
       object.forgetWorldPose();
     } catch (const FieldError& e) {

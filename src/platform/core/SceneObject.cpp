@@ -64,14 +64,14 @@ void SceneObject::setLocalRotation(const glm::quat& rotation) {
   poseChanged();
 }
 
-void SceneObject::setLocalScale(const glm::vec3& scale) {
-  localScale_ = scale;
+void SceneObject::setScaleInParent(const glm::vec3& scale) {
+  scaleInParent_ = scale;
   poseChanged();
 }
 
 glm::mat4 SceneObject::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  return glm::scale(m, scaleInParent_);
 }
 
 const SceneObject::WorldPose& SceneObject::worldPose() const {
@@ -96,7 +96,7 @@ glm::mat4 SceneObject::worldMatrix() const {
 }
 
 glm::vec3 SceneObject::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->toWorldPoint(localPosition_) : localPosition_;
 }
 
 glm::quat SceneObject::rotation() const {
@@ -104,11 +104,11 @@ glm::quat SceneObject::rotation() const {
 }
 
 glm::vec3 SceneObject::worldScale() const {
-  return parent_ ? parent_->worldScale() * localScale_ : localScale_;
+  return parent_ ? parent_->worldScale() * scaleInParent_ : scaleInParent_;
 }
 
 void SceneObject::setPosition(const glm::vec3& position) {
-  setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
+  setLocalPosition(parent_ ? parent_->toLocalPoint(position) : position);
 }
 
 void SceneObject::setRotation(const glm::quat& rotation) {
@@ -120,15 +120,15 @@ void SceneObject::setPose(const glm::vec3& position, const glm::quat& rotation) 
   setRotation(rotation);
 }
 
-glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
+glm::vec3 SceneObject::toWorldPoint(const glm::vec3& local) const {
   return glm::vec3(worldMatrix() * glm::vec4(local, 1));
 }
 
-glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const {
+glm::vec3 SceneObject::toWorldDirection(const glm::vec3& local) const {
   return rotation() * local;
 }
 
-glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
+glm::vec3 SceneObject::toLocalPoint(const glm::vec3& world) const {
   const WorldPose& pose = worldPose();
   if (!pose.hasInverse) {
     world_.inverse = glm::inverse(pose.matrix);
@@ -159,9 +159,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   countWatchedInParents(watchedBelow_);
   if (keepWorldPose) {
     const glm::vec3 parentScale = parent ? parent->worldScale() : glm::vec3(1);
-    localPosition_ = parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;
+    localPosition_ = parent ? parent->toLocalPoint(worldPosition) : worldPosition;
     localRotation_ = parent ? glm::inverse(parent->rotation()) * worldRotation : worldRotation;
-    localScale_ = scale / parentScale;
+    scaleInParent_ = scale / parentScale;
   }
   poseChanged();
   if (parent) {
@@ -199,17 +199,17 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
   return const_cast<SceneObject*>(current == this ? nullptr : current);
 }
 
-std::size_t SceneObject::siblingIndex() const {
+std::size_t SceneObject::indexInParent() const {
   const auto& siblings = parent_ ? parent_->children_ : engine_->roots();
   for (std::size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return i;
   return 0;
 }
 
-void SceneObject::setSiblingIndex(std::size_t index) {
+void SceneObject::moveToIndex(std::size_t index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  const std::size_t from = siblingIndex();
+  const std::size_t from = indexInParent();
   index = std::min(index, siblings.size() - 1);
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));

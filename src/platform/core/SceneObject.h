@@ -50,10 +50,10 @@ class SceneObject : public Object {
   // Transform: local values are relative to the parent; world values to the scene.
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
-  const glm::vec3& localScale() const { return localScale_; }
+  const glm::vec3& scaleInParent() const { return scaleInParent_; }
   void setLocalPosition(const glm::vec3& position);
   void setLocalRotation(const glm::quat& rotation);
-  void setLocalScale(const glm::vec3& scale);
+  void setScaleInParent(const glm::vec3& scale);
   glm::vec3 localAngles() const { return eulerFromQuat(localRotation_); }
   void setLocalAngles(const glm::vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
@@ -69,9 +69,9 @@ class SceneObject : public Object {
 
   glm::mat4 localMatrix() const;
   glm::mat4 worldMatrix() const;
-  glm::vec3 transformPoint(const glm::vec3& local) const;
-  glm::vec3 transformDirection(const glm::vec3& local) const;
-  glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 toWorldPoint(const glm::vec3& local) const;
+  glm::vec3 toWorldDirection(const glm::vec3& local) const;
+  glm::vec3 toLocalPoint(const glm::vec3& world) const;
   glm::vec3 forward() const { return rotation() * kForward; }
   glm::vec3 right() const { return rotation() * kRight; }
   glm::vec3 up() const { return rotation() * kWorldUp; }
@@ -93,8 +93,8 @@ class SceneObject : public Object {
   SceneObject& child(std::size_t index) const;
   // A descendant by a relative path of names ("Body/Ladder"); nullptr when there is none.
   SceneObject* findChild(std::string_view path) const;
-  std::size_t siblingIndex() const;
-  void setSiblingIndex(std::size_t index);
+  std::size_t indexInParent() const;
+  void moveToIndex(std::size_t index);
   bool isDescendantOf(const SceneObject& ancestor) const;
 
   // Components.
@@ -199,7 +199,7 @@ class SceneObject : public Object {
   bool keptAcrossLoads_ = false;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
-  glm::vec3 localScale_{1};
+  glm::vec3 scaleInParent_{1};
   std::uint64_t poseRevision_ = 0;
   PoseWatcher* poseWatcher_ = nullptr;
   // Watched objects in this subtree, this one included: a move tells only those.

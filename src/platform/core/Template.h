@@ -8,7 +8,7 @@
 namespace blz {
 
 // A reusable subtree of objects from content/templates/<name>.json, parsed once. Scenes place
-// it with overrides; Engine::instantiate copies it at run time.
+// it with overrides; Engine::copyTemplate copies it at run time.
 struct Template {
   std::string name;
   std::filesystem::path file;

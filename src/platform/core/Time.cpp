@@ -6,10 +6,10 @@ namespace blz {
 
 int Time::advance(double realSeconds) {
   ++frameCount_;
-  unscaledDelta_ = std::clamp(realSeconds, 0.0, kMaxFrameTime);
-  delta_ = unscaledDelta_ * scale_;
+  realDelta_ = std::clamp(realSeconds, 0.0, kMaxFrameTime);
+  delta_ = realDelta_ * scale_;
   gameClock_ += delta_;
-  realClock_ += unscaledDelta_;
+  realClock_ += realDelta_;
 
   // A small tolerance keeps 0.02 s steps on exact frames despite rounding of 1/60 s.
   constexpr double kTolerance = 1e-9;

@@ -20,7 +20,7 @@ class Time {
   // Seconds of the current frame (or physics step), scaled.
   float delta() const { return static_cast<float>(inPhysicsStep_ ? kPhysicsStep : delta_); }
   // Seconds of the current frame, unscaled.
-  float unscaledDelta() const { return static_cast<float>(unscaledDelta_); }
+  float realDelta() const { return static_cast<float>(realDelta_); }
   // Scaled seconds since the run began.
   double gameClock() const { return gameClock_; }
   // Unscaled seconds since the run began (the sum of unscaled frame times).
@@ -36,7 +36,7 @@ class Time {
 
   double scale_ = 1;
   double delta_ = 0;
-  double unscaledDelta_ = 0;
+  double realDelta_ = 0;
   double gameClock_ = 0;
   double realClock_ = 0;
   double physicsDebt_ = 0;

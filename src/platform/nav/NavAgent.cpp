@@ -40,7 +40,7 @@ void NavAgent::onDisable() {
   system_ = nullptr;
 }
 
-bool NavAgent::setDestination(const glm::vec3& target) {
+bool NavAgent::sendTo(const glm::vec3& target) {
   followObjectIfMoved();
   if (!isOnMesh()) return false;
   const auto& agent = system_->crowd()->agent(slot_);
@@ -64,7 +64,7 @@ void NavAgent::resume() {
   if (isOnMesh() && hasDestination_ && !arrived_) requestMove();
 }
 
-void NavAgent::resetPath() {
+void NavAgent::clearDestination() {
   hasDestination_ = false;
   arrived_ = false;
   remaining_ = 0;
@@ -79,7 +79,7 @@ glm::vec3 NavAgent::velocity() const {
   return isOnMesh() ? glm::make_vec3(system_->crowd()->agent(slot_).vel) : glm::vec3(0);
 }
 
-bool NavAgent::warp(const glm::vec3& position) {
+bool NavAgent::placeAt(const glm::vec3& position) {
   object().setPosition(position);
   if (!system_ || !system_->crowd()) return false;
   leaveCrowd();
@@ -92,11 +92,11 @@ glm::vec3 NavAgent::ground(const dtCrowdAgent& agent) const {
 }
 
 glm::vec3 NavAgent::feet() const {
-  return object().position() - glm::vec3(0, baseOffset, 0);
+  return object().position() - glm::vec3(0, heightAboveMesh, 0);
 }
 
 void NavAgent::placeObject(const glm::vec3& feet) {
-  object().setPosition(feet + glm::vec3(0, baseOffset, 0));
+  object().setPosition(feet + glm::vec3(0, heightAboveMesh, 0));
   written_ = object().position();
 }
 
@@ -177,7 +177,7 @@ void NavAgent::afterCrowdUpdate(float seconds) {
   const auto& agent = system_->crowd()->agent(slot_);
   const glm::vec3 position = ground(agent);
   if (glm::distance(position, feet()) > 1e-5f) placeObject(position);
-  if (updateRotation) turnTowards(glm::make_vec3(agent.vel), seconds);
+  if (turnsToFace) turnTowards(glm::make_vec3(agent.vel), seconds);
   if (!hasDestination_ || arrived_ || stopped_) return;
   updateRemaining();
   if (agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -198,7 +198,7 @@ void NavAgent::updateRemaining() {
                                                   glm::make_vec3(corridor.getTarget()),
                                                   corridor.getPath(), corridor.getPathCount());
   }
-  // While the crowd is still searching, the estimate made by setDestination stands.
+  // While the crowd is still searching, the estimate made by sendTo stands.
 }
 
 void NavAgent::turnTowards(const glm::vec3& velocity, float seconds) {
@@ -207,7 +207,7 @@ void NavAgent::turnTowards(const glm::vec3& velocity, float seconds) {
   const float wanted = glm::degrees(std::atan2(-velocity.x, -velocity.z));
   const glm::vec3 facing = object().forward();
   const float current = glm::degrees(std::atan2(-facing.x, -facing.z));
-  const float step = angularSpeed * seconds;
+  const float step = turnSpeed * seconds;
   const float turn = std::clamp(wrapAngle(wanted - current), -step, step);
   object().setRotation(glm::angleAxis(glm::radians(current + turn), kWorldUp));
 }

@@ -13,25 +13,25 @@ class NavigationSystem;
 
 // Walks its object over the navigation mesh: towards a destination, round obstacles and other
 // agents, accelerating up to its speed and turning to face where it goes. The object's position
-// is the agent's feet (plus `baseOffset`); moving the object from code places the agent there.
+// is the agent's feet (plus `heightAboveMesh`); moving the object from code places the agent there.
 // Agents move in the engine's frame update (step 8b); they need a NavigationSystem.
 class NavAgent : public Behaviour {
  public:
-  float speed = 3.5f;           // m/s
-  float acceleration = 8.0f;    // m/s²
-  float angularSpeed = 120.0f;  // degrees per second of turning
+  float speed = 3.5f;         // m/s
+  float acceleration = 8.0f;  // m/s²
+  float turnSpeed = 120.0f;   // degrees per second of turning
   // It stops once the route left to its destination is this short.
   float stoppingDistance = 0.0f;
   float radius = 0.5f;
   float height = 2.0f;
-  float baseOffset = 0.0f;  // height of the object's origin above the mesh
+  float heightAboveMesh = 0.0f;  // height of the object's origin above the mesh
   int areaMask = kAllNavAreas;
-  bool updateRotation = true;
+  bool turnsToFace = true;
   bool avoidOthers = true;
 
   // Starts walking to the point of the mesh nearest `target`; false when the agent is off the
   // mesh or there is no mesh near the target.
-  bool setDestination(const glm::vec3& target);
+  bool sendTo(const glm::vec3& target);
   const glm::vec3& destination() const { return destination_; }
   // Metres along the route to the destination; 0 without one.
   float remainingDistance() const { return remaining_; }
@@ -40,13 +40,13 @@ class NavAgent : public Behaviour {
   // Stop halts it where it is and keeps the destination; resume walks on.
   void stop();
   void resume();
-  bool isStopped() const { return stopped_; }
+  bool stopped() const { return stopped_; }
   // Forgets the destination and stands still.
-  void resetPath();
+  void clearDestination();
   bool isOnMesh() const;
   glm::vec3 velocity() const;
   // Places the agent (and its object) at the mesh point nearest `position`.
-  bool warp(const glm::vec3& position);
+  bool placeAt(const glm::vec3& position);
 
   void onEnable() override;
   void onDisable() override;

@@ -37,17 +37,17 @@ void registerNavTypes() {
   registry.component<NavAgent>("NavAgent")
       .field("speed", &NavAgent::speed)
       .field("acceleration", &NavAgent::acceleration)
-      .field("angularSpeed", &NavAgent::angularSpeed)
+      .field("angularSpeed", &NavAgent::turnSpeed)
       .field("stoppingDistance", &NavAgent::stoppingDistance)
       .field("radius", &NavAgent::radius)
       .field("height", &NavAgent::height)
-      .field("baseOffset", &NavAgent::baseOffset)
+      .field("baseOffset", &NavAgent::heightAboveMesh)
       .field("areaMask", &NavAgent::areaMask)
-      .field("updateRotation", &NavAgent::updateRotation)
+      .field("updateRotation", &NavAgent::turnsToFace)
       .field("avoidOthers", &NavAgent::avoidOthers)
       .op("Stop", &NavAgent::stop)
       .op("Resume", &NavAgent::resume)
-      .op("ResetPath", &NavAgent::resetPath);
+      .op("ResetPath", &NavAgent::clearDestination);
 }
 
 }  // namespace blz

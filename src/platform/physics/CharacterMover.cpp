@@ -39,8 +39,8 @@ CharacterMover::MoveResult CharacterMover::move(const glm::vec3& motion) {
   SceneObject& o = object();
   const glm::vec3 offset = o.rotation() * center;
   const glm::vec3 start = o.position() + offset;
-  const float r = std::max(0.01f, radius - skinWidth);
-  btCapsuleShape capsule(r, capsuleCylinder(r, height - 2 * skinWidth));
+  const float r = std::max(0.01f, radius - surfaceGap);
+  btCapsuleShape capsule(r, capsuleCylinder(r, height - 2 * surfaceGap));
   QueryFilter filter;
   filter.ignoreOwner = physicsId();
 
@@ -49,7 +49,7 @@ CharacterMover::MoveResult CharacterMover::move(const glm::vec3& motion) {
   glm::vec3 at = start;
   pushOut(at, filter);
   glm::vec3 remaining = motion;
-  const float floorCos = std::cos(glm::radians(slopeLimit));
+  const float floorCos = std::cos(glm::radians(steepestSlope));
   for (int i = 0; i < kSlideIterations && glm::length(remaining) > kMinMove; ++i) {
     const auto hit = BulletQueries::sweepClosest(world.bullet(), capsule, at, at + remaining,
                                                  glm::quat(1, 0, 0, 0), filter);
@@ -59,7 +59,7 @@ CharacterMover::MoveResult CharacterMover::move(const glm::vec3& motion) {
     }
     const float length = glm::length(remaining);
     const glm::vec3 direction = remaining / length;
-    const float travel = std::max(0.0f, hit->fraction * length - skinWidth);
+    const float travel = std::max(0.0f, hit->fraction * length - surfaceGap);
     at += direction * travel;
     const glm::vec3 n = hit->normal;
     if (n.y >= floorCos)

@@ -17,9 +17,9 @@ struct QueryFilter;
 class CharacterMover : public Collider {
  public:
   float radius = 0.5f;
-  float height = 2;         // overall, caps included
-  float skinWidth = 0.02f;  // the gap it keeps from surfaces
-  float slopeLimit = 45;    // degrees; steeper ground is a wall
+  float height = 2;          // overall, caps included
+  float surfaceGap = 0.02f;  // the gap it keeps from surfaces
+  float steepestSlope = 45;  // degrees; steeper ground is a wall
 
   struct MoveResult {
     bool below = false;  // stands on ground
@@ -29,7 +29,7 @@ class CharacterMover : public Collider {
 
   // Moves the object by `motion` metres (world axes) at once.
   MoveResult move(const glm::vec3& motion);
-  bool isGrounded() const { return grounded_; }
+  bool onGround() const { return grounded_; }
   // Of the last move, metres per second over the frame (or physics step) it ran in.
   glm::vec3 velocity() const { return velocity_; }
 

@@ -20,7 +20,8 @@ class RigidBody;
 // fields below take effect at the next physics step.
 class Collider : public Behaviour {
  public:
-  bool isTrigger = false;
+  // A trigger volume: nothing collides with it, it only reports who is inside.
+  bool passThrough = false;
   // Offset of the shape from the object's origin, in the object's local axes (scaled).
   glm::vec3 center{0};
   // Surface friction (0 ice .. 1 rubber) and bounciness (0 .. 1). A rigid body takes the

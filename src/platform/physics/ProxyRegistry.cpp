@@ -42,13 +42,13 @@ float keptBy(float drag, float step) {
 // velocity is multiplied by max(0, 1 - drag * step). Bullet's own damping acts before it adds
 // gravity (a held truck would sink), so the velocity going in is set up such that Bullet's
 // step, adding gravity and forces, arrives at exactly that.
-void applyDrag(btRigidBody& rb, float drag, float angularDrag, float step) {
+void applyDrag(btRigidBody& rb, float drag, float spinDrag, float step) {
   const float kept = keptBy(drag, step);
   const btVector3 pull =
       rb.getTotalForce() * rb.getInvMass() +
       (rb.getFlags() & BT_DISABLE_WORLD_GRAVITY ? btVector3(0, 0, 0) : rb.getGravity());
   if (kept < 1) rb.setLinearVelocity((rb.getLinearVelocity() + pull * step) * kept - pull * step);
-  const float keptSpin = keptBy(angularDrag, step);
+  const float keptSpin = keptBy(spinDrag, step);
   if (keptSpin < 1) rb.setAngularVelocity(rb.getAngularVelocity() * keptSpin);
 }
 
@@ -288,7 +288,8 @@ void ProxyRegistry::syncCollider(ColliderRecord& r) {
   bool replace = r.placement == ColliderRecord::Placement::None;
   if ((ownersChanged_ || o.parent() != r.parent) && !r.mover && ownerOf(o) != r.ownerId)
     replace = true;
-  if ((c.isTrigger && !r.mover) != r.trigger || c.shapeParams() != r.params || c.center != r.center)
+  if ((c.passThrough && !r.mover) != r.trigger || c.shapeParams() != r.params ||
+      c.center != r.center)
     replace = true;
 
   if (!replace && r.placement == ColliderRecord::Placement::Own) {
@@ -329,7 +330,7 @@ void ProxyRegistry::place(ColliderRecord& r) {
   const SceneObject& o = c.object();
   r.params = c.shapeParams();
   r.center = c.center;
-  r.trigger = c.isTrigger && !r.mover;
+  r.trigger = c.passThrough && !r.mover;
   r.friction = c.friction;
   r.bounciness = c.bounciness;
   r.parent = o.parent();
@@ -430,7 +431,7 @@ void ProxyRegistry::syncBody(BodyRecord& b) {
 
 void ProxyRegistry::prepareStep(BodyRecord& b, float step) {
   const RigidBody& body = *b.body;
-  if (!body.movedByCode) applyDrag(*b.rb, body.drag, body.angularDrag, step);
+  if (!body.movedByCode) applyDrag(*b.rb, body.drag, body.spinDrag, step);
   b.linearBefore = b.rb->getLinearVelocity();
   b.angularBefore = b.rb->getAngularVelocity();
 }

@@ -53,7 +53,7 @@ void RigidBody::addForce(const glm::vec3& force, PushKind mode) {
   }
 }
 
-void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& point, PushKind mode) {
+void RigidBody::addForceAt(const glm::vec3& force, const glm::vec3& point, PushKind mode) {
   if (!body_ || movedByCode) return;
   const btVector3 arm = toBt(point) - body_->getCenterOfMassPosition();
   const btScalar m = mass > 0 ? mass : 1;

@@ -27,7 +27,7 @@ class RigidBody : public Behaviour {
   // Linear drag: each physics step the velocity is multiplied by max(0, 1 - drag * step), so 0
   // is free flight, 10 holds a body firmly and 50 or more stops it within one step.
   float drag = 0;
-  float angularDrag = 0.05f;  // the same for spin
+  float spinDrag = 0.05f;  // the same for spin
   bool fallsUnderGravity = true;
   // Moved only by its object's pose (scripts, animation); pushes dynamic bodies away.
   bool movedByCode = false;
@@ -45,8 +45,7 @@ class RigidBody : public Behaviour {
   // The velocity of the body's material at a world point.
   glm::vec3 velocityAtPoint(const glm::vec3& point) const;
   void addForce(const glm::vec3& force, PushKind mode = PushKind::Steady);
-  void addForceAtPosition(const glm::vec3& force, const glm::vec3& point,
-                          PushKind mode = PushKind::Steady);
+  void addForceAt(const glm::vec3& force, const glm::vec3& point, PushKind mode = PushKind::Steady);
   void addTorque(const glm::vec3& torque, PushKind mode = PushKind::Steady);
 
   // The Bullet body while this one is in a physics world, else null (vehicle module).

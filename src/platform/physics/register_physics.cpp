@@ -15,7 +15,7 @@ void registerPhysicsTypes() {
   r.component<RigidBody>("RigidBody")
       .field("mass", &RigidBody::mass)
       .field("drag", &RigidBody::drag)
-      .field("angularDrag", &RigidBody::angularDrag)
+      .field("angularDrag", &RigidBody::spinDrag)
       .field("useGravity", &RigidBody::fallsUnderGravity)
       .field("isKinematic", &RigidBody::movedByCode)
       .field("freezeRotation", &RigidBody::freezeRotation)
@@ -24,7 +24,7 @@ void registerPhysicsTypes() {
       .field("knockedBy", &GivesWay::knockedBy)
       .field("clearedAfter", &GivesWay::clearedAfter);
   r.component<Collider>("Collider")
-      .field("isTrigger", &Collider::isTrigger)
+      .field("isTrigger", &Collider::passThrough)
       .field("center", &Collider::center)
       .field("friction", &Collider::friction)
       .field("bounciness", &Collider::bounciness);
@@ -48,8 +48,8 @@ void registerPhysicsTypes() {
       .base<Collider>()
       .field("radius", &CharacterMover::radius)
       .field("height", &CharacterMover::height)
-      .field("skinWidth", &CharacterMover::skinWidth)
-      .field("slopeLimit", &CharacterMover::slopeLimit);
+      .field("skinWidth", &CharacterMover::surfaceGap)
+      .field("slopeLimit", &CharacterMover::steepestSlope);
 }
 
 }  // namespace blz

@@ -3,8 +3,8 @@
 namespace blz {
 
 void Button::pointerClick() {
-  if (!onClick.operation.empty()) onClick.invoke();
-  for (Binding& also : alsoOnClick)
+  if (!clickBinding.operation.empty()) clickBinding.invoke();
+  for (Binding& also : moreClickBindings)
     if (!also.operation.empty()) also.invoke();
   for (auto& listener : listeners_) listener();
 }

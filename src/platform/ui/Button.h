@@ -8,17 +8,17 @@
 
 namespace blz {
 
-// A widget that is clicked: pressed and released over it. A click calls the `onClick`
-// binding (a named operation of a component, with its bound argument if any), then each of
-// `alsoOnClick` in order (a report, a sound: what a scene adds beside the button's job), then
-// the listeners added in code.
+// A widget that is clicked: pressed and released over it. A click calls `clickBinding` (a named
+// operation of a component, with its bound argument if any), then each of `moreClickBindings`
+// in order (a report, a sound: what a scene adds beside the button's job), then the listeners
+// added in code.
 //
 // A button with `backKey` set is its dialog's way out: the back key (Escape) clicks the topmost
 // such button that a tap could reach, before anything else in the frame sees the key.
 class Button : public Widget {
  public:
-  Binding onClick;
-  std::vector<Binding> alsoOnClick;
+  Binding clickBinding;
+  std::vector<Binding> moreClickBindings;
   bool backKey = false;
 
   void addClickListener(std::function<void()> listener) {

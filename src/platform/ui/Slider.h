@@ -13,30 +13,30 @@ namespace blz {
 enum class SliderDirection { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
 
 // A value between minValue and maxValue, set by pressing and dragging along the slider or from
-// code; always clamped, and rounded when wholeNumbers is on. The change handlers (bindings
+// code; always clamped, and rounded when roundsToWhole is on. The change handlers (bindings
 // receiving the value, then listeners added in code) run when the value really changes. The
 // fill stretches and the handle moves to show the value, through their anchors.
 class Slider : public Widget {
  public:
   float minValue = 0;
   float maxValue = 1;
-  bool wholeNumbers = false;
+  bool roundsToWhole = false;
   SliderDirection direction = SliderDirection::LeftToRight;
-  Ref<RectLayout> fillRect;
-  Ref<RectLayout> handleRect;
-  std::vector<Binding> onValueChanged;
+  Ref<RectLayout> fillLayout;
+  Ref<RectLayout> handleLayout;
+  std::vector<Binding> changeBindings;
 
   float value() const { return value_; }
   void setValue(float value);
-  void setValueWithoutNotify(float value);
+  void setValueQuietly(float value);
   // 0 at minValue, 1 at maxValue.
-  float normalizedValue() const;
-  void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+  float fraction() const;
+  void setFraction(float t) { setValue(minValue + (maxValue - minValue) * t); }
   void addChangeListener(std::function<void(float)> listener) {
     listeners_.push_back(std::move(listener));
   }
 
-  void onCreate() override { setValueWithoutNotify(value_); }
+  void onCreate() override { setValueQuietly(value_); }
   void pointerDown(glm::vec2 at) override { pointerDrag(at); }
   void pointerDrag(glm::vec2 at) override;
 

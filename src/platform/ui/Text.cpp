@@ -13,7 +13,7 @@ TextStyle Text::styleAt(float canvasScale) const {
   style.horizontal = horizontalAlignment;
   style.vertical = verticalAlignment;
   style.wrap = wrap;
-  style.bestFit = bestFit;
+  style.shrinkToFit = shrinkToFit;
   return style;
 }
 

@@ -20,7 +20,7 @@ class Text : public Graphic {
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   bool wrap = true;
-  bool bestFit = false;
+  bool shrinkToFit = false;
   int minFontSize = 10;
   float lineSpacing = 1;
 

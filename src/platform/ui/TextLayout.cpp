@@ -91,7 +91,7 @@ LaidOutText TextLayout::layout(GlyphAtlas& atlas, std::string_view utf8, const T
   const int size = std::clamp(style.pixelSize, 1, GlyphAtlas::kMaxPixelSize);
   LaidOutText full = layoutAtSize(atlas, text, style, size, box);
   const int smallest = std::clamp(style.minPixelSize, 1, size);
-  if (!style.bestFit || fits(full, box) || smallest == size) return full;
+  if (!style.shrinkToFit || fits(full, box) || smallest == size) return full;
   // The largest size that fits, by bisection; the smallest allowed when none does.
   int low = smallest, high = size - 1;
   LaidOutText best = layoutAtSize(atlas, text, style, smallest, box);

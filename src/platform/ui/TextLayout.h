@@ -18,8 +18,8 @@ struct TextStyle {
   float lineSpacing = 1;  // times the font's line height
   HorizontalAlignment horizontal = HorizontalAlignment::Left;
   VerticalAlignment vertical = VerticalAlignment::Top;
-  bool wrap = true;      // break lines at spaces to fit the box's width
-  bool bestFit = false;  // shrink down to minPixelSize until the text fits the box
+  bool wrap = true;          // break lines at spaces to fit the box's width
+  bool shrinkToFit = false;  // shrink down to minPixelSize until the text fits the box
   int minPixelSize = 10;
   bool operator==(const TextStyle&) const = default;
 };

@@ -5,7 +5,7 @@ namespace blz {
 void Toggle::setIsOn(bool on) {
   if (on == isOn_) return;
   setIsOnQuietly(on);
-  for (const Binding& handler : onValueChanged)
+  for (const Binding& handler : changeBindings)
     if (!handler.operation.empty()) handler.invoke(on);
   for (auto& listener : listeners_) listener(on);
 }

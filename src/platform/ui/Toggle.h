@@ -14,7 +14,7 @@ namespace blz {
 // only while on.
 class Toggle : public Widget {
  public:
-  std::vector<Binding> onValueChanged;
+  std::vector<Binding> changeBindings;
   Ref<Graphic> checkmark;
 
   bool isOn() const { return isOn_; }

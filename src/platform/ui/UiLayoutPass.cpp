@@ -70,7 +70,7 @@ const PlacedElement* UiLayoutPass::find(const SceneObject& object) const {
 
 void UiLayoutPass::place(SceneObject& object, const PlacedElement& parent, Inherited inherited) {
   if (!object.activeInScene()) return;
-  const glm::vec3 scale = object.localScale();
+  const glm::vec3 scale = object.scaleInParent();
   if (std::abs(scale.x) < kZeroScale || std::abs(scale.y) < kZeroScale) return;
 
   PlacedElement element = parent;

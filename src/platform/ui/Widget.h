@@ -12,7 +12,7 @@ namespace blz {
 enum class WidgetState { Normal, Highlighted, Pressed, Disabled };
 
 // The part of a button, toggle or slider that reacts to the pointer: whether it is
-// interactable, and the tint its target graphic takes in each state. The UI system calls the
+// interactable, and the tint its tinted graphic takes in each state. The UI system calls the
 // pointer functions from its read-input step; `at` is the pointer in the widget's rectangle,
 // (0, 0) top-left to (1, 1) bottom-right (outside that range while dragging off it).
 class Widget : public Behaviour {

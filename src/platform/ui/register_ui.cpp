@@ -104,34 +104,34 @@ void registerUiTypes() {
       .field("horizontalAlignment", &Text::horizontalAlignment)
       .field("verticalAlignment", &Text::verticalAlignment)
       .field("wrap", &Text::wrap)
-      .field("bestFit", &Text::bestFit)
+      .field("bestFit", &Text::shrinkToFit)
       .field("minFontSize", &Text::minFontSize)
       .field("lineSpacing", &Text::lineSpacing)
       .op("setText", &Text::setText);
 
   auto button = r.component<Button>("Button");
   widgetFields(button);
-  button.field("onClick", &Button::onClick);
-  button.field("alsoOnClick", &Button::alsoOnClick);
+  button.field("onClick", &Button::clickBinding);
+  button.field("alsoOnClick", &Button::moreClickBindings);
   button.field("backKey", &Button::backKey);
 
   auto toggle = r.component<Toggle>("Toggle");
   widgetFields(toggle);
   toggle.field("isOn", &Toggle::isOn_)
       .field("checkmark", &Toggle::checkmark)
-      .field("onValueChanged", &Toggle::onValueChanged)
+      .field("onValueChanged", &Toggle::changeBindings)
       .op("setIsOn", &Toggle::setIsOn);
 
   auto slider = r.component<Slider>("Slider");
   widgetFields(slider);
   slider.field("minValue", &Slider::minValue)
       .field("maxValue", &Slider::maxValue)
-      .field("wholeNumbers", &Slider::wholeNumbers)
+      .field("wholeNumbers", &Slider::roundsToWhole)
       .field("value", &Slider::value_)
       .field("direction", &Slider::direction)
-      .field("fillRect", &Slider::fillRect)
-      .field("handleRect", &Slider::handleRect)
-      .field("onValueChanged", &Slider::onValueChanged)
+      .field("fillRect", &Slider::fillLayout)
+      .field("handleRect", &Slider::handleLayout)
+      .field("onValueChanged", &Slider::changeBindings)
       .op("setValue", &Slider::setValue);
 }
 

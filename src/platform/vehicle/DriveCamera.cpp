@@ -93,7 +93,7 @@ void DriveCamera::onLateFrame() {
   const glm::vec3 place = at - heading_ * distance + glm::vec3(0, height, 0);
   SceneObject& self = object();
   const glm::vec3 eased = self.position() - shakeOffset();
-  shakeLeft_ = std::max(0.0f, shakeLeft_ - time().unscaledDelta());
+  shakeLeft_ = std::max(0.0f, shakeLeft_ - time().realDelta());
   self.setPosition(eased + (place - eased) * ease(followSharpness, dt) + shakeOffset());
   const glm::vec3 look = lookDirection(headingOf(*truck), dt);
   self.lookAt(at + look * lookAhead + glm::vec3(0, lookHeight, 0));

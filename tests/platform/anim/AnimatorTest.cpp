@@ -97,8 +97,8 @@ TEST_F(AnimTest, ExitTimeThenABlendIntoTheNextState) {
       state("Parked", {track(AnimProperty::Position, {key(0, {5, 0, 0})})})};
   AnimTransition out;
   out.to = "Parked";
-  out.hasExitTime = true;
-  out.exitTime = 1;
+  out.waitsToLeave = true;
+  out.leaveAt = 1;
   out.duration = 0.5f;
   a.states[0].transitions = {out};
 
@@ -123,26 +123,26 @@ TEST_F(AnimTest, DisabledItHoldsThePoseAndEnabledAgainStartsOver) {
                                                  key(0.5f, glm::vec3(1))})},
                     /*loop=*/true)};
   engine.runFor(0.125);
-  const float quarterUp = text.localScale().x;
+  const float quarterUp = text.scaleInParent().x;
   EXPECT_NEAR(quarterUp, 1.1f, 0.01f);
   engine.runFor(0.5);
-  EXPECT_NEAR(text.localScale().x, quarterUp, 0.01f) << "one loop later, the same pose";
+  EXPECT_NEAR(text.scaleInParent().x, quarterUp, 0.01f) << "one loop later, the same pose";
 
   a.setEnabled(false);
-  const glm::vec3 held = text.localScale();
-  const float heldTime = a.normalizedTime();
+  const glm::vec3 held = text.scaleInParent();
+  const float heldTime = a.clipLengthsPlayed();
   engine.runFor(0.3);
-  EXPECT_EQ(text.localScale(), held);
-  EXPECT_FLOAT_EQ(a.normalizedTime(), heldTime);
+  EXPECT_EQ(text.scaleInParent(), held);
+  EXPECT_FLOAT_EQ(a.clipLengthsPlayed(), heldTime);
 
   a.setEnabled(true);
-  EXPECT_FLOAT_EQ(a.normalizedTime(), 0) << "back to the start of its default state";
-  a.keepStateOnDisable = true;
+  EXPECT_FLOAT_EQ(a.clipLengthsPlayed(), 0) << "back to the start of its default state";
+  a.keepsStateWhenDisabled = true;
   engine.runFor(0.1);
-  const float before = a.normalizedTime();
+  const float before = a.clipLengthsPlayed();
   a.setEnabled(false);
   a.setEnabled(true);
-  EXPECT_FLOAT_EQ(a.normalizedTime(), before);
+  EXPECT_FLOAT_EQ(a.clipLengthsPlayed(), before);
 }
 
 TEST_F(AnimTest, PlayJumpsToAStateAndUnknownNamesAreReportedOnce) {
@@ -152,7 +152,7 @@ TEST_F(AnimTest, PlayJumpsToAStateAndUnknownNamesAreReportedOnce) {
   a.play("Timer Txt Anim");
   EXPECT_EQ(a.currentStateName(), "Timer Txt Anim");
   engine.runFrame();
-  EXPECT_EQ(a.object().localScale(), glm::vec3(2));
+  EXPECT_EQ(a.object().scaleInParent(), glm::vec3(2));
 
   a.play("Nowhere");
   a.play("Nowhere");

@@ -175,8 +175,8 @@ TEST_F(LifecycleTest, FindByNameTagAndPathSeesActiveObjectsOnly) {
   EXPECT_EQ(engine.find("Fire1"), &fire);
   EXPECT_EQ(engine.find("City/Fire1"), &fire);
   EXPECT_EQ(engine.find("Fire2"), nullptr);
-  EXPECT_EQ(engine.findAllWithTag("Fire").size(), 1u);
-  EXPECT_EQ(engine.findWithTag("Fire"), &fire);
+  EXPECT_EQ(engine.findAllTagged("Fire").size(), 1u);
+  EXPECT_EQ(engine.findTagged("Fire"), &fire);
   EXPECT_EQ(city.findChild("Fire2"), &hidden);
 }
 
@@ -189,22 +189,22 @@ TEST_F(LifecycleTest, TagListsFollowTagsActivationAndHierarchy) {
   SceneObject& a2 = engine.createObject("A2", &a);
   for (SceneObject* o : {&a, &b, &a1, &a2}) o->setTag("Fire");
   using List = std::vector<SceneObject*>;
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a1, &a2, &b}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a, &a1, &a2, &b}));
   a1.setActive(false);
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a2, &b}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a, &a2, &b}));
   a1.setActive(true);
-  a2.setSiblingIndex(0);
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a, &a2, &a1, &b}));
+  a2.moveToIndex(0);
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a, &a2, &a1, &b}));
   a.setTag("Smoke");
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &a1, &b}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a2, &a1, &b}));
   a1.setParent(&b);
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &a1}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a2, &b, &a1}));
   SceneObject& late = engine.createObject("Late", &b);
   late.setTag("Fire");
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &a1, &late}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a2, &b, &a1, &late}));
   engine.destroyNow(a1);
-  EXPECT_EQ(engine.findAllWithTag("Fire"), (List{&a2, &b, &late}));
-  EXPECT_EQ(engine.findAllWithTag("Smoke"), (List{&a}));
+  EXPECT_EQ(engine.findAllTagged("Fire"), (List{&a2, &b, &late}));
+  EXPECT_EQ(engine.findAllTagged("Smoke"), (List{&a}));
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ TEST(ComponentIndexTest, FindComponentsInHierarchyOrderActiveOnly) {
   };
   EXPECT_EQ(names(), (std::vector<std::string>{"B", "A1", "A2"}));
   EXPECT_EQ(engine.findComponents<SpecialMarker>().size(), 1u);
-  a2.setSiblingIndex(0);
+  a2.moveToIndex(0);
   EXPECT_EQ(names(), (std::vector<std::string>{"B", "A2", "A1"}));
   engine.destroyNow(b);
   EXPECT_EQ(names(), (std::vector<std::string>{"A2", "A1"}));

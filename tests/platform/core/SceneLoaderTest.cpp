@@ -143,7 +143,7 @@ TEST_F(SceneLoaderTest, ABindingPassesAnObjectOfTheScene) {
 }
 
 TEST_F(SceneLoaderTest, TemplateCopiedAtRunTimeAtAPose) {
-  SceneObject& copy = engine.instantiate("Firehouse", {5, 0, 0}, blz::quatFromEuler({0, 180, 0}));
+  SceneObject& copy = engine.copyTemplate("Firehouse", {5, 0, 0}, blz::quatFromEuler({0, 180, 0}));
   EXPECT_EQ(copy.position(), glm::vec3(5, 0, 0));
   EXPECT_TRUE(copy.activeInScene());
   EXPECT_EQ(copy.component<Station>()->yard.get(), copy.findChild("Garage"));
@@ -268,7 +268,7 @@ TEST_F(SceneLoaderTest, DeepNestingAndLongNamesGiveAMessage) {
           << c.label << ": " << e.what();
     }
   }
-  EXPECT_THROW(engine.instantiate(longName, {}, {}), blz::SceneLoadError);
+  EXPECT_THROW(engine.copyTemplate(longName, {}, {}), blz::SceneLoadError);
 }
 
 // An override replaces the template's value whole, references and all: a longer list of bays

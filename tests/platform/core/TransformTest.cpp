@@ -23,7 +23,7 @@ struct TransformTest : ::testing::Test {
     const glm::mat4 expected = chainMatrix(o);
     EXPECT_EQ(o.worldMatrix(), expected);
     EXPECT_EQ(o.position(), glm::vec3(expected * glm::vec4(0, 0, 0, 1)));
-    EXPECT_EQ(o.inverseTransformPoint(glm::vec3(1, 2, 3)),
+    EXPECT_EQ(o.toLocalPoint(glm::vec3(1, 2, 3)),
               glm::vec3(glm::inverse(expected) * glm::vec4(1, 2, 3, 1)));
   }
 
@@ -53,7 +53,7 @@ TEST_F(TransformTest, AnObjectFollowsEveryChangeAboveIt) {
       {"root turns", [&] { root.setLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }},
       {"middle scales",
        [&] {
-         middle.setLocalScale({2, 2, 2});
+         middle.setScaleInParent({2, 2, 2});
        }},
       {"leaf placed in world",
        [&] {
@@ -98,7 +98,7 @@ TEST_F(TransformTest, APoseWatcherHearsOfEveryMoveAboveItsObjectAndNoOther) {
   auto turn = [](SceneObject& o) {
     return [&o] { o.setLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); };
   };
-  auto grow = [](SceneObject& o) { return [&o] { o.setLocalScale(o.localScale() * 2.0f); }; };
+  auto grow = [](SceneObject& o) { return [&o] { o.setScaleInParent(o.scaleInParent() * 2.0f); }; };
   auto reparent = [](SceneObject& o, SceneObject* p) { return [&o, p] { o.setParent(p); }; };
   struct Change {
     const char* what;

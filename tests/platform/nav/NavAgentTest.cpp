@@ -11,7 +11,7 @@ TEST_F(NavTest, AgentWalksRoundAWallToItsDestination) {
   auto& agent = addAgent({-10, 0, 0});
   agent.speed = 4;
   ASSERT_TRUE(agent.isOnMesh());
-  ASSERT_TRUE(agent.setDestination({10, 0, 0}));
+  ASSERT_TRUE(agent.sendTo({10, 0, 0}));
   EXPECT_GT(agent.remainingDistance(), 28) << "known at once, round the wall";
 
   bool throughWall = false;
@@ -33,14 +33,14 @@ TEST_F(NavTest, StoppingDistanceStopAndResume) {
   nav.rebuild();
   auto& agent = addAgent({-10, 0, 0});
   agent.stoppingDistance = 3;
-  ASSERT_TRUE(agent.setDestination({10, 0, 0}));
+  ASSERT_TRUE(agent.sendTo({10, 0, 0}));
   engine.runFor(1);
   agent.stop();
   engine.runFrame();
   const glm::vec3 held = agent.object().position();
   engine.runFor(1);
   EXPECT_EQ(agent.object().position(), held);
-  EXPECT_TRUE(agent.isStopped());
+  EXPECT_TRUE(agent.stopped());
 
   agent.resume();
   walk(agent, 20);
@@ -53,9 +53,9 @@ TEST_F(NavTest, StoppingDistanceStopAndResume) {
 TEST_F(NavTest, AgentTurnsAtItsAngularSpeed) {
   nav.rebuild();
   auto& agent = addAgent({0, 0, -5});
-  agent.angularSpeed = 90;
+  agent.turnSpeed = 90;
   agent.acceleration = 100;
-  agent.setDestination({0, 0, 10});  // straight behind it: a half turn
+  agent.sendTo({0, 0, 10});  // straight behind it: a half turn
   engine.runFor(0.5);
   const float turned = glm::degrees(std::acos(glm::dot(agent.object().forward(), kForward)));
   EXPECT_NEAR(turned, 45, 3);
@@ -67,7 +67,7 @@ TEST_F(NavTest, AgentsOffTheMeshStandStillUntilMovedOntoIt) {
   nav.rebuild();
   auto& agent = addAgent({0, 30, 0});
   EXPECT_FALSE(agent.isOnMesh());
-  EXPECT_FALSE(agent.setDestination({5, 0, 5}));
+  EXPECT_FALSE(agent.sendTo({5, 0, 5}));
   engine.runFor(0.5);
   EXPECT_EQ(agent.object().position(), glm::vec3(0, 30, 0));
 
@@ -75,7 +75,7 @@ TEST_F(NavTest, AgentsOffTheMeshStandStillUntilMovedOntoIt) {
   engine.runFrame();
   EXPECT_TRUE(agent.isOnMesh());
   EXPECT_NEAR(agent.object().position().y, 0, 0.2f) << "snapped to the mesh";
-  EXPECT_TRUE(agent.setDestination({5, 0, 5}));
+  EXPECT_TRUE(agent.sendTo({5, 0, 5}));
   walk(agent, 10);
   EXPECT_LT(glm::distance(agent.object().position(), glm::vec3(5, 0, 5)), 0.1f);
 }

@@ -82,7 +82,7 @@ TEST_F(NavTest, MeshSurfacesArePlacedByTheirTransformAndWalkableFromTheirUpperSi
     return &surface.object();
   };
   SceneObject* deck = quad("Deck", {0, 3, 0}, {0, 2, 1, 0, 3, 2});  // counter-clockwise from above
-  deck->setLocalScale({2, 1, 2});
+  deck->setScaleInParent({2, 1, 2});
   deck->setAngles({0, 45, 0});
   quad("Underside", {40, 0, 0}, {0, 1, 2, 0, 2, 3});  // faces down
   nav.rebuild();

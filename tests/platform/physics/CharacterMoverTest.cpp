@@ -40,7 +40,7 @@ TEST_F(CharacterMoverTest, FallsOntoTheGroundAndStands) {
   CharacterMover::MoveResult result;
   for (int i = 0; i < 5; ++i) result = mover->move(glm::vec3(0, -0.3f, 0));
   EXPECT_TRUE(result.below);
-  EXPECT_TRUE(mover->isGrounded());
+  EXPECT_TRUE(mover->onGround());
   EXPECT_NEAR(mover->object().position().y, 1.0f, 0.03f);
   EXPECT_EQ(log->count("collisionEnter:Ground"), 1);
 }

@@ -22,7 +22,7 @@ class PhysicsFixture : public ::testing::Test {
     o.setPosition(position);
     auto& box = o.addComponent<blz::BoxCollider>();
     box.size = size;
-    box.isTrigger = trigger;
+    box.passThrough = trigger;
     return o;
   }
 

@@ -116,7 +116,7 @@ TEST_F(QueryTest, ShapesChangedAtRunTimeAndTriangleMeshesAreHit) {
   auto& sphere = guard.addComponent<blz::SphereCollider>();
   EXPECT_TRUE(world().overlapSphere(glm::vec3(3, 0, 20), 1).empty());
   sphere.setRadius(3);
-  sphere.isTrigger = true;
+  sphere.passThrough = true;
   EXPECT_TRUE(world().overlapSphere(glm::vec3(3, 0, 20), 1).empty());  // triggers left out
   EXPECT_EQ(
       world().overlapSphere(glm::vec3(3, 0, 20), 1, blz::kAllLayers, TriggerHits::Include).size(),

@@ -30,7 +30,7 @@ TEST_F(RigidBodyTest, LinearDragMultipliesVelocityEachStep) {
     SCOPED_TRACE(c.drag);
     RigidBody& rb = body("Truck" + std::to_string(c.drag), glm::vec3(0, 0, 100 * c.drag));
     rb.drag = c.drag;
-    rb.angularDrag = 0;
+    rb.spinDrag = 0;
     rb.setVelocity(glm::vec3(0, 0, -k50KmH));
     const int steps = static_cast<int>(std::lround(c.seconds / 0.02f));
     const float speed0 = glm::length(rb.velocity());
@@ -89,7 +89,7 @@ TEST_F(RigidBodyTest, UnfreezingLetsItTurnAgain) {
   runSteps(5);
   EXPECT_NEAR(glm::length(rb.angularVelocity()), 0, 1e-6f);
   rb.freezeRotation = false;
-  rb.angularDrag = 0;
+  rb.spinDrag = 0;
   rb.setAngularVelocity(glm::vec3(0, 2, 0));
   runSteps(25);  // half a second at 2 rad/s
   EXPECT_NEAR(glm::degrees(glm::angle(rb.object().rotation())), glm::degrees(1.0f), 0.5f);

@@ -270,7 +270,7 @@ TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
 
   auto& sign = engine->createObject("Sign").addComponent<blz::MeshRenderer>();
   sign.mesh = blz::PrimitiveShape::Quad;
-  sign.object().setLocalScale({3, 3, 1});
+  sign.object().setScaleInParent({3, 3, 1});
   auto texture = std::make_shared<blz::Texture>();
   texture->image = RgbaImage(8, 8, {0, 1, 0, 1});
   sign.material.mainTexture.asset = texture;
@@ -300,7 +300,7 @@ TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
   eye.setPosition({0, 20, 0});
   eye.setAngles({-90, 0, 0});
   auto& ground = engine->createObject("Ground").addComponent<blz::MeshRenderer>();
-  ground.object().setLocalScale({40, 0.2f, 40});
+  ground.object().setScaleInParent({40, 0.2f, 40});
   ground.object().setPosition({0, -0.1f, 0});
   auto& box = engine->createObject("Box").addComponent<blz::MeshRenderer>();
   box.object().setPosition({0, 3, 0});

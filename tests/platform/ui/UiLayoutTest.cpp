@@ -96,9 +96,9 @@ TEST_F(UiLayoutTest, ScaleAndTurnAboutThePivot) {
   RectLayout& layout = build(CanvasMatch::Height);
   layout.size = {100, 50};
   SceneObject& element = object("Canvas/Panel/Element");
-  element.setLocalScale({2, 2, 1});
+  element.setScaleInParent({2, 2, 1});
   expectRect(rectOf("Canvas/Panel/Element"), {540, 310, 200, 100}, "doubled");
-  element.setLocalScale({1, 1, 1});
+  element.setScaleInParent({1, 1, 1});
   element.setLocalAngles({0, 0, 90});
   expectRect(rectOf("Canvas/Panel/Element"), {615, 310, 50, 100}, "a quarter turn");
   EXPECT_EQ(ui().elementAt({640, 350}), &element) << "hits follow the turned rectangle";

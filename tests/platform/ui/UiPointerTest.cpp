@@ -40,7 +40,7 @@ TEST_F(UiPointerTest, ZeroScaleAndLockedGroupsDoNotReact) {
   EXPECT_TRUE(ui().pointerConsumed());
 
   // Scaled back up, Hidden works.
-  object("Canvas/Hidden").setLocalScale({1, 1, 1});
+  object("Canvas/Hidden").setScaleInParent({1, 1, 1});
   EXPECT_TRUE(ui().click(object("Canvas/Hidden")));
   EXPECT_EQ(receiver().clicks, 1);
 }

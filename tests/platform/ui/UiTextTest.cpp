@@ -60,14 +60,14 @@ TEST_F(TextLayoutTest, OverlongWordBreaksBetweenLetters) {
 TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
   TextStyle style;
   style.pixelSize = 40;
-  style.bestFit = true;
+  style.shrinkToFit = true;
   style.minPixelSize = 8;
   const glm::vec2 box{200, 60};
   const LaidOutText laid = TextLayout::layout(atlas, "The fire is out, well done!", style, box);
   EXPECT_LT(laid.pixelSize, 40);
   EXPECT_LE(laid.extent.y, box.y);
   style.pixelSize = laid.pixelSize + 1;
-  style.bestFit = false;
+  style.shrinkToFit = false;
   EXPECT_GT(TextLayout::layout(atlas, "The fire is out, well done!", style, box).extent.y, box.y)
       << "the largest size that fits was chosen";
 }

@@ -62,7 +62,7 @@ TEST_F(UiWidgetsTest, SliderClampsAndRoundsAndNotifiesOnChange) {
   for (const Case& c : cases) {
     slider.minValue = c.min;
     slider.maxValue = c.max;
-    slider.wholeNumbers = c.whole;
+    slider.roundsToWhole = c.whole;
     slider.setValue(c.set);
     EXPECT_FLOAT_EQ(slider.value(), c.expected) << c.min << ".." << c.max << " set " << c.set;
   }

@@ -80,11 +80,11 @@ TEST_F(DriveControlsTest, TouchButtonsDriveWithSeveralFingersAndVanishWithTheCan
   engine.runFor(2);
   EXPECT_GT(vehicle->speedKmh(), 10);
 
-  object("DriveCanvas").setLocalScale(glm::vec3(0));  // hidden by scale: no controls
+  object("DriveCanvas").setScaleInParent(glm::vec3(0));  // hidden by scale: no controls
   frames(2);
   EXPECT_FLOAT_EQ(driven().throttle, 0);
   EXPECT_FLOAT_EQ(driven().steer, 0);
-  object("DriveCanvas").setLocalScale(glm::vec3(1));
+  object("DriveCanvas").setScaleInParent(glm::vec3(1));
   frames(2);
   EXPECT_FLOAT_EQ(driven().throttle, 1);
   object("DriveCanvas").setActive(false);

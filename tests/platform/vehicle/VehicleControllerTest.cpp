@@ -86,7 +86,7 @@ TEST_F(VehicleControllerTest, WheelModelsStayAtTheirCornersTurnedAsModelled) {
   seconds(3);
   for (std::size_t i = 0; i < 4; ++i) {
     const blz::SceneObject& wheel = *vehicle->wheels[i];
-    const glm::vec3 local = truck->inverseTransformPoint(wheel.position());
+    const glm::vec3 local = truck->toLocalPoint(wheel.position());
     EXPECT_NEAR(local.x, corners[i].x, 0.01f);
     EXPECT_NEAR(local.z, corners[i].z, 0.01f);
     EXPECT_NEAR(local.y, 0.55f, 0.12f);  // on its spring
@@ -198,7 +198,7 @@ TEST_F(VehicleControllerTest, TurnsARightAngleJunctionAtTownSpeedsWithoutAKerb) 
   const auto onPavement = [&] {
     for (float x : {-1.25f, 1.25f})
       for (float z : {-3.97f, 3.6f}) {
-        const glm::vec3 corner = truck->transformPoint(glm::vec3(x, 0, z));
+        const glm::vec3 corner = truck->toWorldPoint(glm::vec3(x, 0, z));
         if (std::abs(corner.x) > kRoadHalfWidth && std::abs(corner.z) > kRoadHalfWidth) return true;
       }
     return false;
@@ -431,7 +431,7 @@ TEST_F(VehicleControllerTest, StartingFromRestAnywhereOnTheGroundGivesNoPush) {
 TEST_F(VehicleControllerTest, WheelRaysSkipTriggersAndTheTruckAndCapSteepGround) {
   box("Zone", glm::vec3(0, 0.5f, 0), glm::vec3(10, 1, 10))
       .component<blz::BoxCollider>()
-      ->isTrigger = true;
+      ->passThrough = true;
   blz::SceneObject& wall = box("Wall", glm::vec3(20, 2, 0), glm::vec3(1, 4, 4));
   seconds(1);
   EXPECT_NEAR(truck->position().y, 0, 0.05f);  // the wheels stand on the ground, not the zone
