@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -61,9 +60,7 @@ TEST(DamageManager, DamageReportsTheShareLeft) {
 }
 
 TEST(DamageManager, HitsAtZeroRepeatTheDeathStepsUntilTheObjectGoes) {
-  blz::EngineConfig config;
-  config.contentDir = std::filesystem::path(BLZ_SOURCE_DIR) / "tests/enemies/fixtures/content";
-  MissionRig rig(0, config);
+  MissionRig rig(0, "enemies");
   Target target(rig, 30);
   target.hitPoints->Effect.name = "Puff";
   target.hitPoints->Effect.asset = rig.engine.assets().get<blz::Template>("Puff");

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -14,13 +13,6 @@ namespace {
 
 using blz::SceneObject;
 using State = WaveSpawner::SpawnState;
-
-blz::EngineConfig waveContent() {
-  blz::EngineConfig config;
-  config.contentDir = std::filesystem::path(BLZ_SOURCE_DIR) / "tests/enemies/fixtures/content";
-  config.buildList = {"Splash", "Menu", "WaveField"};
-  return config;
-}
 
 int enemies(blz::Engine& engine) {
   return static_cast<int>(engine.findAllTagged(WaveSpawner::kEnemyTag).size());
@@ -102,7 +94,7 @@ TEST(WaveCleared, AClearedWaveBringsTheNextWithItsBanner) {
 }
 
 struct SpawnerRun {
-  SpawnerRun() : rig(0, waveContent()) {
+  SpawnerRun() : rig(0, "enemies") {
     rig.engine.loadSceneNow("WaveField");
     rig.engine.runFrame();
     spawner = rig.engine.findComponent<WaveSpawner>();
@@ -129,7 +121,7 @@ TEST(WaveSpawner, InTheGameSceneEveryWaveBringsOneEnemyEveryTenSeconds) {
 }
 
 TEST(WaveSpawner, ElsewhereAWaveOfRateHalfSpawnsEveryTwoSeconds) {
-  MissionRig rig(0, waveContent());
+  MissionRig rig(0, "enemies");
   SceneObject& points = rig.object("Points");
   for (const char* name : {"P0", "P1"}) rig.object(name, true, &points);
   auto& spawner = rig.object("Spawner").addComponent<WaveSpawner>();
@@ -189,7 +181,7 @@ TEST(WaveSpawner, ConsecutiveEnemiesNeverComeFromTheSamePoint) {
 
 // The redraw rule cannot be met with a single point; it must not hang the game.
 TEST(WaveSpawner, OneSpawnPointIsUsedAgainAndNoneSpawnsNothing) {
-  MissionRig rig(0, waveContent());
+  MissionRig rig(0, "enemies");
   SceneObject& points = rig.object("Points");
   rig.object("Only", true, &points).setPosition({5, 0, 5});
   auto& spawner = rig.object("Spawner").addComponent<WaveSpawner>();

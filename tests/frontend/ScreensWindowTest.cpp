@@ -8,7 +8,6 @@
 
 #include "FrontendHarness.h"
 #include "common/PreferenceKeys.h"
-#include "frontend/Splash.h"
 #include "gameaudio/register_gameaudio.h"
 #include "garage/register_garage.h"
 #include "platform/render/RenderSystem.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GlContext.h"
+#include "support/MainMenu.h"
 #include "support/SlidingPanels.h"
 #include "support/TestScreenshots.h"
 
@@ -38,8 +38,6 @@ class ScreensWindowTest : public ::testing::Test {
   static void TearDownTestSuite() { window.reset(); }
   void SetUp() override {
     BLZ_NEEDS_GL(window, "no OpenGL context here");
-    prefs->writeInt(game::keys::kConsent, 1);
-    prefs->writeInt(game::keys::kPrivacy, 1);
     prefs->writeInt(game::keys::kCash, 2750);
     run = std::make_unique<FrontendHarness>(prefs, "content");
     blz::registerRenderTypes();
@@ -99,12 +97,6 @@ class ScreensWindowTest : public ::testing::Test {
     run->engine.service<blz::UiSystem>().click(run->object(path));
     run->engine.runFrame();
   }
-  // The splash with SceneTime 0, as the program's start-up timing flag sets it.
-  void toMenu() {
-    game::Splash::sceneTimeOverride = 0.0f;
-    run->engine.loadSceneNow("Splash");
-    run->engine.runFrames(3);
-  }
 
   static inline std::unique_ptr<blz::Window> window;
   static inline int width = 1280, height = 720;
@@ -120,7 +112,7 @@ TEST_F(ScreensWindowTest, Splash) {
 }
 
 TEST_F(ScreensWindowTest, MainMenu) {
-  toMenu();
+  ASSERT_TRUE(support::openMainMenu(*run));
   shoot("main-menu", {"BLAZELINE", "PLAY", "GARAGE", "STORE", "SETTINGS", "PRIVACY", "RATE US",
                       "MORE GAMES", "EXIT"});
   click("MenuCanvas/MainScreen/Settings");
@@ -131,15 +123,13 @@ TEST_F(ScreensWindowTest, MainMenu) {
 }
 
 TEST_F(ScreensWindowTest, SoundLevels) {
-  toMenu();
+  ASSERT_TRUE(support::openMainMenu(*run));
   click("SoundsManager/Canvas/SoundButton");
   shoot("sound-levels", {"SOUND LEVELS", "EFFECTS", "MUSIC", "OK"});
 }
 
 TEST_F(ScreensWindowTest, FirstRunPanels) {
-  prefs->writeInt(game::keys::kConsent, 0);
-  prefs->writeInt(game::keys::kPrivacy, 0);
-  toMenu();
+  run->load("MainMenu");
   shoot("privacy", {"YOUR PRIVACY", "ACCEPT", "READ POLICY", "DECLINE"});
   click("MenuCanvas/PrivacyPanel/Card/Decline");
   shoot("consent", {"ADS PICKED FOR YOU?", "AGREE", "LEARN MORE", "DECLINE"});
@@ -147,7 +137,7 @@ TEST_F(ScreensWindowTest, FirstRunPanels) {
 
 TEST_F(ScreensWindowTest, LevelSelection) {
   prefs->writeInt(game::keys::unlockKey(0, 1), 1);
-  toMenu();
+  ASSERT_TRUE(support::openMainMenu(*run));
   click("MenuCanvas/MainScreen/Play");
   click("MenuCanvas/LevelScreen/Levels/Level2");
   shoot("level-selection", {"SELECT LEVEL", "1", "2", "10", "NEXT", "BACK"});
@@ -158,7 +148,7 @@ TEST_F(ScreensWindowTest, LevelSelection) {
 }
 
 TEST_F(ScreensWindowTest, Garage) {
-  toMenu();
+  ASSERT_TRUE(support::openMainMenu(*run));
   click("MenuCanvas/MainScreen/Garage");
   click("MenuCanvas/GaragePanel/Hud/Next");
   run->engine.runFor(1);
@@ -166,7 +156,7 @@ TEST_F(ScreensWindowTest, Garage) {
 }
 
 TEST_F(ScreensWindowTest, ItemStore) {
-  toMenu();
+  ASSERT_TRUE(support::openMainMenu(*run));
   click("MenuCanvas/MainScreen/Store");
   click("MenuCanvas/StorePanel/Buttons/Next");
   shoot("item-store", {"ITEM STORE", "2750", "FOAM CANNON", "300", "POWER", "RANGE", "RELOAD",

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/PreferenceKeys.h"
 #include "enemies/register_enemies.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/gameManager.h"
 #include "gameplay/register_gameplay.h"
 #include "missions/register_missions.h"
-#include "platform/analytics/AnalyticsService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestRun.h"
 #include "tutorial/register_tutorial.h"
 
 namespace game::testing {
@@ -27,22 +26,19 @@ inline blz::Contact touching(blz::SceneObject& other) {
   return contact;
 }
 
-// A headless run with an in-memory store, a gameplay controller playing `levelIndex` (with no
-// level table, so its clock stays out of the way) and the player's truck.
+// A test run (without scene files, or a test folder's fixtures) with a gameplay controller
+// playing `levelIndex` (with no level table, so its clock stays out of the way) and the
+// player's truck.
 class MissionRig {
  public:
-  explicit MissionRig(int levelIndex = 0, blz::EngineConfig config = {})
-      : engine(std::move(config)) {
-    blz::Log::setEcho(false);
-    blz::Log::clear();
+  explicit MissionRig(int levelIndex = 0, std::string content = {})
+      : run({.content = std::move(content)}) {
     registerGameplayTypes();
     registerMissionsTypes();
     registerEnemiesTypes();
     registerTutorialTypes();
-    engine.setService(&prefs);
-    engine.setService(&analytics);
     prefs.writeInt(game::keys::kFirstPlay, 1);
-    prefs.writeInt(game::keys::kLevelNumber, levelIndex + 1);
+    LevelProgress(prefs).choose(levelIndex);
 
     blz::SceneObject& controller = engine.createObject("GameManager");
     manager = &controller.addComponent<gameManager>();
@@ -76,10 +72,9 @@ class MissionRig {
 
   bool engineOn() const { return vehicle->engineOn; }
 
-  // Declared before the engine: objects' destroy hooks may still use them.
-  blz::PreferenceStore prefs;
-  blz::AnalyticsService analytics;
-  blz::Engine engine;
+  support::TestRun run;
+  blz::Engine& engine = run.engine;
+  blz::PreferenceStore& prefs = run.prefs();
   gameManager* manager = nullptr;
   blz::SceneObject* truck = nullptr;
   blz::RigidBody* body = nullptr;

@@ -21,7 +21,6 @@ int logged(const std::string& line) {
 
 struct Bin {
   explicit Bin(MissionRig& rig) {
-    blz::AudioSystem::install(rig.engine, true);
     SceneObject& bin = rig.object("Bin");
     tilt = &rig.object("Lid", true, &bin).addComponent<blz::Animator>();
     tilt->setEnabled(false);

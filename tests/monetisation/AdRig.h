@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "common/PreferenceKeys.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/MobAdsNetwork.h"
 #include "monetisation/register_monetisation.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/input/InputSystem.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TestRun.h"
 
 namespace game {
 
-// A headless engine with the ad network (1 s answers), a device, preferences in memory and
-// the ad adapter on an object of its own; a test adds the placement manager when it needs it.
+// A test run (headless input, no scene files) with the ad network (1 s answers) and the ad
+// adapter on an object of its own; a test adds the placement manager when it needs it.
 class AdRig : public ::testing::Test {
  protected:
   static blz::AdSettings quick() {
@@ -33,11 +28,8 @@ class AdRig : public ::testing::Test {
   }
 
   void SetUp() override {
-    blz::Log::setEcho(false);
-    blz::Log::clear();
     registerMonetisationTypes();
-    engine.setService<blz::PreferenceStore>(&prefs);
-    prefs.writeInt(game::keys::kConsentSet, 0);  // the player said no to personalised ads
+    run.answerTheAdsQuestion(false);  // the player said no to personalised ads
   }
 
   MobAdsNetwork& addAdapter(std::vector<std::string> units = {"unitA", "unitB"}) {
@@ -65,10 +57,11 @@ class AdRig : public ::testing::Test {
     device.setReachability(online ? blz::Reachability::LocalNetwork : blz::Reachability::None);
   }
 
-  blz::Engine engine;
-  blz::PreferenceStore prefs;
-  blz::Input& input = blz::InputSystem::install(engine, true).input();
-  blz::Device& device = blz::Device::install(engine, {.headless = true});
+  support::TestRun run{{.input = true}};
+  blz::Engine& engine = run.engine;
+  blz::PreferenceStore& prefs = run.prefs();
+  blz::Input& input = run.input();
+  blz::Device& device = run.device();
   blz::UiSystem& ui = blz::UiSystem::install(engine);
   blz::AdNetwork& ads = blz::AdNetwork::install(engine, quick());
 };

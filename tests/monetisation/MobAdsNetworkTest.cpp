@@ -247,13 +247,10 @@ TEST_F(MobAdsNetworkTest, ALaterCopyRemovesItselfAndTheStoreLinkNamesThePackage)
   engine.runFrame();
   EXPECT_EQ(MobAdsNetwork::instance.get().get(), &first);
   EXPECT_EQ(engine.findComponents<MobAdsNetwork>().size(), 1u);
-  std::string opened;
-  device.setLinkOpener([&](const std::string& link) {
-    opened = link;
-    return true;
-  });
   first.RateUs();
-  EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.blazeline.firerescue");
+  EXPECT_EQ(run.openedLinks,
+            std::vector<std::string>{
+                "https://play.google.com/store/apps/details?id=com.blazeline.firerescue"});
 }
 
 }  // namespace

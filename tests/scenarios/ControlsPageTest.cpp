@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/ControlsPersistence.h"
-#include "frontend/Splash.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "support/MainMenu.h"
 #include "support/ProgramSetUp.h"
 
 namespace {

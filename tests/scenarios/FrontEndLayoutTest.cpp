@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/PreferenceKeys.h"
-#include "frontend/Splash.h"
 #include "frontend/levelManager.h"
 #include "garage/VehicleSelection.h"
 #include "platform/ads/AdOverlay.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "support/MainMenu.h"
 #include "support/ProgramSetUp.h"
 #include "support/ScreenLayout.h"
 #include "support/SlidingPanels.h"
@@ -40,12 +40,8 @@ class FrontEndLayout : public ::testing::Test {
       : run(support::asTheProgram({.adsMode = std::move(adsMode)})) {}
 
   void SetUp() override {
-    for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
     run.prefs().writeInt(game::keys::kCash, 2750);
-    game::Splash::sceneTimeOverride = 0.0f;
-    run.load("Splash");
-    ASSERT_TRUE(run.until([&] { return run.exists("MenuCanvas/MainScreen"); }, 2));
-    run.frames(2);
+    ASSERT_TRUE(support::openMainMenu(run));
   }
 
   blz::UiSystem& ui() { return run.engine.service<blz::UiSystem>(); }
@@ -205,8 +201,8 @@ TEST_F(FrontEndLayout, GarageAndStore) {
 
 // The privacy policy first, then personalised ads; decline stands in the same place on both.
 TEST_F(FrontEndLayout, TheFirstStartQuestionsComeOneAtATime) {
-  run.prefs().writeInt("Consent", 0);
-  run.prefs().writeInt("Privacy", 0);
+  run.prefs().writeInt(game::keys::kConsent, 0);
+  run.prefs().writeInt(game::keys::kPrivacy, 0);
   run.load("MainMenu");
   run.frames(1);
   support::settleSlidingPanels(run.engine);

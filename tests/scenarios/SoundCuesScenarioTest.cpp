@@ -7,12 +7,12 @@
 
 #include "GamePlayFlow.h"
 #include "common/PreferenceKeys.h"
-#include "frontend/Splash.h"
 #include "gameaudio/SoundsManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/MainMenu.h"
 
 namespace {
 

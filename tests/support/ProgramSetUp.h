@@ -6,7 +6,6 @@
 
 #include "app/GameServices.h"
 #include "common/PreferenceKeys.h"
-#include "frontend/Splash.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/TestRun.h"
 
@@ -37,17 +36,6 @@ inline TestRun::Options asTheProgram(ProgramOptions program = {}) {
     return TestRun::Services{services, services->window() != nullptr};
   };
   return options;
-}
-
-// A returning player's way in: consent and privacy answered, the splash without its wait, and
-// the main menu on screen two frames later. False when the menu never comes.
-inline bool openMainMenu(TestRun& run) {
-  for (const char* key : {"Consent", "Privacy"}) run.prefs().writeInt(key, 1);
-  game::Splash::sceneTimeOverride = 0.0f;
-  run.load("Splash");
-  if (!run.until([&] { return run.exists("MenuCanvas/MainScreen"); }, 2)) return false;
-  run.frames(2);
-  return true;
 }
 
 }  // namespace support
