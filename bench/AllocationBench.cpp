@@ -13,12 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameServices.h"
+#include "app/BotLevelRun.h"
 #include "bot/AutoplayBot.h"
-#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define BLZ_COUNTS_ALLOCATIONS 0
@@ -85,20 +83,17 @@ Counted playLevel(int level) {
   // As the headless program runs: without the sound mix and the UI layout nobody sees.
   blz::EngineConfig config;
   config.skipUnseenWork = true;
-  auto engine = std::make_unique<blz::Engine>(config);
-  auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
-  services->prefs().writeInt(game::keys::kFirstPlay, 1);
-  services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
-  services->prefs().writeInt(game::keys::kLevelNumber, level);
-  game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
-  engine->loadSceneNow("GamePlay");
+  auto run = std::make_unique<blz::BotLevelRun>(level, config);
+  blz::Engine& engine = run->engine();
+  game::AutoplayBot& bot = run->bot();
+  run->load();
   Counted counted;
   onMainThread = true;
   std::uint64_t othersBefore = 0;
   while (!bot.finished()) {
     const std::uint64_t before = allocations.load(std::memory_order_relaxed);
-    engine->runFrame();
-    if (engine->time().gameClock() <= kWarmUpSeconds) {
+    engine.runFrame();
+    if (engine.time().gameClock() <= kWarmUpSeconds) {
       othersBefore = otherAllocations.load(std::memory_order_relaxed);
       continue;
     }
@@ -107,8 +102,7 @@ Counted playLevel(int level) {
   counted.otherThreads = otherAllocations.load(std::memory_order_relaxed) - othersBefore;
   onMainThread = false;
   counted.completed = bot.result().completed;
-  engine.reset();
-  services.reset();
+  run.reset();
   return counted;
 }
 

@@ -10,12 +10,9 @@
 #include <chrono>
 #include <memory>
 
-#include "app/GameServices.h"
+#include "app/BotLevelRun.h"
 #include "bot/AutoplayBot.h"
-#include "common/PreferenceKeys.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -36,22 +33,15 @@ double since(std::chrono::steady_clock::time_point start) {
 }
 
 Played playLevel(int level) {
-  auto engine = std::make_unique<blz::Engine>();
-  auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
-  services->prefs().writeInt(game::keys::kFirstPlay, 1);
-  services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
-  services->prefs().writeInt(game::keys::kLevelNumber, level);
-  game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
+  blz::BotLevelRun run(level);
   Played played;
   auto start = std::chrono::steady_clock::now();
-  engine->loadSceneNow("GamePlay");
+  run.load();
   played.loadSeconds = since(start);
   start = std::chrono::steady_clock::now();
-  while (!bot.finished()) engine->runFrame();
+  run.playToTheEnd();
   played.playSeconds = since(start);
-  played.result = bot.result();
-  engine.reset();
-  services.reset();
+  played.result = run.bot().result();
   return played;
 }
 

@@ -95,7 +95,7 @@ Application::Application(Options options)
     startReplay();
     return;
   }
-  if (options_.level) storeLevelChoice(*options_.level);
+  if (options_.level) storeLevelChoice(engine_->service<PreferenceStore>(), *options_.level);
   if (options_.autoplay)
     bot_ = &game::AutoplayBot::install(
         *engine_, {.lingerSeconds = options_.headless ? 0 : kShowOutcomeSeconds,
@@ -183,11 +183,10 @@ void Application::startRecording() {
   if (!recorder_->ok()) startFailed_ = true;
 }
 
-// As the level-selection screen does. The first load of the level scene after installation
-// plays level 1 unless the game has been played before, so the choice also counts as that. A
-// level asked for by number is a returning player's: the first-run demo counts as seen.
-void Application::storeLevelChoice(int level) {
-  PreferenceStore& prefs = engine_->service<PreferenceStore>();
+// The first load of the level scene after installation plays level 1 unless the game has been
+// played before, so the choice also counts as that. A level asked for by number is a returning
+// player's: the first-run demo counts as seen.
+void Application::storeLevelChoice(PreferenceStore& prefs, int level) {
   if (prefs.readInt(game::keys::kFirstPlay) == 0) prefs.writeInt(game::keys::kFirstPlay, 1);
   if (prefs.readInt(game::keys::kDemo) != 1) prefs.writeInt(game::keys::kDemo, 1);
   game::LevelProgress(prefs).choose(game::LevelProgress::indexOf(level));

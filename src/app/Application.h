@@ -20,6 +20,7 @@ class InputRecorder;
 class InputReplayer;
 class Engine;
 class GameServices;
+class PreferenceStore;
 
 // One run of the program: sets up the engine and its services from the options, loads the
 // first scene and runs the main loop until the game quits or the options say stop.
@@ -42,6 +43,10 @@ class Application {
   int run();
   Engine& engine() { return *engine_; }
 
+  // Stores `level` (1 to 10) as the level to play, as the level-selection screen does, for a
+  // returning player: the first play and the first-run demo count as done.
+  static void storeLevelChoice(PreferenceStore& prefs, int level);
+
  private:
   bool readRecordingHeader();
   std::optional<std::string> recordedSceneProblem() const;
@@ -51,7 +56,6 @@ class Application {
   std::string firstSceneName() const;
   bool loadFirstScene();
   void leaveFailedLoad(const std::string& scene);
-  void storeLevelChoice(int level);
   int finishAutoplay();
   // The status of a run that has ended, from what drove it (replay, bot, monkey, soak).
   int endStatus();

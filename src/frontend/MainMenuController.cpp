@@ -19,13 +19,6 @@
 #include "reporting/AnalyticsReporter.h"
 
 namespace game {
-namespace {
-
-blz::PreferenceStore& prefs(blz::Engine& engine) {
-  return engine.service<blz::PreferenceStore>();
-}
-
-}  // namespace
 
 void MainMenuController::onCreate() {
   engine().time().setScale(1);
@@ -40,7 +33,7 @@ void MainMenuController::onFirstFrame() {
   if (instance.get() != this) return;
   if (BgmSFX) BgmSFX->ownVolumeOnly = true;
   OnMainMenu(true);
-  auto& store = prefs(engine());
+  auto& store = blz::PreferenceStore::of(engine());
   if (store.readInt(keys::kFirstTime) == 0) {
     store.writeInt(keys::kMusic, 1);
     store.writeInt(keys::kSound, 1);
@@ -125,7 +118,7 @@ void MainMenuController::VibrationBehaviour() {
 }
 
 void MainMenuController::OnPrivacyPanel() {
-  const int privacy = prefs(engine()).readInt(keys::kPrivacy);
+  const int privacy = blz::PreferenceStore::of(engine()).readInt(keys::kPrivacy);
   if (privacy == 0)
     setActive(PrivacyPanel, true);
   else if (privacy == 1)
@@ -139,7 +132,7 @@ void MainMenuController::mainToPrivacyNext() {
 }
 
 void MainMenuController::PolicyAccept() {
-  prefs(engine()).writeInt(keys::kPrivacy, 1);
+  blz::PreferenceStore::of(engine()).writeInt(keys::kPrivacy, 1);
   AnalyticsReporter::PrivacyAnswered(true);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
@@ -149,7 +142,7 @@ void MainMenuController::PolicyAccept() {
 void MainMenuController::OpenPrivacyUrl() {
   buttonClick();
   openLink("privacyPolicy");
-  prefs(engine()).writeInt(keys::kPrivacy, 1);
+  blz::PreferenceStore::of(engine()).writeInt(keys::kPrivacy, 1);
   AnalyticsReporter::PrivacyAnswered(true);
   setActive(PrivacyPanel, false);
   Isprivacy = false;
@@ -158,7 +151,7 @@ void MainMenuController::OpenPrivacyUrl() {
 // Declined, the policy counts as not accepted (asked again at the next start) and no game event
 // is recorded from now on.
 void MainMenuController::PolicyDecline() {
-  prefs(engine()).writeInt(keys::kPrivacy, 0);
+  blz::PreferenceStore::of(engine()).writeInt(keys::kPrivacy, 0);
   AnalyticsReporter::PrivacyAnswered(false);
   PrivacyToMainBack();
   buttonClick();
@@ -212,7 +205,8 @@ void MainMenuController::levelsToGamePlay() {
   LoadingScreen("GamePlay", 5);
   AnalyticsReporter::EventReport(
       analyticsScenes::LevelsSelection, analyticsGameEvents::LevelsSelected,
-      "Selected Level = " + std::to_string(LevelProgress(prefs(engine())).storedNumber()));
+      "Selected Level = " +
+          std::to_string(LevelProgress(blz::PreferenceStore::of(engine())).storedNumber()));
 }
 
 void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+Ownership::Ownership(blz::Engine& engine) : store_(blz::PreferenceStore::of(engine)) {}
+
 bool Ownership::owned(int index) const {
   return store_.readInt(keys::ownedKey(index)) == 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace blz {
+class Engine;
 class PreferenceStore;
 }  // namespace blz
 
@@ -11,6 +12,8 @@ namespace game {
 class Ownership {
  public:
   explicit Ownership(blz::PreferenceStore& store) : store_(store) {}
+  // The player's, in the store of `engine`'s run.
+  explicit Ownership(blz::Engine& engine);
 
   bool owned(int index) const;
   // The first truck and item come with the game: every screen that sells them says so on opening.

@@ -6,6 +6,8 @@
 
 namespace game {
 
+Wallet::Wallet(blz::Engine& engine) : store_(blz::PreferenceStore::of(engine)) {}
+
 int Wallet::cash() const {
   return store_.readInt(keys::kCash);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace blz {
+class Engine;
 class PreferenceStore;
 }  // namespace blz
 
@@ -13,6 +14,8 @@ namespace game {
 class Wallet {
  public:
   explicit Wallet(blz::PreferenceStore& store) : store_(store) {}
+  // The player's, in the store of `engine`'s run.
+  explicit Wallet(blz::Engine& engine);
 
   int cash() const;
   bool covers(int price) const { return cash() >= price; }

@@ -57,12 +57,8 @@ enum DialogSlot : std::size_t {
   kSettingsDialog = 4,
 };
 
-blz::PreferenceStore& prefs() {
-  return blz::Engine::current().service<blz::PreferenceStore>();
-}
-
 LevelProgress progress() {
-  return LevelProgress(prefs());
+  return LevelProgress(blz::PreferenceStore::of(blz::Engine::current()));
 }
 
 int storedLevelNumber() {
@@ -370,7 +366,7 @@ void gameManager::SetWaveCount(int TotalWaves) {
 
 void gameManager::OnTotalCoinsCount() {
   setText(CoinsCountTxt, std::to_string(CoinsPicked));
-  Wallet wallet(prefs());
+  Wallet wallet(engine());
   wallet.earn(blz::saturatingAdd(CoinsPicked, LevelRule::kCompletionBonus));
   TotalCoinsPicked = wallet.cash();
   setText(TotalCoinsCountTxt, std::to_string(TotalCoinsPicked));

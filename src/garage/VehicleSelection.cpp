@@ -32,15 +32,11 @@ void setInteractable(const blz::Ref<blz::SceneObject>& object, bool interactable
 
 }  // namespace
 
-blz::PreferenceStore& VehicleSelection::prefs() const {
-  return engine().service<blz::PreferenceStore>();
-}
-
 void VehicleSelection::onEnable() {
   if (const auto* truck = truckOnShow()) setText(NameText, truck->Name);
-  setText(totalCashText, Wallet(prefs()).shownAtOpen());
+  setText(totalCashText, Wallet(engine()).shownAtOpen());
   engine().time().setScale(1);
-  Ownership(prefs()).grantFirst();
+  Ownership(engine()).grantFirst();
   if (Play) Play->object().setActive(false);
   if (owned(arrayIndex)) {
     setActive(buyButton, false);
@@ -76,7 +72,7 @@ void VehicleSelection::Previous() {
 void VehicleSelection::Buy() {
   BtnSoundControl();
   if (const auto* truck = truckOnShow()) {
-    if (Wallet(prefs()).covers(truck->Price))
+    if (Wallet(engine()).covers(truck->Price))
       setActive(ConfirmBuy, true);
     else
       setActive(NECMessage, true);
@@ -88,9 +84,9 @@ void VehicleSelection::Yes() {
   BtnSoundControl();
   const auto* truck = truckOnShow();
   // A repeated confirmation finds the truck owned and charges nothing.
-  if (truck && Ownership(prefs()).buy(arrayIndex, truck->Price)) {
+  if (truck && Ownership(engine()).buy(arrayIndex, truck->Price)) {
     setText(PriceText, std::to_string(truck->Price));
-    setText(totalCashText, Wallet(prefs()).shownAfterChange());
+    setText(totalCashText, Wallet(engine()).shownAfterChange());
     setActive(buyButton, false);
     setActive(selectButton, true);
   }
@@ -112,7 +108,8 @@ void VehicleSelection::OKButton() {
 
 void VehicleSelection::Select() {
   BtnSoundControl();
-  if (owned(arrayIndex)) prefs().writeInt(keys::kEquippedTruck, arrayIndex);
+  if (owned(arrayIndex))
+    blz::PreferenceStore::of(engine()).writeInt(keys::kEquippedTruck, arrayIndex);
 }
 
 // The rewarded video itself is the ad network's: the garage asks the adapter for a video as the
@@ -144,7 +141,7 @@ void VehicleSelection::RewardFailed() {
 }
 
 void VehicleSelection::AdReward() {
-  Wallet wallet(prefs());
+  Wallet wallet(engine());
   wallet.earn(RewardedCoins);
   setText(totalCashText, wallet.shownAfterChange());
   setActive(youAreRewarded, true);
@@ -168,7 +165,7 @@ const SelectedModelCharacteristics* VehicleSelection::truckOnShow() const {
 }
 
 bool VehicleSelection::owned(int index) const {
-  return Ownership(prefs()).owned(index);
+  return Ownership(engine()).owned(index);
 }
 
 void VehicleSelection::showTruck(bool hidePlayWhenNotOwned) {

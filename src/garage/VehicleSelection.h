@@ -71,7 +71,6 @@ class VehicleSelection : public blz::Behaviour {
   void BtnSoundControl();
 
  private:
-  blz::PreferenceStore& prefs() const;
   // The trucks that can be browsed: Items, but never more than the scene describes.
   int truckCount() const;
   const SelectedModelCharacteristics* truckOnShow() const;

@@ -30,16 +30,12 @@ void setSlider(const blz::Ref<blz::Slider>& slider, const std::vector<float>& va
 
 }  // namespace
 
-blz::PreferenceStore& playerStoreManager::prefs() const {
-  return engine().service<blz::PreferenceStore>();
-}
-
 void playerStoreManager::onFirstFrame() {
   setActive(VideoButton, false);
   confirmation = false;
   engine().time().setScale(1);
-  if (totalCashText) totalCashText->setText(Wallet(prefs()).shownAtOpen());
-  Ownership(prefs()).grantFirst();
+  if (totalCashText) totalCashText->setText(Wallet(engine()).shownAtOpen());
+  Ownership(engine()).grantFirst();
   showOnlyItem(arrayIndex);
   setSliders(arrayIndex);
   if (owned(arrayIndex)) showOwnedButtons(arrayIndex);
@@ -63,15 +59,16 @@ void playerStoreManager::BtnController(std::string name) {
   }
   if (name == "Buy") {
     BtnSoundControl();
-    confirmation = Wallet(prefs()).covers(ItemPrice);
+    confirmation = Wallet(engine()).covers(ItemPrice);
     setActive(confirmation ? ConfirmBuy : NECMessage, true);
   }
   if (name == "Equipe") {
     BtnSoundControl();
     // Only an owned item can be equipped; the buttons of one that is not stay as they are.
     if (owned(arrayIndex)) {
-      prefs().writeInt(keys::kEquippedItem, arrayIndex);
-      prefs().writeInt(keys::kCurrentItem, arrayIndex);
+      auto& store = blz::PreferenceStore::of(engine());
+      store.writeInt(keys::kEquippedItem, arrayIndex);
+      store.writeInt(keys::kCurrentItem, arrayIndex);
       setActive(buy_button, false);
       setActive(select_button, false);
       setActive(selected_button, true);
@@ -92,9 +89,9 @@ void playerStoreManager::YNButton(std::string btnName) {
   BtnSoundControl();
   if (btnName == "Yes") {
     // One confirmation buys once, and only while the cash still covers the price.
-    if (confirmation && Ownership(prefs()).buy(arrayIndex, ItemPrice)) {
+    if (confirmation && Ownership(engine()).buy(arrayIndex, ItemPrice)) {
       showPrice(arrayIndex, false);
-      if (totalCashText) totalCashText->setText(Wallet(prefs()).shownAfterChange());
+      if (totalCashText) totalCashText->setText(Wallet(engine()).shownAfterChange());
       setActive(buy_button, false);
       setActive(select_button, true);
       setActive(selected_button, false);
@@ -111,15 +108,16 @@ void playerStoreManager::OKButton() {
 }
 
 void playerStoreManager::BtnSoundControl() {
-  if (prefs().readInt(keys::kSound) == 1 && BtnClickSound) BtnClickSound->play();
+  if (blz::PreferenceStore::of(engine()).readInt(keys::kSound) == 1 && BtnClickSound)
+    BtnClickSound->play();
 }
 
 bool playerStoreManager::owned(int index) const {
-  return Ownership(prefs()).owned(index);
+  return Ownership(engine()).owned(index);
 }
 
 bool playerStoreManager::equipped(int index) const {
-  return prefs().readInt(keys::kEquippedItem) == index;
+  return blz::PreferenceStore::of(engine()).readInt(keys::kEquippedItem) == index;
 }
 
 void playerStoreManager::showItem() {

@@ -53,7 +53,6 @@ class playerStoreManager : public blz::Behaviour {
   void BtnSoundControl();
 
  private:
-  blz::PreferenceStore& prefs() const;
   int itemCount() const { return static_cast<int>(itemSwipe.size()); }
   bool owned(int index) const;
   bool equipped(int index) const;

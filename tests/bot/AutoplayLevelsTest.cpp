@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/Application.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
 #include "common/PreferenceKeys.h"
@@ -41,10 +42,8 @@ class AutoplayScenario : public ::testing::Test {
   // runs after every frame.
   template <class EachFrame>
   AutoplayResult play(int level, EachFrame eachFrame) {
-    services->prefs().writeInt(game::keys::kFirstPlay, 1);
-    services->prefs().writeInt(game::keys::kDemo, 1);        // a returning player: the demo seen
-    services->prefs().writeInt(game::keys::kConsentSet, 0);  // and the ads question answered
-    services->prefs().writeInt(game::keys::kLevelNumber, level);
+    blz::Application::storeLevelChoice(services->prefs(), level);
+    services->prefs().writeInt(game::keys::kConsentSet, 0);  // the ads question answered
     AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
     try {
       engine->loadSceneNow("GamePlay");

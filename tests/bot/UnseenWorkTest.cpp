@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/BotLevelRun.h"
 #include "app/GameServices.h"
 #include "bot/AutoplayBot.h"
 #include "common/PreferenceKeys.h"
@@ -61,23 +62,18 @@ RunRecord playLevel(int level, bool skipUnseenWork) {
   blz::EngineConfig config;
   config.seed = 7;
   config.skipUnseenWork = skipUnseenWork;
-  auto engine = std::make_unique<blz::Engine>(config);
-  auto services = std::make_unique<blz::GameServices>(*engine, blz::GameServices::Settings{});
-  services->prefs().writeInt(game::keys::kFirstPlay, 1);
-  services->prefs().writeInt(game::keys::kDemo, 1);  // a returning player: the demo seen
-  services->prefs().writeInt(game::keys::kLevelNumber, level);
-  game::AutoplayBot& bot = game::AutoplayBot::install(*engine, {.quitWhenDone = false});
-  engine->loadSceneNow("GamePlay");
-  while (!bot.finished()) engine->runFrame();
+  blz::BotLevelRun run(level, config);
+  run.load();
+  run.playToTheEnd();
 
+  const blz::Engine& engine = run.engine();
   RunRecord record;
-  record.result = bot.result().line();
-  record.state = "frame " + std::to_string(engine->time().frameCount()) + " clock " +
-                 std::to_string(engine->time().gameClock()) + " cash " +
-                 std::to_string(services->prefs().readInt(game::keys::kCash)) + "\n";
-  for (const auto& root : engine->roots()) describe(*root, record.state);
+  record.result = run.bot().result().line();
+  record.state = "frame " + std::to_string(engine.time().frameCount()) + " clock " +
+                 std::to_string(engine.time().gameClock()) + " cash " +
+                 std::to_string(run.services().prefs().readInt(game::keys::kCash)) + "\n";
+  for (const auto& root : engine.roots()) describe(*root, record.state);
   for (const std::string& line : blz::Log::texts()) record.state += line + "\n";
-  engine.reset();  // before the services its objects may still use
   return record;
 }
 

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -36,7 +37,7 @@ T convertedTo(Stored stored) {
   }
 }
 
-std::string describe(const PreferenceValue& value) {
+std::string asText(const PreferenceValue& value) {
   if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
   char text[32];
   char* end = std::to_chars(text, text + sizeof text, std::get<float>(value)).ptr;
@@ -107,6 +108,10 @@ PreferenceStore::PreferenceStore(const fs::path& dataDir) : file_(dataDir / kFil
   open(dataDir);
 }
 
+PreferenceStore& PreferenceStore::of(Engine& engine) {
+  return engine.service<PreferenceStore>();
+}
+
 PreferenceStore::~PreferenceStore() {
   saveUnsaved();
 }
@@ -142,7 +147,7 @@ T PreferenceStore::read(std::string_view key) const {
   reportOnce(key, std::string("holds ") +
                       (std::is_same_v<T, int> ? "a float where the game reads an integer"
                                               : "an integer where the game reads a float") +
-                      "; it reads as " + describe(converted));
+                      "; it reads as " + asText(converted));
   return converted;
 }
 
@@ -158,7 +163,7 @@ void PreferenceStore::write(std::string_view key, PreferenceValue value) {
   if (!status.ok()) {
     unsaved_.emplace(key);
     if (!unsavedReported_)
-      reportUnsaved("could not save \"" + std::string(key) + "\" = " + describe(value) + " to " +
+      reportUnsaved("could not save \"" + std::string(key) + "\" = " + asText(value) + " to " +
                         file_.string() + " (" + status.message + ")",
                     causeOf(status));
     return;

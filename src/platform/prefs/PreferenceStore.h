@@ -12,6 +12,8 @@
 
 namespace blz {
 
+class Engine;
+
 // Everything the game remembers between runs: integers and floats under case-sensitive text
 // keys. Reads come from memory; every write is visible at once and committed to the data
 // folder's database before it returns. Nothing here throws: when the file is damaged or cannot
@@ -28,6 +30,9 @@ class PreferenceStore {
   explicit PreferenceStore(const std::filesystem::path& dataDir);
   // Saves once more what could not be saved during the run.
   ~PreferenceStore();
+
+  // The store of `engine`'s run (its service).
+  static PreferenceStore& of(Engine& engine);
 
   // The stored integer (a stored float read toward zero); 0 when the key is missing. A value
   // stored by something else that is no number (a blob, NULL) reads as 0 and is kept as it is:
