@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "common/GameEvents.h"
 #include "gameplay/gameManager.h"
@@ -35,7 +36,14 @@ void ArrowFocus::onFrame() {
     if (TaskComplete::instance) TaskComplete::instance->Destination();
     return;
   }
-  pointAt(target->position());
+  const glm::vec3 goal = target->position();
+  pointAt(goal);
+  const glm::vec2 across(goal.x - object().position().x, goal.z - object().position().z);
+  if (hideWithin > 0) showPieces(glm::length(across) > hideWithin);
+}
+
+void ArrowFocus::showPieces(bool shown) {
+  for (std::size_t i = 0; i < object().childCount(); ++i) object().child(i).setActive(shown);
 }
 
 void ArrowFocus::pointAt(const glm::vec3& goal) {

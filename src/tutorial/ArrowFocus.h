@@ -20,6 +20,9 @@ namespace game {
 // A far target lies near the horizon, where a flat arrow seen from the chase view would show
 // only its edge: the arrow keeps its tip at least `tilt` degrees down and turns its face about
 // its own axis towards the camera that draws it.
+//
+// Within `hideWithin` metres of the target (0: never) the arrow's pieces are hidden, so the
+// arrow over the cab no longer stands in front of the zone it points at.
 class ArrowFocus : public blz::Behaviour {
  public:
   static inline blz::RunStatic<blz::Ref<ArrowFocus>> instance;
@@ -27,7 +30,8 @@ class ArrowFocus : public blz::Behaviour {
   blz::Ref<blz::SceneObject> target;
   // The first target of each level, by level index.
   std::vector<blz::Ref<blz::SceneObject>> Incident;
-  float tilt = 25;  // degrees
+  float tilt = 25;       // degrees
+  float hideWithin = 0;  // metres over the ground
 
   void onFirstFrame() override;
   void onFrame() override;
@@ -37,6 +41,7 @@ class ArrowFocus : public blz::Behaviour {
 
  private:
   void pointAt(const glm::vec3& goal);
+  void showPieces(bool shown);
 };
 
 }  // namespace game

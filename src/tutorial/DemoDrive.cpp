@@ -23,7 +23,7 @@ void DemoDrive::TapToDrive() {
 }
 
 void DemoDrive::onFrame() {
-  if (driving_ && inZone_ && Truck) {
+  if (driving_ && partsInZone_ > 0 && Truck) {
     const auto* vehicle = Truck->component<blz::VehicleController>();
     if (!vehicle || vehicle->speedKmh() < stoppedKmh) reach();
     return;
@@ -35,11 +35,11 @@ void DemoDrive::onFrame() {
 }
 
 void DemoDrive::onTriggerEnter(const blz::Contact& contact) {
-  if (isTruck(contact)) inZone_ = true;
+  if (isTruck(contact)) ++partsInZone_;
 }
 
 void DemoDrive::onTriggerLeave(const blz::Contact& contact) {
-  if (isTruck(contact)) inZone_ = false;
+  if (isTruck(contact) && partsInZone_ > 0) --partsInZone_;
 }
 
 bool DemoDrive::isTruck(const blz::Contact& contact) const {

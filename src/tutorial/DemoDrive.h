@@ -40,7 +40,7 @@ class DemoDrive : public blz::Behaviour {
 
   bool driving_ = false;
   bool reached_ = false;
-  bool inZone_ = false;
+  int partsInZone_ = 0;  // the truck's colliders in the zone: it is in while any one is
   bool lookingAround_ = false;
 };
 

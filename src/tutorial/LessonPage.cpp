@@ -13,8 +13,11 @@ namespace game {
 namespace {
 
 constexpr float kDrivingKmh = 8;    // fast enough to have driven off
-constexpr float kRollingKmh = 3;    // steering and braking count while the truck rolls
-constexpr float kFirmInput = 0.5f;  // a deliberate steer or brake, not a touch
+constexpr float kRollingKmh = 3;    // braking counts while the truck rolls
+constexpr float kFirmInput = 0.5f;  // a deliberate brake, not a touch
+// The wheel turned at all: a steering key's share climbs past this within 0.08 s of its press,
+// so two 0.3 s taps make up the lesson's 0.4 s. Standing or rolling, the wheel turns alike.
+constexpr float kSteering = 0.1f;
 
 }  // namespace
 
@@ -25,7 +28,7 @@ void LessonPage::onEnable() {
 
 void LessonPage::onFrame() {
   if (moved_ || action == LessonAction::Read || !Pages) return;
-  doneFor_ = doing() ? doneFor_ + static_cast<float>(time().delta()) : 0;
+  if (doing()) doneFor_ += static_cast<float>(time().delta());
   if (doneFor_ < holdSeconds) return;
   moved_ = true;
   Pages->OnDemo();
@@ -42,7 +45,7 @@ bool LessonPage::doing() const {
     case LessonAction::Drive:
       return input.throttle > 0 && speed > kDrivingKmh;
     case LessonAction::Steer:
-      return std::abs(input.steer) > kFirmInput && speed > kRollingKmh;
+      return std::abs(input.steer) > kSteering;
     case LessonAction::Brake:
       return input.brake > kFirmInput && speed > kRollingKmh;
     default:

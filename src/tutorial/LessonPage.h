@@ -16,9 +16,10 @@ class DemoDrive;
 enum class LessonAction { Read, Drive, Steer, Brake, StopInZone };
 
 // On a page of the demo: once the player has done what the page teaches (driven, steered,
-// braked, stopped in the zone) for `holdSeconds`, the pages move on by themselves, as the
-// page's NEXT button would. Once the truck stands in the zone, every action lesson counts as
-// done.
+// braked, stopped in the zone) for `holdSeconds` in all, the pages move on by themselves, as
+// the page's NEXT button would. The time adds up over separate goes, so a few short taps of the
+// steering keys count as much as one long turn. Once the truck stands in the zone, every action
+// lesson counts as done.
 class LessonPage : public blz::Behaviour {
  public:
   LessonAction action = LessonAction::Read;
@@ -33,7 +34,7 @@ class LessonPage : public blz::Behaviour {
  private:
   bool doing() const;
 
-  float doneFor_ = 0;
+  float doneFor_ = 0;  // seconds of the action so far, over all goes
   bool moved_ = false;
 };
 

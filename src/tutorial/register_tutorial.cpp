@@ -96,6 +96,7 @@ void registerTutorialTypes() {
       .field("target", &ArrowFocus::target)
       .field("Incident", &ArrowFocus::Incident)
       .field("tilt", &ArrowFocus::tilt)
+      .field("hideWithin", &ArrowFocus::hideWithin)
       .op("SetTarget", &ArrowFocus::SetTarget);
 
   r.component<TextTyper>("TextTyper")

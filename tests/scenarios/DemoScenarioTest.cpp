@@ -21,6 +21,7 @@ namespace {
 
 const std::string kHud = "DemoGame/Hud/Screen";
 const std::string kPopup = "DemoGame/Popup/Panel";
+const std::string kGoal = "DemoGame/Goal";
 
 class DemoScenario : public ::testing::Test {
  protected:
@@ -136,6 +137,37 @@ TEST_F(DemoScenario, AFreshInstallDrivesTheDemoAndNextGoesOnToTheGameForGood) {
   EXPECT_EQ(game::gameManager::instance->LevelNumber, 0) << "level 1";
   run.load("GamePlay");
   EXPECT_TRUE(run.active("ActualGame")) << "every later start goes straight to the game";
+}
+
+// A beginner's way through the action lessons: short taps of the steering keys, and a late
+// brake that leaves the truck's nose past the zone's far end while its back stands in it.
+TEST_F(DemoScenario, ShortSteeringTapsAndAStopWithTheNosePastTheZoneCountAsDone) {
+  const std::string arrow = "DemoGame/DemoTruck/Arrow/Shaft";
+  startTheEngine();
+  EXPECT_TRUE(run.active(arrow)) << "the arrow shows the way to the zone";
+  run.holdKey(SDL_SCANCODE_W);
+  ASSERT_TRUE(run.until([&] { return run.onScreen(page(2)); }, 6));
+  run.releaseKey(SDL_SCANCODE_W);
+  for (const SDL_Scancode key : {SDL_SCANCODE_A, SDL_SCANCODE_D}) {
+    run.holdKey(key);
+    run.seconds(0.3);
+    run.releaseKey(key);
+    run.seconds(0.5);
+  }
+  EXPECT_TRUE(run.onScreen(page(3))) << "two 0.3 s taps are steering done";
+  tap(page(3) + "/Next");
+  ASSERT_TRUE(run.onScreen(page(4)));
+
+  // Rolling from the zone's far half out over its end, coasting to a stop.
+  const blz::SceneObject& goal = run.object("DemoGame/Goal");
+  const float farEnd = goal.position().z - 8;
+  truck().setPose({goal.position().x, 0.4f, farEnd + 4}, truck().localRotation());
+  truck().component<blz::RigidBody>()->setVelocity({0, 0, -3});
+  ASSERT_TRUE(run.until([&] { return run.component<game::DemoDrive>(kGoal).reached(); }, 5))
+      << "stopped at z " << truck().position().z << ", the zone ends at " << farEnd;
+  EXPECT_LT(truck().position().z, farEnd + 0.5f) << "the nose came to rest past the zone's end";
+  EXPECT_GE(drag(), 100) << "held in the zone";
+  EXPECT_FALSE(run.active(arrow)) << "at the zone the arrow over the cab would hide it";
 }
 
 TEST_F(DemoScenario, SkippingTheSwipeStillEndsItAndRetryPlaysTheDemoAgain) {

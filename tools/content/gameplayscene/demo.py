@@ -160,7 +160,8 @@ def controller():
 def demo_game():
     truck = instance("FireTruck", TRUCK, (START[0], 0.1, START[1]), overrides={
         "": {"CheckTriggers": {"enabled": False}},
-        "Arrow": {"ArrowFocus": {"target": GOAL}},
+        # Near the zone the arrow over the cab would hide it: it steps aside once the zone is plain ahead.
+        "Arrow": {"ArrowFocus": {"target": GOAL, "hideWithin": 30}},
         "Body": {"MeshRenderer": {"material": {"color": "#f2b705"}}},
         "Cab": {"MeshRenderer": {"material": {"color": "#d99f00"}}},
     })
