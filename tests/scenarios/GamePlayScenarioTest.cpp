@@ -258,6 +258,19 @@ TEST_F(GamePlayScenario, TheBriefingsGoTakesATapAtOnce) {
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
 }
 
+// Out of level 2's last turn a beginner comes up the far lane: the car park's zone reaches over
+// the middle line for him, and the truck, stopped there, parks.
+TEST_F(GamePlayScenario, LevelTwosZoneTakesATruckStoppedInTheFarLane) {
+  start(2);
+  answerTheCall();
+  const blz::SceneObject& pose = *game::TrashBin::instance->Particles;
+  const glm::vec3 farLane = pose.position() + glm::vec3(-5, 0.3f, 0);  // west of the middle line
+  truck().setPose(farLane, pose.localRotation());
+  truck().component<blz::RigidBody>()->setVelocity(glm::vec3(0));
+  EXPECT_TRUE(run.until([&] { return game::TrashBin::instance->InsideCheck; }, 4))
+      << "the parking bar never filled for a truck at x " << farLane.x;
+}
+
 // The rewarded video's hearts take the last-heart warning away with them.
 TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
   start(2);

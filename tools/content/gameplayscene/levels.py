@@ -18,6 +18,10 @@ TRUCKS = {"Yellow_Truck": "Yellow_Truck", "Green_Truck": "Green_Truck"}
 # The fire station's bays on the road in front of it, trucks facing the junction at (0, 0).
 STATION_BAYS = [(-3.0, 16.0), (-3.0, 22.0), (-3.0, 28.0)]
 RESET_POINT = (-3.0, 0.0, 22.0)
+# Across the road from the middle bay, facing the junction too. A left turn there swings out of
+# this lane into the new road; from the bays' own lane that turn is too tight for a beginner's
+# truck, which runs wide onto the far corner's pavement.
+ACROSS_FROM_BAYS = (3.0, 22.0)
 CANNON_MARGIN = 18.0  # degrees beyond the outermost fire on each side
 FIRES_OUT = "AllFiresOut"  # the fire list's closing entry
 
@@ -25,10 +29,11 @@ FIRES_OUT = "AllFiresOut"  # the fire list's closing entry
 class Task:
     """One incident. `approach` names the hazards round its parking zone (see APPROACH)."""
 
-    def __init__(self, title, detail, site, build, hp, damage, approach="AB", hazards=(), park_lateral=PARK_LATERAL):
+    def __init__(self, title, detail, site, build, hp, damage, approach="AB", hazards=(), park_lateral=PARK_LATERAL,
+                 zone_widen=0.0):
         self.title, self.detail, self.site, self.build = title, detail, site, build
         self.hp, self.damage, self.approach = hp, damage, approach
-        self.park_lateral = park_lateral
+        self.park_lateral, self.zone_widen = park_lateral, zone_widen
         self.hazards = [approach_hazard(site, slot) for slot in approach] + list(hazards)
 
 
@@ -82,13 +87,15 @@ LEVELS = [
                 road_x(0, 45, 1), lambda s, t, root: incidents.building(
                     s, "Flats", "#d9c9a8", 13.6, [-4.5, 4.5], t.hp, t.damage), 80, 4, approach="")]),
     # Room for a newcomer to back out of one missed turn on the way.
-    Level("Car fire", "Yellow_Truck", 100, STATION_BAYS[1], 0,
+    Level("Car fire", "Yellow_Truck", 100, ACROSS_FROM_BAYS, 0,
           "Two cars are burning in the West Street car park. Hurry before the fire spreads!",
           [Task("CAR FIRE", "Car park on West Street.\nTwo cars are on fire next to the fence.",
                 road_z(-90, -45, 1), lambda s, t, root: incidents.car_fire(s, t.hp, t.damage), 90, 4,
                 # No car before the zone: it stood where a truck that runs wide out of the turn
-                # lands, and pinned it against the corner's buildings.
-                approach="C")],
+                # lands, and pinned it against the corner's buildings. The zone reaches over the
+                # middle line into the far lane, where a truck out of that turn comes, so that
+                # nobody steers onto the car park's pavement to get into it.
+                approach="C", zone_widen=3.0)],
           hazards=[hazard("car", "x", 0, -40, 4.8), hazard("barrier", "x", 0, -70, -4.6)]),
     Level("Warehouse fire", "Yellow_Truck", None, STATION_BAYS[1], 0,
           "The old warehouse on Dock Road is on fire. Take your time, but get every fire out.",
@@ -334,30 +341,33 @@ def shared_ui(ui_root):
 
 # ---- per-level world content --------------------------------------------------------------------
 
-def zone(name, site, path, active=False, lateral=PARK_LATERAL):
+def zone(name, site, path, active=False, lateral=PARK_LATERAL, widen=0.0):
     """The parking zone: the trigger that fills the parking bar, its marking with the braking
     strip, and the pose the truck is moved into when parked. F4 outlines the painted bay beside
-    the trigger's box, so whoever moves one sees whether the other still matches."""
+    the trigger's box, so whoever moves one sees whether the other still matches. `widen` grows
+    the bay and its trigger by that many metres towards the road's middle; the parked pose stays."""
     centre = site.point(lateral, 0)
-    along, across = 16.0, 5.6
+    along, across = 16.0, 5.6 + widen
+    # The middle of the widened bay, from the parked pose: towards the road's middle line.
+    shift = [a - c for a, c in zip(site.point(lateral - widen / 2, 0), centre)]
     size = (along, 3.0, across) if site.axis == "x" else (across, 3.0, along)
     strip = (5.0, 3.0, across) if site.axis == "x" else (across, 3.0, 5.0)
     flat = (along, 0.03, across) if site.axis == "x" else (across, 0.03, along)
     posts = []
     for i, (dl, da) in enumerate(((-1, -1), (-1, 1), (1, -1), (1, 1))):
-        p = site.point(lateral + dl * across / 2, da * along / 2)
+        p = site.point(lateral - widen / 2 + dl * across / 2, da * along / 2)
         posts.append(shape(f"Post{i + 1}", (p[0] - centre[0], 0.6, p[2] - centre[2]), (0.25, 1.2, 0.25), YELLOW,
                            "Cylinder", emission="#806000"))
     _, yaw = parked_pose(site)
     return obj(name, centre, active=active, components=[
         {"type": "TrashBin"},  # filled in by the level
-        box_collider(size, (0, 1.5, 0), trigger=True),
+        box_collider(size, (shift[0], 1.5, shift[2]), trigger=True),
     ], children=[
         obj("Marking", components=[{"type": "MeshSize", "meshFilter": f"{path}/Marking/Floor:MeshRenderer"}], children=[
-            shape("Floor", (0, 0.03, 0), flat, "#ffcf1a66", blend="Alpha", emission="#3a2e00"),
+            shape("Floor", (shift[0], 0.03, shift[2]), flat, "#ffcf1a66", blend="Alpha", emission="#3a2e00"),
             obj("BrakeZone", components=[{"type": "Stop_Truck", "GreenOrginalTruck": TRUCKS["Green_Truck"],
                                           "YellowOrginalTruck": TRUCKS["Yellow_Truck"]},
-                                         box_collider(strip, (0, 1.5, 0), trigger=True)]),
+                                         box_collider(strip, (shift[0], 1.5, shift[2]), trigger=True)]),
         ] + posts),
         obj("ParkedPose", (0, 0.1, 0), (0, yaw, 0)),
     ])
@@ -539,7 +549,8 @@ def build_level(index, level, city, all_details):
         children.append(incident_camera("IncidentCamera" + suffix(t), task.site, built.focus,
                                         f"{root}/{incident_name}", previous_focus))
         previous_focus = built.focus
-        zone_obj = zone("Zone" + suffix(t), task.site, f"{root}/Zone{suffix(t)}", lateral=task.park_lateral)
+        zone_obj = zone("Zone" + suffix(t), task.site, f"{root}/Zone{suffix(t)}", lateral=task.park_lateral,
+                        widen=task.zone_widen)
         zone_obj["components"][0] = trash_bin(root, "Zone" + suffix(t), truck)
         children.append(zone_obj)
     minimum, maximum = cannon_limits_for(level, fire_points)
