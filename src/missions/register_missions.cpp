@@ -198,7 +198,11 @@ void registerHazards(blz::TypeRegistry& r) {
   r.component<TellAboutPlayerCar>("TellAboutPlayerCar")
       .field("Player", &TellAboutPlayerCar::Player);
 
-  r.component<TurnAlert>("TurnAlert").field("TurnCarrier", &TurnAlert::TurnCarrier);
+  r.component<TurnAlert>("TurnAlert")
+      .field("TurnCarrier", &TurnAlert::TurnCarrier)
+      .field("Notice", &TurnAlert::Notice)
+      .field("slowKmh", &TurnAlert::slowKmh)
+      .field("warnWithin", &TurnAlert::warnWithin);
 }
 
 void registerSetPieces(blz::TypeRegistry& r) {

@@ -271,6 +271,22 @@ TEST_F(GamePlayScenario, LevelTwosZoneTakesATruckStoppedInTheFarLane) {
       << "the parking bar never filled for a truck at x " << farLane.x;
 }
 
+// A truck that comes up to a turn board too fast to take the turn is told to slow down; one
+// at a town junction's pace is not.
+TEST_F(GamePlayScenario, ATruckTooFastForTheTurnAheadIsToldToSlowDown) {
+  for (const float kmh : {40.0f, 12.0f}) {
+    SCOPED_TRACE(std::to_string(kmh) + " km/h");
+    start(1);
+    answerTheCall();
+    const glm::vec3 board = run.object(level() + "/TurnAlerts/Turn1").position();
+    // Up the right lane towards the board at the junction's corner, heading north.
+    truck().setPose(board + glm::vec3(-4.5f, 0.4f, 20), glm::quat(1, 0, 0, 0));
+    truck().component<blz::RigidBody>()->setVelocity({0, 0, -kmh / 3.6f});
+    run.seconds(0.3);
+    EXPECT_EQ(run.active("ActualGame/HUD/SlowForTurn"), kmh > 22) << "told to slow down";
+  }
+}
+
 // The rewarded video's hearts take the last-heart warning away with them.
 TEST_F(GamePlayScenario, HeartsRefilledOnTheLastHeartClearTheWarning) {
   start(2);

@@ -172,6 +172,9 @@ def hud():
             label("Text", "FIRE OUT!", layout(0, 8, 280, 38, anchor=(0.5, 0)), 32, "#ffffff", bold=True),
             label("Count", "", layout(0, -6, 280, 24, anchor=(0.5, 1)), 19, "#e6ffec", bold=True),
         ], active=False),
+        # A truck coming up to a turn board too fast to turn there is told so, for two seconds.
+        hidden_after(panel("SlowForTurn", layout(0, 214, 460, 48, anchor=(0.5, 0)), "#e08a00e6", [
+            label("Text", "SLOW DOWN: TURN AHEAD", stretch(), 26, "#ffffff", bold=True)], active=False), 2),
         # Shown for two seconds each time a third kill earns it.
         hidden_after(panel("AmmoReward", layout(0, 214, 320, 44, anchor=(0.5, 0)), "#2fb35ae6", [
             label("Text", "AMMO REWARD!", stretch(), 24, "#ffffff", bold=True)], active=False), 2),

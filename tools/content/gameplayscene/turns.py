@@ -1,5 +1,6 @@
 """Turn alerts: a yellow chevron board on the pavement's corner before each junction where the way
-to an incident turns, on the side it turns to, facing the truck as it comes up and pointing the way."""
+to an incident turns, on the side it turns to, facing the truck as it comes up and pointing the way. A truck that comes up to one too fast to turn
+there is told on the HUD to slow down."""
 import math
 
 from ..citygen import PAVEMENT, ROAD_WIDTH
@@ -9,6 +10,7 @@ from . import routes
 CORNER = ROAD_WIDTH / 2 + PAVEMENT / 2  # metres from the junction's middle, back and aside: the pavement
 SHARP = 60.0  # degrees of turn from which a bend gets its board
 YELLOW = "#ffc928"
+NOTICE = "HUD/SlowForTurn"  # what a truck coming up too fast is told (hud.py)
 BLACK = "#15171c"
 
 
@@ -40,7 +42,7 @@ def board(name, corner, into, side, path):
     arms = [shape(f"Arm{i + 1}", (0, 2.4 + 0.17 * up, -0.06), (0.62, 0.14, 0.02), BLACK,
                   rotation=(0, 0, -30 * point * up)) for i, up in enumerate((1, -1))]
     return obj(name, (round(x, 3), 0, round(z, 3)), (0, round(yaw_towards(-into[0], -into[1]), 3), 0),
-               components=[{"type": "TurnAlert", "TurnCarrier": f"{path}/{name}/Board"}], children=[
+               components=[{"type": "TurnAlert", "TurnCarrier": f"{path}/{name}/Board", "Notice": NOTICE}], children=[
                    shape("Post", (0, 1.1, 0), (0.12, 2.2, 0.12), "#8a8f99"),
                    shape("Board", (0, 2.4, 0), (1.5, 0.8, 0.08), YELLOW, emission="#3a2c00"),
                ] + arms)
