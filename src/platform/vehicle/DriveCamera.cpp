@@ -7,6 +7,8 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryFilter.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace blz {
@@ -16,6 +18,7 @@ namespace {
 float ease(float sharpness, float seconds) {
   return 1 - std::exp(-sharpness * seconds);
 }
+constexpr float kWallGap = 0.6f;  // metres kept between the camera and a wall
 }  // namespace
 
 SceneObject* DriveCamera::followed() const {
@@ -66,6 +69,17 @@ void DriveCamera::snap() {
   object().lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
 }
 
+glm::vec3 DriveCamera::clearOfWalls(const glm::vec3& truckAt, const glm::vec3& place) const {
+  // Cast level at the camera's height over the truck: above its own colliders, below the roofs.
+  const glm::vec3 from(truckAt.x, place.y, truckAt.z);
+  const glm::vec3 way = place - from;
+  const float length = glm::length(way);
+  if (length < 1e-3f) return place;
+  const auto hit = PhysicsWorld::of(engine()).castSegment(from, place, QueryFilter{});
+  if (!hit) return place;
+  return from + way / length * std::max(hit->distance - kWallGap, 0.0f);
+}
+
 void DriveCamera::shake(float metres, float seconds) {
   shakeMetres_ = metres;
   shakeSeconds_ = std::max(seconds, 1e-3f);
@@ -94,7 +108,8 @@ void DriveCamera::onLateFrame() {
   SceneObject& self = object();
   const glm::vec3 eased = self.position() - shakeOffset();
   shakeLeft_ = std::max(0.0f, shakeLeft_ - time().realDelta());
-  self.setPosition(eased + (place - eased) * ease(followSharpness, dt) + shakeOffset());
+  const glm::vec3 next = eased + (place - eased) * ease(followSharpness, dt);
+  self.setPosition(clearOfWalls(at, next) + shakeOffset());
   const glm::vec3 look = lookDirection(headingOf(*truck), dt);
   self.lookAt(at + look * lookAhead + glm::vec3(0, lookHeight, 0));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -10,7 +12,9 @@ class SceneObject;
 // On the DriveCamera object (beside its Camera): while active it follows the truck from behind
 // and above, easing after it so bumps and turns do not jerk the view, and looks at a point
 // above the truck. Without a target it follows the first active truck with a VehicleController.
-// Activated after an incident view, it jumps straight behind the truck.
+// Activated after an incident view, it jumps straight behind the truck. A wall between the
+// truck and its place (a building beside a truck on the pavement) brings it in front of the
+// wall, so the view never shows the inside of a building.
 class DriveCamera : public Behaviour {
  public:
   Ref<SceneObject> target;
@@ -42,6 +46,8 @@ class DriveCamera : public Behaviour {
   glm::vec3 lookDirection(const glm::vec3& truckHeading, float seconds);
 
   glm::vec3 shakeOffset() const;
+  // `place`, or the nearest point in front of a wall between it and the truck's roof.
+  glm::vec3 clearOfWalls(const glm::vec3& truckAt, const glm::vec3& place) const;
 
   glm::vec3 heading_{0, 0, -1};
   glm::vec3 truckHeading_{0, 0, -1};  // the truck's, a frame ago

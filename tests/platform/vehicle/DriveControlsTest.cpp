@@ -1,4 +1,5 @@
 #include "TruckFixture.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/register_physics.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/register_ui.h"
@@ -167,6 +168,17 @@ TEST_F(DriveControlsTest, TheDriveCameraFollowsFromBehindAndAbove) {
   EXPECT_GT(glm::distance(camera.position(), still), 0.05f);
   engine.runFor(1);
   EXPECT_LT(glm::distance(camera.position(), still), 0.01f);
+
+  // A building between the truck and the camera's place: the camera comes in front of it.
+  SceneObject& wall = engine.createObject("Wall");
+  wall.setPosition(truck.position() - truck.forward() * 6.0f + glm::vec3(0, 6, 0));
+  wall.addComponent<blz::BoxCollider>().size = {30, 12, 1};
+  wall.setRotation(truck.rotation());
+  engine.runFor(1);
+  const glm::vec3 offsetNow = camera.position() - truck.position();
+  const float behind = glm::dot(glm::vec3(offsetNow.x, 0, offsetNow.z), -truck.forward());
+  EXPECT_LT(behind, 5.5f) << "the camera is inside or behind the wall";
+  EXPECT_GT(behind, 3) << "it stays behind the truck";
 }
 
 }  // namespace
