@@ -4,6 +4,7 @@
 
 #include "common/GameEvents.h"
 #include "enemies/DamageManager.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -24,6 +25,7 @@ void FireOutNotice::onFirstFrame() {
 }
 
 void FireOutNotice::FireOut() {
+  if (sound) sound->play();
   if (!Notice) return;
   if (Count)
     if (auto* text = Count->component<blz::Text>()) text->setText(countText(firesStillBurning()));

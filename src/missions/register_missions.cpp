@@ -171,6 +171,7 @@ void registerHazards(blz::TypeRegistry& r) {
   r.component<FireOutNotice>("FireOutNotice")
       .field("Notice", &FireOutNotice::Notice)
       .field("Count", &FireOutNotice::Count)
+      .field("sound", &FireOutNotice::sound)
       .field("showSeconds", &FireOutNotice::showSeconds)
       .op("FireOut", &FireOutNotice::FireOut)
       .op("HideNotice", &FireOutNotice::HideNotice);

@@ -1,6 +1,7 @@
-// The sounds that matter to play, heard and seen: the siren's two tones on its key with a
-// caption, the last ten seconds ticking on the clock's alarm, one click for every button of the
-// run, and the music and effects levels set from either settings screen.
+// The sounds that matter to play, heard and seen: the call ringing behind its card, the siren's
+// two tones on its key with a caption, a fire going out with a hiss and its notice, the last ten
+// seconds ticking on the clock's alarm, one click for every button of the run, and the music and
+// effects levels set from either settings screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "GamePlayFlow.h"
 #include "common/PreferenceKeys.h"
 #include "gameaudio/SoundsManager.h"
+#include "missions/StartMissionScript.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Slider.h"
@@ -40,6 +42,27 @@ TEST_F(SoundCues, TheSirenSwitchesBetweenWailAndYelpOnItsKeyAndSaysSo) {
 
   run.pressKey(SDL_SCANCODE_H);
   EXPECT_EQ(siren().clip.name, "siren") << "and round again";
+}
+
+// A player without sound sees what each one says: the ring comes with the call's card, and each
+// fire that goes out hisses while its notice is up, the last one too.
+TEST_F(SoundCues, TheCallAndEachFireOutAreSeenWhileTheyAreHeard) {
+  start(1);
+  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+  EXPECT_TRUE(game::StartMissionScript::instance->CallingSound->isPlaying());
+  answerTheCall();
+  EXPECT_FALSE(game::StartMissionScript::instance->CallingSound->isPlaying());
+
+  auto& hiss = run.component<blz::SoundSource>("ActualGame/HUD/FireOutSound");
+  EXPECT_FALSE(hiss.isPlaying());
+  for (auto fires = burningFires(); !fires.empty(); fires = burningFires()) {
+    SCOPED_TRACE(fires.size());
+    fires.front()->ApplyDamage(fires.front()->HP);
+    run.frames(1);
+    EXPECT_TRUE(hiss.isPlaying());
+    EXPECT_TRUE(run.onScreen("ActualGame/HUD/FireOut/Text"));
+    run.seconds(2);
+  }
 }
 
 // Each level's incident crackles from among its fires, so the crackle grows as the truck comes.

@@ -28,7 +28,8 @@ TEST_F(AudioTest, EveryGameSoundIsGeneratedAudibleAndUnclipped) {
         Expected{"crash_hit", 0.3, 2}, Expected{"explosion", 1, 5}, Expected{"win_jingle", 1, 4},
         Expected{"fail_jingle", 1, 4}, Expected{"menu_music", 8, 40},
         Expected{"gameplay_music", 8, 40}, Expected{"siren_yelp", 1, 4},
-        Expected{"tyre_squeal", 0.5, 2}, Expected{"clock_tick", 0.05, 0.5}}) {
+        Expected{"tyre_squeal", 0.5, 2}, Expected{"clock_tick", 0.05, 0.5},
+        Expected{"fire_out", 0.8, 2}}) {
     SCOPED_TRACE(e.name);
     auto clip = engine.assets().get<SoundClip>(e.name);
     ASSERT_TRUE(clip);

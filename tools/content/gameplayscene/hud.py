@@ -137,7 +137,9 @@ REPORTS = "HUD:ReportEvents"
 def hud():
     notice = "HUD/FireOut"
     return canvas("HUD", 10, safe_area=True, components=[
-        {"type": "ReportEvents"}, {"type": "FireOutNotice", "Notice": notice, "Count": f"{notice}/Count"},
+        {"type": "ReportEvents"},
+        {"type": "FireOutNotice", "Notice": notice, "Count": f"{notice}/Count",
+         "sound": "HUD/FireOutSound:SoundSource"},
         {"type": "SoundCaptions", "strip": "HUD/Captions", "label": "HUD/Captions/Text:Text"}],
                   children=[
         # What the sounds that matter say, for whoever plays without sound: under the clock and its
@@ -168,6 +170,7 @@ def hud():
         ], active=False),
         # Each fire that goes out says so, and how many still burn: at the left, clear of the
         # cross-hair and the flames the cannon view looks at.
+        obj("FireOutSound", components=[sound("fire_out", 0.8)]),
         panel("FireOut", layout(18, 150, 300, 78, anchor=(0, 0)), "#2fb35ae6", [
             label("Text", "FIRE OUT!", layout(0, 8, 280, 38, anchor=(0.5, 0)), 32, "#ffffff", bold=True),
             label("Count", "", layout(0, -6, 280, 24, anchor=(0.5, 1)), 19, "#e6ffec", bold=True),
