@@ -12,5 +12,8 @@ inline void show(blz::SceneObject& object) {
 inline void hide(blz::SceneObject& object) {
   object.setScaleInParent(glm::vec3(0));
 }
+inline bool hidden(const blz::SceneObject& object) {
+  return object.scaleInParent() == glm::vec3(0);
+}
 
 }  // namespace game::scalevisibility

@@ -1,7 +1,7 @@
-// The sounds that matter to play, heard and seen: the call ringing behind its card, the siren's
-// two tones on its key with a caption, a fire going out with a hiss and its notice, the last ten
-// seconds ticking on the clock's alarm, one click for every button of the run, and the music and
-// effects levels set from either settings screen.
+// The sounds that matter to play, heard and seen: the call ringing while its card is up, the
+// siren's two tones on its key with a caption, a fire going out with a hiss and its notice, the
+// last ten seconds ticking on the clock's alarm, one click for every button of the run, and the
+// music and effects levels set from either settings screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,15 +44,26 @@ TEST_F(SoundCues, TheSirenSwitchesBetweenWailAndYelpOnItsKeyAndSaysSo) {
   EXPECT_EQ(siren().clip.name, "siren") << "and round again";
 }
 
-// A player without sound sees what each one says: the ring comes with the call's card, and each
-// fire that goes out hisses while its notice is up, the last one too.
-TEST_F(SoundCues, TheCallAndEachFireOutAreSeenWhileTheyAreHeard) {
-  start(1);
-  ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
-  EXPECT_TRUE(game::StartMissionScript::instance->CallingSound->isPlaying());
-  answerTheCall();
-  EXPECT_FALSE(game::StartMissionScript::instance->CallingSound->isPlaying());
+// The ring comes with the call's card and stops with the answer, also when the answer comes in
+// the card's very first frame, before the ring has begun.
+TEST_F(SoundCues, TheCallRingsWhileItsCardIsUpAndStopsWithTheAnswer) {
+  for (int framesBeforeTheAnswer : {1, 0}) {
+    SCOPED_TRACE(framesBeforeTheAnswer);
+    start(1);
+    ASSERT_TRUE(run.until([&] { return run.onScreen(ui("CallingPanel/Card/AnswerButton")); }, 11));
+    const blz::SoundSource& ring = *game::StartMissionScript::instance->CallingSound;
+    run.frames(framesBeforeTheAnswer);
+    EXPECT_EQ(ring.isPlaying(), framesBeforeTheAnswer > 0)
+        << "it rings from the card's first frame";
+    answerTheCall();
+    EXPECT_FALSE(ring.isPlaying()) << "the ring goes on after the answer";
+  }
+}
 
+// Each fire that goes out hisses while its notice is up, the last one too.
+TEST_F(SoundCues, EachFireThatGoesOutHissesWhileItsNoticeIsUp) {
+  start(1);
+  answerTheCall();
   auto& hiss = run.component<blz::SoundSource>("ActualGame/HUD/FireOutSound");
   EXPECT_FALSE(hiss.isPlaying());
   for (auto fires = burningFires(); !fires.empty(); fires = burningFires()) {
