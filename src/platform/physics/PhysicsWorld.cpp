@@ -200,6 +200,16 @@ std::vector<std::optional<RayHit>> PhysicsWorld::castPaths(
   return hits;
 }
 
+std::optional<RayHit> PhysicsWorld::castSphere(const glm::vec3& from, const glm::vec3& to,
+                                               float radius, const QueryFilter& filter) const {
+  if (radius <= 0) return castSegment(from, to, filter);
+  if (glm::length(to - from) < 1e-4f) return std::nullopt;
+  const btSphereShape sphere(radius);
+  return found(BulletQueries::sweepClosest(bullet_->world(), sphere, from, to,
+                                           glm::quat(1, 0, 0, 0), filter),
+               glm::length(to - from));
+}
+
 std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, LayerMask mask,
                                             TriggerHits triggers) {

@@ -72,6 +72,10 @@ class PhysicsWorld : public EngineSystem {
   // step (a vehicle's wheel rays) or right after one.
   std::optional<RayHit> castSegment(const glm::vec3& from, const glm::vec3& to,
                                     const QueryFilter& filter) const;
+  // A sphere of `radius` swept from `from` to `to`: the first collider it touches, `distance`
+  // being how far its centre travelled.
+  std::optional<RayHit> castSphere(const glm::vec3& from, const glm::vec3& to, float radius,
+                                   const QueryFilter& filter) const;
   // castSegment for each of many short paths close together (a particle system's step).
   std::vector<std::optional<RayHit>> castPaths(const std::vector<ParticleCollisions::Path>& paths,
                                                const QueryFilter& filter) const;

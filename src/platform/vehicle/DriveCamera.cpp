@@ -18,7 +18,6 @@ namespace {
 float ease(float sharpness, float seconds) {
   return 1 - std::exp(-sharpness * seconds);
 }
-constexpr float kWallGap = 0.6f;  // metres kept between the camera and a wall
 }  // namespace
 
 SceneObject* DriveCamera::followed() const {
@@ -58,6 +57,19 @@ glm::vec3 DriveCamera::lookDirection(const glm::vec3& truckHeading, float second
   return {std::sin(yaw), 0, std::cos(yaw)};
 }
 
+// Only fixed geometry counts: cars, posts and people come and go too quickly to swing the view
+// in and out for.
+glm::vec3 DriveCamera::clearOfWalls(const SceneObject& truck, const glm::vec3& wanted) {
+  if (engine().skipsUnseenWork()) return wanted;
+  const glm::vec3 from = truck.position() + glm::vec3(0, sightHeight, 0);
+  QueryFilter filter;
+  filter.moving = MovingHits::Ignore;
+  const auto wall = PhysicsWorld::of(engine()).castSphere(from, wanted, clearance, filter);
+  // A line that starts inside something (an overhang over the roof) is no guide.
+  if (!wall || wall->distance <= 0) return wanted;
+  return from + glm::normalize(wanted - from) * wall->distance;
+}
+
 void DriveCamera::snap() {
   SceneObject* truck = followed();
   if (!truck) return;
@@ -65,19 +77,8 @@ void DriveCamera::snap() {
   truckHeading_ = heading_;
   lean_ = 0;
   const glm::vec3 at = truck->position();
-  object().setPosition(at - heading_ * distance + glm::vec3(0, height, 0));
+  object().setPosition(clearOfWalls(*truck, at - heading_ * distance + glm::vec3(0, height, 0)));
   object().lookAt(at + heading_ * lookAhead + glm::vec3(0, lookHeight, 0));
-}
-
-glm::vec3 DriveCamera::clearOfWalls(const glm::vec3& truckAt, const glm::vec3& place) const {
-  // Cast level at the camera's height over the truck: above its own colliders, below the roofs.
-  const glm::vec3 from(truckAt.x, place.y, truckAt.z);
-  const glm::vec3 way = place - from;
-  const float length = glm::length(way);
-  if (length < 1e-3f) return place;
-  const auto hit = PhysicsWorld::of(engine()).castSegment(from, place, QueryFilter{});
-  if (!hit) return place;
-  return from + way / length * std::max(hit->distance - kWallGap, 0.0f);
 }
 
 void DriveCamera::shake(float metres, float seconds) {
@@ -108,8 +109,8 @@ void DriveCamera::onLateFrame() {
   SceneObject& self = object();
   const glm::vec3 eased = self.position() - shakeOffset();
   shakeLeft_ = std::max(0.0f, shakeLeft_ - time().realDelta());
-  const glm::vec3 next = eased + (place - eased) * ease(followSharpness, dt);
-  self.setPosition(clearOfWalls(at, next) + shakeOffset());
+  const glm::vec3 next = eased + (place - eased) * ease(followSharpness, dt) + shakeOffset();
+  self.setPosition(clearOfWalls(*truck, next));
   const glm::vec3 look = lookDirection(headingOf(*truck), dt);
   self.lookAt(at + look * lookAhead + glm::vec3(0, lookHeight, 0));
 }

@@ -14,7 +14,7 @@ class SceneObject;
 // above the truck. Without a target it follows the first active truck with a VehicleController.
 // Activated after an incident view, it jumps straight behind the truck. A wall between the
 // truck and its place (a building beside a truck on the pavement) brings it in front of the
-// wall, so the view never shows the inside of a building.
+// wall, so the view never shows the inside of a building (`sightHeight`, `clearance`).
 class DriveCamera : public Behaviour {
  public:
   Ref<SceneObject> target;
@@ -30,6 +30,11 @@ class DriveCamera : public Behaviour {
   // the present rate of turn, at most `maxLeanDegrees` off the truck's heading.
   float turnLeadSeconds = 0.6f;
   float maxLeanDegrees = 18;
+  // It keeps out of buildings and walls: where the line from over the truck's roof to its place
+  // meets one, it stands short of it on that line, `clearance` away, so the view never shows a
+  // wall from inside. It comes in at once and eases back out as it follows.
+  float sightHeight = 3.5f;  // above the truck's origin: over the roof and the ladder
+  float clearance = 0.5f;    // metres, wider than the near corners of its view
 
   // Puts the camera at its place behind the truck at once.
   void snap();
@@ -45,9 +50,8 @@ class DriveCamera : public Behaviour {
   glm::vec3 easedHeading(const glm::vec3& wanted, float seconds) const;
   glm::vec3 lookDirection(const glm::vec3& truckHeading, float seconds);
 
+  glm::vec3 clearOfWalls(const SceneObject& truck, const glm::vec3& wanted);
   glm::vec3 shakeOffset() const;
-  // `place`, or the nearest point in front of a wall between it and the truck's roof.
-  glm::vec3 clearOfWalls(const glm::vec3& truckAt, const glm::vec3& place) const;
 
   glm::vec3 heading_{0, 0, -1};
   glm::vec3 truckHeading_{0, 0, -1};  // the truck's, a frame ago

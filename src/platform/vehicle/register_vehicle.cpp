@@ -59,7 +59,9 @@ void registerVehicleTypes() {
       .field("lookAhead", &DriveCamera::lookAhead)
       .field("followSharpness", &DriveCamera::followSharpness)
       .field("turnSharpness", &DriveCamera::turnSharpness)
-      .field("maxLagDegrees", &DriveCamera::maxLagDegrees);
+      .field("maxLagDegrees", &DriveCamera::maxLagDegrees)
+      .field("sightHeight", &DriveCamera::sightHeight)
+      .field("clearance", &DriveCamera::clearance);
   r.component<DriveCanvas>("DriveCanvas")
       .field("touchButtons", &DriveCanvas::touchButtons)
       .field("tiltControls", &DriveCanvas::tiltControls)
