@@ -24,6 +24,10 @@ namespace game {
 namespace {
 
 constexpr float kPointerGap = 8;  // reference pixels between the distance and the pointer
+// Behind the camera the pointer's tip leans this much of the way down that the target lies
+// behind: a target behind and to the right reads as "turn right", only one right behind as
+// "turn round".
+constexpr float kBehindDip = 0.35f;
 
 blz::Canvas* canvasAbove(blz::SceneObject& object) {
   for (blz::SceneObject* at = &object; at; at = at->parent())
@@ -118,12 +122,15 @@ TargetIndicator::OnScreen TargetIndicator::place(const blz::Camera& camera, cons
     if (glm::length(direction) > 1e-3f) return {onEdge, glm::normalize(direction)};
     direction = at - size * 0.5f;
   } else {
-    // Behind the camera the projection is no guide: the pointer turns as a compass would,
-    // straight down for a target right behind, sideways for one abeam.
+    // Behind the camera the projection is no guide: the pointer stands on the edge where a
+    // compass would put it (the side for a target abeam, the bottom's middle for one right
+    // behind) and points along that edge the way to turn.
     const glm::vec3 offset = goal - camera.object().position();
     const float bearing = std::atan2(glm::dot(offset, camera.object().right()),
                                      glm::dot(offset, camera.object().forward()));
-    direction = {std::sin(bearing), -std::cos(bearing)};
+    const glm::vec2 compass{std::sin(bearing), -std::cos(bearing)};
+    const glm::vec2 tip = glm::normalize(glm::vec2(compass.x, compass.y * kBehindDip));
+    return {toEdge((low + high) * 0.5f, compass, low, high), tip};
   }
   direction = glm::length(direction) > 1e-3f ? glm::normalize(direction) : glm::vec2(0, 1);
   return {toEdge((low + high) * 0.5f, direction, low, high), direction};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "camera/CameraIndexChange.h"
@@ -64,21 +67,30 @@ struct IndicatorRig {
   TargetIndicator* indicator;
 };
 
+// Over a target in sight it points down at it; otherwise it stands on the edge and points the
+// way to turn: a target to a side, ahead or behind, sends the player that way, and only one
+// right behind points down.
 TEST(TargetIndicator, StandsOverATargetInSightAndOnTheEdgeTowardsOneOutOfIt) {
   struct Case {
     glm::vec3 target;
     glm::vec2 points;  // the pointer's tip, y down
+    float degrees;     // how far off that it may point
     const char* where;
   };
-  for (const Case& c : {Case{{0, 0, -40}, {0, 1}, "ahead, in sight"},
-                        Case{{300, 0, -20}, {1, 0}, "far to the right"},
-                        Case{{0, 0, 60}, {0, 1}, "behind the camera"}}) {
+  for (const Case& c : {Case{{0, 0, -40}, {0, 1}, 1, "ahead, in sight"},
+                        Case{{300, 0, -20}, {1, 0}, 1, "far to the right"},
+                        Case{{-300, 0, -20}, {-1, 0}, 1, "far to the left"},
+                        Case{{40, 0, 10}, {1, 0}, 1, "abeam on the right"},
+                        Case{{40, 0, 50}, {1, 0}, 25, "behind and to the right"},
+                        Case{{-40, 0, 50}, {-1, 0}, 25, "behind and to the left"},
+                        Case{{-8, 0, 70}, {0, 1}, 45, "all but right behind"},
+                        Case{{0, 0, 60}, {0, 1}, 1, "right behind"}}) {
     IndicatorRig rig;
     rig.target->setPosition(c.target);
     rig.rig.engine.runFrames(2);
     ASSERT_TRUE(rig.shown()) << c.where;
-    EXPECT_NEAR(rig.points().x, c.points.x, 0.02) << c.where;
-    EXPECT_NEAR(rig.points().y, c.points.y, 0.02) << c.where;
+    EXPECT_GT(glm::dot(rig.points(), c.points), std::cos(glm::radians(c.degrees)))
+        << c.where << ": points " << rig.points().x << ", " << rig.points().y;
     const glm::vec4 inset = rig.indicator->edgeInsets;
     EXPECT_GE(rig.at().x, inset.x - 1e-3) << c.where;
     EXPECT_LE(rig.at().x, 1280 - inset.z + 1e-3) << c.where;
