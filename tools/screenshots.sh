@@ -28,6 +28,9 @@ newplayer-demo-16x9            | 1280x720 | 30   | --autoplay
 menu-16x9                      | 1280x720 |  3   | --no-splash-wait
 menu-19.5x9                    | 1560x720 |  3   | --no-splash-wait
 menu-4x3                       |  960x720 |  3   | --no-splash-wait
+garage-banner-16x9             | 1280x720 | 20   | --autoplay --garage
+garage-banner-19.5x9           | 1560x720 | 20   | --autoplay --garage
+garage-banner-4x3              |  960x720 | 20   | --autoplay --garage
 level1-station-16x9            | 1280x720 |  3   | --autoplay --level 1
 level1-station-19.5x9          | 1560x720 |  3   | --autoplay --level 1
 level1-station-4x3             |  960x720 |  3   | --autoplay --level 1
@@ -46,6 +49,12 @@ level1-fire-19.5x9             | 1560x720 | 45   | --autoplay --level 1
 level1-fire-4x3                |  960x720 | 45   | --autoplay --level 1
 level1-debug-view-16x9         | 1280x720 | 30   | --autoplay --level 1 --debug-view
 level1-safe-area-19.5x9        | 1560x720 | 30   | --autoplay --level 1 --safe-area
+level2-pointer-16x9            | 1280x720 | 30   | --autoplay --level 2 --stand-still
+level2-pointer-19.5x9          | 1560x720 | 30   | --autoplay --level 2 --stand-still
+level2-pointer-4x3             |  960x720 | 30   | --autoplay --level 2 --stand-still
+level2-failed-16x9             | 1280x720 | 121  | --autoplay --level 2 --stand-still --ads nofill
+level2-failed-19.5x9           | 1560x720 | 121  | --autoplay --level 2 --stand-still --ads nofill
+level2-failed-4x3              |  960x720 | 121  | --autoplay --level 2 --stand-still --ads nofill
 level3-desert-16x9             | 1280x720 | 40   | --autoplay --level 3
 level3-desert-19.5x9           | 1560x720 | 40   | --autoplay --level 3
 level3-desert-4x3              |  960x720 | 40   | --autoplay --level 3

@@ -102,6 +102,8 @@ Application::Application(Options options)
                    .wholeFlow = !options_.level,
                    .novice = options_.novice,
                    .declineQuestions = options_.decline,
+                   .toGarage = options_.garage,
+                   .standStill = options_.standStill,
                    .seed = options_.seed});
   if (options_.monkeyEvents) startMonkey();
   if (options_.soakLevels) {

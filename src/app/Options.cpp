@@ -65,6 +65,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.novice = true;
     else if (flag == "--decline")
       o.decline = true;
+    else if (flag == "--garage")
+      o.garage = true;
+    else if (flag == "--stand-still")
+      o.standStill = true;
     else if (flag == "--offline")
       o.offline = true;
     else if (flag == "--no-splash-wait")
@@ -131,6 +135,11 @@ Options Options::parse(const std::vector<std::string>& args) {
     throw std::invalid_argument(
         "--decline goes with --autoplay without --level (the way from the splash asks the "
         "first-start questions)");
+  if (o.garage && (!o.autoplay || o.level))
+    throw std::invalid_argument(
+        "--garage goes with --autoplay without --level (the bot's way from the splash)");
+  if (o.standStill && (!o.autoplay || !o.level || o.novice))
+    throw std::invalid_argument("--stand-still goes with --autoplay --level N");
   if (o.soakLevels && *o.soakLevels < 1)
     throw std::invalid_argument("--soak needs 1 level or more");
   if (o.replay && (o.record || o.monkeyEvents || o.autoplay || o.level || o.seed != 1 || o.offline))
@@ -157,6 +166,11 @@ const char* Options::usage() {
          "                        screen alone, late and unsteady (seeded by --seed)\n"
          "  --decline             with --autoplay (no --level): the bot answers DECLINE to\n"
          "                        the privacy and personalised-ads questions\n"
+         "  --garage              with --autoplay (no --level): the bot answers the first-start\n"
+         "                        questions, opens the garage and stays there\n"
+         "  --stand-still         with --autoplay --level N: the bot answers the call and the\n"
+         "                        briefing, then leaves the truck standing until the clock\n"
+         "                        runs out (the failure card)\n"
          "  --fast                no frame pacing in a headless run, a screenshot or a\n"
          "                        recording: as fast as the machine can\n"
          "  --seed N              seed of the game's random numbers\n"

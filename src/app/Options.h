@@ -21,6 +21,8 @@ struct Options {
   bool autoplay = false;
   bool novice = false;   // the bot plays as a beginner (with --autoplay)
   bool decline = false;  // the bot answers DECLINE to the first-start questions (with --autoplay)
+  bool garage = false;   // the bot's way from the splash ends in the garage (with --autoplay)
+  bool standStill = false;  // the bot leaves the truck standing until the clock runs out
   bool offline = false;
   bool skipSplashWait = false;
   // Headless, leave out the sound's mixing and the UI's drawing (--unseen-work keeps them).

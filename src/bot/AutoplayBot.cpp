@@ -83,7 +83,9 @@ void AutoplayBot::begin() {
   view_ = std::make_unique<LevelView>(engine_);
   controls_ = std::make_unique<BotControls>(engine_);
   if (settings_.wholeFlow)
-    flow_ = std::make_unique<FlowPlayer>(engine_, *controls_, settings_.declineQuestions);
+    flow_ = std::make_unique<FlowPlayer>(
+        engine_, *controls_, settings_.declineQuestions,
+        settings_.toGarage ? FlowPlayer::Goal::Garage : FlowPlayer::Goal::FirstLevel);
   if (settings_.novice) hands_ = std::make_unique<NoviceHands>(settings_.seed);
   startedAt_ = now();
   if (auto* prefs = engine_.findService<blz::PreferenceStore>()) {
@@ -160,7 +162,8 @@ void AutoplayBot::enter(BotPhase phase) {
     if (hands_) hands_->clear();
   }
   std::string detail;
-  if (phase == BotPhase::Driving) detail = startDriving();
+  if (phase == BotPhase::Driving)
+    detail = settings_.standStill ? ": standing still" : startDriving();
   if (phase == BotPhase::Parking && driving_)
     detail = ", at most " + tenths(driving_->worstOffRoute()) + " m off the way";
   if (phase == BotPhase::Spraying) {
@@ -216,7 +219,7 @@ void AutoplayBot::act() {
       tapWhenReady(view_->acknowledgeButton(), "acknowledge");
       break;
     case BotPhase::Driving:
-      drive();
+      if (!settings_.standStill) drive();
       break;
     case BotPhase::Parking:
       park();

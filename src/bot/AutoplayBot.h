@@ -53,6 +53,11 @@ class AutoplayBot : public blz::EngineSystem {
     bool novice = false;
     // On the whole way: DECLINE to the privacy and personalised-ads questions, not yes.
     bool declineQuestions = false;
+    // On the whole way: stop in the garage instead of going on to level 1.
+    bool toGarage = false;
+    // Answers the call and the briefing, then leaves the truck standing, so a timed level's
+    // clock runs out (its failure card).
+    bool standStill = false;
     std::uint64_t seed = 1;
   };
   // A person takes a moment to see a panel before tapping it.

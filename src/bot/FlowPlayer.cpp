@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "bot/BotControls.h"
 #include "bot/DrivingTask.h"
@@ -32,7 +33,8 @@ constexpr float kSwipeReach = 300;
 // first (they stand over the menu), the demo's, then the way to level 1.
 struct Wanted {
   std::string_view operation;
-  int level = 0;  // for the level buttons: which one
+  int level = 0;              // for the level buttons: which one
+  std::string_view target{};  // for a panel switch: the name of its object
 };
 constexpr std::array<Wanted, 8> kWanted{{{"I_Agree"},
                                          {"PolicyAccept"},
@@ -43,11 +45,18 @@ constexpr std::array<Wanted, 8> kWanted{{{"I_Agree"},
                                          {"levelSetting", 1},
                                          {"MainToLevelsNext"}}};
 
+// The way to the garage: the questions, then the menu's garage button.
+constexpr std::array<Wanted, 3> kToGarage{
+    {{"I_Agree"}, {"PolicyAccept"}, {"Switch", 0, "ToGarage"}}};
+
 // The questions' other answers, for a player who says no to both.
 constexpr std::array<Wanted, 2> kDeclines{{{"Not_Agree"}, {"PolicyDecline"}}};
 
 bool matches(const blz::Button& button, const Wanted& wanted) {
   if (button.clickBinding.operation != wanted.operation) return false;
+  if (!wanted.target.empty())
+    return button.clickBinding.target &&
+           button.clickBinding.target->object().name() == wanted.target;
   if (!wanted.level) return true;
   const int* level = std::get_if<int>(&button.clickBinding.argument);
   return level && *level == wanted.level;
@@ -55,8 +64,8 @@ bool matches(const blz::Button& button, const Wanted& wanted) {
 
 }  // namespace
 
-FlowPlayer::FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline)
-    : engine_(engine), controls_(controls), decline_(decline) {}
+FlowPlayer::FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline, Goal goal)
+    : engine_(engine), controls_(controls), decline_(decline), goal_(goal) {}
 
 FlowPlayer::~FlowPlayer() = default;
 
@@ -97,7 +106,9 @@ bool FlowPlayer::tapNextButton(double now) {
 
 blz::Button* FlowPlayer::wantedButton() {
   const auto buttons = engine_.findComponents<blz::Button>();
-  std::array<Wanted, kWanted.size()> wantedNow = kWanted;
+  std::vector<Wanted> wantedNow = goal_ == Goal::Garage
+                                      ? std::vector<Wanted>(kToGarage.begin(), kToGarage.end())
+                                      : std::vector<Wanted>(kWanted.begin(), kWanted.end());
   if (decline_) std::copy(kDeclines.begin(), kDeclines.end(), wantedNow.begin());
   for (const Wanted& wanted : wantedNow)
     for (blz::Button* button : buttons)

@@ -21,11 +21,14 @@ class RoadNetwork;
 // meets before it: the splash (waited out), the menu's consent and privacy questions, its play
 // button, level 1 and next on level selection, then the first-run demo the level's scene starts
 // with: its pages, the tap button, the drive into the ring, the camera swipe and the popup's
-// next, which restarts the scene into the game.
+// next, which restarts the scene into the game. Or, its way to the garage: the questions, then
+// the menu's garage button, and it stays there.
 class FlowPlayer {
  public:
+  enum class Goal { FirstLevel, Garage };
   // `decline`: DECLINE to the privacy and personalised-ads questions instead of yes.
-  FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline = false);
+  FlowPlayer(blz::Engine& engine, BotControls& controls, bool decline = false,
+             Goal goal = Goal::FirstLevel);
   ~FlowPlayer();
 
   // One frame while no level is being played.
@@ -41,6 +44,7 @@ class FlowPlayer {
   blz::Engine& engine_;
   BotControls& controls_;
   bool decline_ = false;
+  Goal goal_ = Goal::FirstLevel;
   std::unique_ptr<DrivingTask> demoDrive_;
   blz::Ref<RoadNetwork> roads_;
   blz::Ref<blz::Button> seen_;  // the button to tap next, and since when it has been up

@@ -54,6 +54,10 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
                                                         {"--novice"},
                                                         {"--decline"},
                                                         {"--autoplay", "--level", "2", "--decline"},
+                                                        {"--garage"},
+                                                        {"--autoplay", "--level", "2", "--garage"},
+                                                        {"--autoplay", "--stand-still"},
+                                                        {"--level", "2", "--stand-still"},
                                                         {"--quality", "ultra"},
                                                         {"--quality"}})
     EXPECT_THROW(blz::Options::parse(bad), std::invalid_argument)
@@ -61,6 +65,8 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(*blz::Options::parse({"--level", "10"}).level, 10);
   EXPECT_TRUE(blz::Options::parse({"--autoplay", "--novice"}).novice);
   EXPECT_TRUE(blz::Options::parse({"--autoplay", "--decline"}).decline);
+  EXPECT_TRUE(blz::Options::parse({"--autoplay", "--garage"}).garage);
+  EXPECT_TRUE(blz::Options::parse({"--autoplay", "--level", "2", "--stand-still"}).standStill);
 
   // A missing value is said as such, not taken from the next flag.
   for (const std::string flag :

@@ -1,9 +1,11 @@
 // The bot plays levels of the real "GamePlay" scene, headless, from the countdown to the
 // outcome, set up the way the program sets up a run.
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,7 +46,7 @@ class AutoplayScenario : public ::testing::Test {
   AutoplayResult play(int level, EachFrame eachFrame) {
     blz::Application::storeLevelChoice(services->prefs(), level);
     services->prefs().writeInt(game::keys::kConsentSet, 0);  // the ads question answered
-    AutoplayBot& bot = AutoplayBot::install(*engine, {.quitWhenDone = false});
+    AutoplayBot& bot = AutoplayBot::install(*engine, botSettings);
     try {
       engine->loadSceneNow("GamePlay");
     } catch (const std::exception& e) {
@@ -76,6 +78,7 @@ class AutoplayScenario : public ::testing::Test {
 
   std::unique_ptr<blz::Engine> engine;
   std::unique_ptr<blz::GameServices> services;
+  AutoplayBot::Settings botSettings{.quitWhenDone = false};
 };
 
 class AutoplayLevelsTest : public AutoplayScenario, public ::testing::WithParamInterface<int> {};
@@ -153,6 +156,49 @@ TEST_F(AutoplayScenario, ReportsATimeOutAsAFailedLevel) {
   EXPECT_EQ(r.exitStatus(), 1);
   EXPECT_EQ(r.cashAfter, r.cashBefore);
   EXPECT_EQ(r.line().rfind("level 1 failed (time over): 0.0 s left", 0), 0u) << r.line();
+}
+
+// Standing still, for the failure card's screenshots: the call and the briefing answered, then
+// the truck left where it stands until the clock runs out.
+TEST_F(AutoplayScenario, StandingStillLetsTheClockRunOut) {
+  botSettings.standStill = true;
+  std::optional<glm::vec3> start;
+  float furthest = 0;
+  const AutoplayResult r = play(1, [&](const AutoplayBot& bot) {
+    if (bot.phase() != game::BotPhase::Driving) return;
+    const glm::vec3 at = game::gameManager::instance->Player->position();
+    if (!start) {
+      start = at;
+      game::gameManager::instance->gameTime = 3;
+    }
+    furthest = std::max(furthest, glm::distance(at, *start));
+  });
+  EXPECT_EQ(r.why, "time over");
+  EXPECT_EQ(count(botLines(), "tapped acknowledge"), 1);
+  EXPECT_LT(furthest, 0.5f);
+}
+
+// Its way to the garage, for the garage's screenshots with the banner up: the questions
+// answered, the garage opened, and there it stays.
+TEST_F(AutoplayScenario, FromAFreshInstallToTheGarage) {
+  AutoplayBot::install(*engine, {.quitWhenDone = false, .wholeFlow = true, .toGarage = true});
+  engine->loadSceneNow(engine->buildList().front());
+  auto garageShown = [&] {
+    const blz::SceneObject* garage = engine->find("MenuCanvas");
+    garage = garage ? garage->findChild("GaragePanel") : nullptr;
+    return garage && garage->activeInScene();
+  };
+  for (int frame = 0; frame < 60 * 60 && !garageShown(); ++frame) engine->runFrame();
+  const auto lines = botLines();
+  std::string log;
+  for (const auto& l : lines) log += "\n  " + l;
+  ASSERT_TRUE(garageShown()) << log;
+  engine->runFor(10);
+  EXPECT_TRUE(garageShown());
+  EXPECT_EQ(engine->activeSceneName(), "MainMenu");
+  EXPECT_EQ(count(lines, "tapped I_Agree"), 1);
+  EXPECT_EQ(count(lines, "tapped PolicyAccept"), 1);
+  EXPECT_EQ(count(lines, "tapped Switch"), 1);
 }
 
 // Boxed in on the way (walls dropped round it), the truck backs off, gives up on the road and,
