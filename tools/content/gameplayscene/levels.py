@@ -248,11 +248,13 @@ def city_map(level, index):
             "pixelsPerMetre": MAP_SCALE, "edgeInset": 26,
             "roads": [f"{path}/{r['name']}" for r in roads + [station]],
             "marks": [f"{path}/{m['name']}" for m in incidents_on_map]}
+    # The caption hangs under the panel: inside it, an incident on the top edge lay over it.
+    caption = ui("Caption", layout(0, MAP_SIZE + 4, 48, 20, anchor=(0, 0)),
+                 [image("#141b29f0", "RoundedRectangle", hit=False)],
+                 [label("Text", "MAP", stretch(), 13, MUTED, bold=True)])
     return ui("Map", layout(18, 214, MAP_SIZE, MAP_SIZE, anchor=(0, 0)),
-              [image("#141b29d8", "RoundedRectangle"), live],
-              roads + [station] + incidents_on_map + [
-                  label("Caption", "MAP", layout(6, 4, 60, 16, anchor=(0, 0)), 13, MUTED, bold=True, align="Left"),
-                  truck])
+              [image("#141b29f0", "RoundedRectangle"), live],
+              [caption] + roads + [station] + incidents_on_map + [truck])
 
 
 def card(name, rect, colour, children, active=None, components=None):
