@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/PreferenceKeys.h"
 #include "effects/AnimationScript.h"
 #include "effects/ColorBlinker.h"
 #include "effects/Emission.h"
@@ -44,7 +45,7 @@ struct Environments {
 
 TEST(FogControllerTest, SubwayShowsOnlyTheThirdVariantWithItsFogAndStopsMusicWhenOff) {
   Environments e;
-  e.rig.prefs().writeInt("Music", 0);
+  e.rig.prefs().writeInt(game::keys::kMusic, 0);
   e.fog->environment = game::EnvironmentType::Subway;
   e.music->play();
   e.rig.engine.runFrame();
@@ -62,7 +63,7 @@ TEST(FogControllerTest, SubwayShowsOnlyTheThirdVariantWithItsFogAndStopsMusicWhe
 TEST(FogControllerTest, MusicOnPlaysAndAnOddSettingLeavesTheSourceAlone) {
   for (const int setting : {1, 7}) {
     Environments e;
-    e.rig.prefs().writeInt("Music", setting);
+    e.rig.prefs().writeInt(game::keys::kMusic, setting);
     e.fog->environment = game::EnvironmentType::Beach;
     e.rig.engine.runFrame();
     EXPECT_TRUE(e.variants[3]->activeFlag());

@@ -152,8 +152,8 @@ TEST_F(FrontEndContentTest, EscapeOpensTheExitPromptAndClosesTheTopmostDialog) {
 
 // Opening a link says on screen what happened, for a few seconds.
 TEST_F(FrontEndContentTest, OpeningALinkShowsANotice) {
-  prefs->writeInt("Consent", 1);
-  prefs->writeInt("Privacy", 1);
+  prefs->writeInt(game::keys::kConsent, 1);
+  prefs->writeInt(game::keys::kPrivacy, 1);
   toMenu();
   const std::string strip = "SoundsManager/Canvas/Notice/Strip";
   EXPECT_FALSE(run->activeFlag(strip));

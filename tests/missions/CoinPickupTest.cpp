@@ -2,15 +2,9 @@
 
 #include "MissionRig.h"
 #include "effects/EffectsContainer.h"
-#include "effects/register_effects.h"
-#include "fades/register_fades.h"
-#include "markers/register_markers.h"
 #include "missions/CoinPickup.h"
 #include "platform/core/Template.h"
-#include "platform/render/register_render.h"
-#include "safearea/register_safearea.h"
 #include "timing/AutoDestroy.h"
-#include "timing/register_timing.h"
 
 namespace game::testing {
 namespace {
@@ -19,12 +13,7 @@ namespace {
 // effects container drops a sparkle where it floated that clears itself away.
 TEST(CoinPickupTest, TheTruckTakesTheCoinOnceAndASparkleIsLeftThatClearsItself) {
   MissionRig rig;
-  registerTimingTypes();
-  registerFadesTypes();
-  registerEffectsTypes();
-  registerMarkersTypes();
-  registerSafeAreaTypes();
-  blz::registerRenderTypes();
+  MissionRig::registerTemplateTypes();
   auto& effects = rig.object("Effects").addComponent<EffectsContainer>();
   effects.DropedEffect = {"CoinSparkle", rig.engine.assets().get<blz::Template>("CoinSparkle")};
   ASSERT_TRUE(effects.DropedEffect) << "the game's sparkle template";

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "MissionRig.h"
-#include "effects/register_effects.h"
 #include "enemies/DamageManager.h"
-#include "fades/register_fades.h"
-#include "markers/register_markers.h"
 #include "missions/LevelComplete.h"
 #include "missions/LoadingScript.h"
 #include "missions/ParticleCollision.h"
 #include "missions/StartMissionScript.h"
 #include "missions/TrashBin.h"
 #include "platform/core/Math.h"
-#include "platform/physics/register_physics.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/register_render.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "safearea/register_safearea.h"
 #include "timing/Destroy.h"
-#include "timing/register_timing.h"
 
 namespace game::testing {
 namespace {
@@ -245,13 +238,7 @@ TEST(Firefighting, PuttingOutTheFiresCompletesTheIncidentOnce) {
 // fade's rate and is removed once clear, while the rising steam plays on.
 TEST(Firefighting, APutOutFireLeavesSteamThatThinsAwayAndIsRemoved) {
   MissionRig rig;
-  registerTimingTypes();
-  registerFadesTypes();
-  registerEffectsTypes();
-  registerMarkersTypes();
-  registerSafeAreaTypes();
-  blz::registerRenderTypes();
-  blz::registerPhysicsTypes();
+  MissionRig::registerTemplateTypes();
   SceneObject& fire = rig.engine.copyTemplate("Fire", {10, 0, 20}, {});
   rig.engine.runFrame();
   fire.component<DamageManager>()->Dead();

@@ -4,16 +4,23 @@
 #include <utility>
 
 #include "common/PreferenceKeys.h"
+#include "effects/register_effects.h"
 #include "enemies/register_enemies.h"
+#include "fades/register_fades.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/gameManager.h"
 #include "gameplay/register_gameplay.h"
+#include "markers/register_markers.h"
 #include "missions/register_missions.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/register_physics.h"
+#include "platform/render/register_render.h"
 #include "platform/vehicle/VehicleController.h"
+#include "safearea/register_safearea.h"
 #include "support/TestRun.h"
+#include "timing/register_timing.h"
 #include "tutorial/register_tutorial.h"
 
 namespace game::testing {
@@ -49,6 +56,18 @@ class MissionRig {
     manager->Player = truck;
     manager->hud = &object("Hud");
     manager->ResetButtons = &object("ResetButtons");
+  }
+
+  // For a test that copies the game's own templates (a fire, a coin's sparkle): the types of
+  // the folders beside the rig's that those templates use.
+  static void registerTemplateTypes() {
+    registerTimingTypes();
+    registerFadesTypes();
+    registerEffectsTypes();
+    registerMarkersTypes();
+    registerSafeAreaTypes();
+    blz::registerRenderTypes();
+    blz::registerPhysicsTypes();
   }
 
   // A plain object, active unless told otherwise.

@@ -18,8 +18,10 @@ namespace game {
 // adapter on an object of its own; a test adds the placement manager when it needs it.
 class AdRig : public ::testing::Test {
  protected:
-  static blz::AdSettings quick() {
+  // `fillRate` 0: no ad is ever filled.
+  static blz::AdSettings quick(double fillRate = 1) {
     blz::AdSettings s;
+    s.fillRate = fillRate;
     s.initialiseSeconds = 0.5;
     s.latencySeconds = 1;
     s.interstitialCloseSeconds = 2;

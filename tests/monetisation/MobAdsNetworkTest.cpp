@@ -12,7 +12,15 @@ namespace {
 using blz::AdFormat;
 using blz::Log;
 
-class MobAdsNetworkTest : public AdRig {};
+class MobAdsNetworkTest : public AdRig {
+ protected:
+  // A panel the rewarded video brings up (no internet, the permission question), shut.
+  blz::SceneObject& hiddenPanel(const std::string& name) {
+    blz::SceneObject& panel = engine.createObject(name);
+    panel.setActive(false);
+    return panel;
+  }
+};
 
 TEST_F(MobAdsNetworkTest, AnOfflineStartInitialisesOnceAtTheFirstRetryAfterTheInternetIsBack) {
   setOnline(false);
@@ -134,11 +142,7 @@ TEST_F(MobAdsNetworkTest, InterstitialsGoRoundTheirUnitsOneShowingAtATime) {
 }
 
 TEST_F(MobAdsNetworkTest, NoInterstitialLoadedMovesToTheNextUnitAndShowsNothing) {
-  ads.setSettings([] {
-    auto s = quick();
-    s.fillRate = 0;
-    return s;
-  }());
+  ads.setSettings(quick(0));
   MobAdsNetwork& adapter = addAdapter();
   engine.runFrame();
   adapter.InitializeAds();
@@ -168,10 +172,8 @@ struct Outcome {
 
 TEST_F(MobAdsNetworkTest, ARewardedAdClosedEarlyGrantsNothingAndWatchedGrantsOnce) {
   MobAdsNetwork& adapter = addAdapter();
-  auto& check = engine.createObject("CheckInternet");
-  auto& permission = engine.createObject("Permission");
-  check.setActive(false);
-  permission.setActive(false);
+  auto& check = hiddenPanel("CheckInternet");
+  auto& permission = hiddenPanel("Permission");
   engine.runFrame();
   adapter.InitializeAds();
   engine.runFor(2);
@@ -202,10 +204,8 @@ TEST_F(MobAdsNetworkTest, ARewardedAdClosedEarlyGrantsNothingAndWatchedGrantsOnc
 TEST_F(MobAdsNetworkTest, NoRewardedAdReadyShowsTheCheckPanelAndFailsAtOnce) {
   setOnline(false);
   MobAdsNetwork& adapter = addAdapter();
-  auto& check = engine.createObject("CheckInternet");
-  auto& permission = engine.createObject("Permission");
-  check.setActive(false);
-  permission.setActive(false);
+  auto& check = hiddenPanel("CheckInternet");
+  auto& permission = hiddenPanel("Permission");
   engine.runFrame();
   Outcome outcome;
   adapter.ShowRewardedAd([&] { ++outcome.success; }, [&] { ++outcome.fail; }, &check, &permission);
@@ -217,11 +217,7 @@ TEST_F(MobAdsNetworkTest, NoRewardedAdReadyShowsTheCheckPanelAndFailsAtOnce) {
 
 // A rewarded load that fails tries again after 1 s, then 2, 4... up to 60 s, not at once.
 TEST_F(MobAdsNetworkTest, AFailedRewardedLoadIsRetriedAfterAGrowingDelay) {
-  ads.setSettings([] {
-    auto s = quick();
-    s.fillRate = 0;
-    return s;
-  }());
+  ads.setSettings(quick(0));
   MobAdsNetwork& adapter = addAdapter();
   adapter.intersitialUsed = adapter.bannerUsed = false;
   engine.runFrame();

@@ -16,13 +16,7 @@ class AdFlowScenario : public GamePlayFlow {
   AdFlowScenario() : GamePlayFlow(false, "fill") { run.answerTheAdsQuestion(); }
   void SetUp() override {
     start(1);
-    ASSERT_TRUE(run.until(
-        [] {
-          return support::TestRun::logged("HandleInterstitialLoaded event received") &&
-                 support::TestRun::logged("RewardedAdLoaded event received");
-        },
-        5))
-        << "the ads never loaded";
+    ASSERT_TRUE(untilTheAdsHaveLoaded()) << "the ads never loaded";
   }
   blz::AdNetwork& ads() { return run.engine.service<blz::AdNetwork>(); }
   std::string loadingTitle() { return gm().LoadingTitile->sprite.name; }

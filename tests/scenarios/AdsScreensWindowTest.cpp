@@ -26,13 +26,7 @@ class AdScreens : public GamePlayFlow {
     BLZ_NEEDS_GL(run.drawing(), "no OpenGL context here");
     run.engine.setHeadless(true);
     start(1);
-    ASSERT_TRUE(run.until(
-        [] {
-          return support::TestRun::logged("HandleInterstitialLoaded event received") &&
-                 support::TestRun::logged("RewardedAdLoaded event received");
-        },
-        5))
-        << "the ads never loaded";
+    ASSERT_TRUE(untilTheAdsHaveLoaded()) << "the ads never loaded";
   }
   blz::Button& closeButton() {
     return *run.engine.find("Ads/FullScreen/Close")->component<blz::Button>();

@@ -34,10 +34,22 @@ class GamePlayFlow : public ::testing::Test {
   // The level with stored number `levelNumber` (1 to 10), after the main menu has turned the
   // settings on, up to the end of the scene's first frame.
   void start(int levelNumber) {
-    for (const char* key : {"FirstPlay", "Music", "Sound", "Vibration"})
+    for (const auto key :
+         {game::keys::kFirstPlay, game::keys::kMusic, game::keys::kSound, game::keys::kVibration})
       run.prefs().writeInt(key, 1);
     run.prefs().writeInt(game::keys::kLevelNumber, levelNumber);
     run.load("GamePlay");
+  }
+
+  // Runs until the interstitial and the rewarded video have both loaded: false when they have
+  // not within `limit` seconds.
+  bool untilTheAdsHaveLoaded(double limit = 5) {
+    return run.until(
+        [] {
+          return support::TestRun::logged("HandleInterstitialLoaded event received") &&
+                 support::TestRun::logged("RewardedAdLoaded event received");
+        },
+        limit);
   }
 
   game::gameManager& gm() { return *game::gameManager::instance.get(); }

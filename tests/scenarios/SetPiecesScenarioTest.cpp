@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GamePlayFlow.h"
+#include "common/PreferenceKeys.h"
 #include "enemies/WaveController.h"
 #include "enemies/WaveSpawner.h"
 #include "missions/DumpyardAnimationControl.h"
@@ -74,7 +75,7 @@ TEST_F(SetPiecesScenario, LevelTwosTyreShovedOntoTheGlassBurstsAndTheTruckDrives
 TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   start(6);
   answerTheCall();
-  const int cashBefore = run.prefs().readInt("Cash");
+  const int cashBefore = run.prefs().readInt(game::keys::kCash);
   SceneObject& gate = run.object(level() + "/Incident/Gate");
   SceneObject& lorry = run.object(level() + "/Incident/Gate/Lorry");
   SceneObject& cutScene = run.object(level() + "/Incident/Gate/AnimatedTruck");
@@ -116,7 +117,7 @@ TEST_F(SetPiecesScenario, LevelSixEndsAtTheDumpYardThroughItsCutScene) {
   ASSERT_TRUE(run.until([&] { return gm().gameStatus == game::GameStatus::LevelComplete; }, 10));
   EXPECT_NEAR(run.engine.time().gameClock() - touchedAt,
               game::DumpyardAnimationControl::kCompleteAfterSeconds, 0.1);
-  EXPECT_EQ(run.prefs().readInt("Cash"), cashBefore + 100);
+  EXPECT_EQ(run.prefs().readInt(game::keys::kCash), cashBefore + 100);
   ASSERT_TRUE(run.until([&] { return run.onScreen("ActualGame/Dialogs/LevelComplete"); }, 5));
 }
 
