@@ -15,6 +15,12 @@ bool moverSkips(const CollisionHandle& mover, const CollisionHandle& other) {
          (other.kind == CollisionHandle::Kind::Mover ||
           (other.kind == CollisionHandle::Kind::Static && other.ownerId == 0));
 }
+
+// Level geometry, or a body moved by code: a contact between two of these pushes neither.
+bool pushedByNothing(const CollisionHandle& h) {
+  return (h.kind == CollisionHandle::Kind::Body && h.movedByCode) ||
+         (h.kind == CollisionHandle::Kind::Static && h.ownerId == 0);
+}
 }  // namespace
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
@@ -31,6 +37,7 @@ bool CollisionFilter::pairAllowed(const CollisionHandle& a, const CollisionHandl
   if (a.ownerId != 0 && a.ownerId == b.ownerId) return false;
   if (a.trigger() && b.trigger()) return false;
   if (moverSkips(a, b) || moverSkips(b, a)) return false;
+  if (pushedByNothing(a) && pushedByNothing(b)) return false;
   return matrix_.collide(a.layer, b.layer);
 }
 

@@ -9,8 +9,9 @@ namespace blz {
 
 // Decides which pairs of collision objects Bullet examines at all: the layers must collide, at
 // least one side must move, and parts of the same body never meet. Level geometry never meets
-// level geometry, two triggers never meet, and a character mover resolves fixed geometry by
-// its own sweeps.
+// level geometry, nor a body moved by code (neither would push the other, so such a pair would
+// only cost narrow-phase work every step), two triggers never meet, and a character mover
+// resolves fixed geometry by its own sweeps.
 class CollisionFilter : public btOverlapFilterCallback {
  public:
   explicit CollisionFilter(const CollisionMatrix& matrix) : matrix_(matrix) {}

@@ -14,6 +14,7 @@ struct CollisionHandle {
   // A rigid body's compound: the collider id of each child shape, by child index.
   const std::vector<std::uint32_t>* children = nullptr;
   int layer = 0;
+  bool movedByCode = false;  // a body moved only by its object's pose
 
   bool trigger() const { return kind == Kind::Trigger; }
   // Moves during play (a body, a mover, or a trigger carried by one).

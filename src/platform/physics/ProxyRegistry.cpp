@@ -490,6 +490,7 @@ void ProxyRegistry::applyMass(BodyRecord& b) {
   }
   b.mass = body.mass;
   b.kinematic = body.movedByCode;
+  b.handle.movedByCode = body.movedByCode;
   b.gravity = body.fallsUnderGravity;
   if (kinematicChanged) readdBody(b);
 }

@@ -130,4 +130,23 @@ TEST_F(ContactTest, LayersThatDoNotCollidePassThroughEachOther) {
   EXPECT_EQ(truckLog->count("collisionEnter:Wall"), 0);
 }
 
+// Neither a body moved by code nor level geometry pushes the other, so such pairs are never
+// examined and raise nothing; set free, the body meets both again.
+TEST_F(ContactTest, ABodyMovedByCodeMeetsNoLevelGeometryNorAnotherSuchBodyUntilSetFree) {
+  staticBox("Ground", glm::vec3(0, -20, 0), glm::vec3(40, 1, 40));
+  RigidBody& post = body("Post", glm::vec3(0, -19.5f, 0), glm::vec3(0.2f, 2, 0.2f));
+  post.movedByCode = true;
+  auto& postLog = post.object().addComponent<ContactLog>();
+  RigidBody& lamp = body("Lamp", glm::vec3(0.1f, -19.5f, 0), glm::vec3(0.2f, 2, 0.2f));
+  lamp.movedByCode = true;
+  runSteps(10);
+  EXPECT_TRUE(postLog.events.empty()) << postLog.events.front();
+  EXPECT_EQ(world().contactPairCount(), 0u);
+
+  post.movedByCode = false;
+  runSteps(2);
+  EXPECT_EQ(postLog.count("collisionEnter:Ground"), 1);
+  EXPECT_EQ(postLog.count("collisionEnter:Lamp"), 1);
+}
+
 }  // namespace
