@@ -31,6 +31,19 @@ void WayPoints::onFrame() {
                                  (static_cast<float>(speed) * time().delta()));
 }
 
+// Most of the time nothing to give way to is anywhere near the rays: then they need not be cast.
+bool WayPoints::anythingToGiveWayToNear(blz::PhysicsWorld& physics, const glm::vec3& front,
+                                        const glm::vec3& ahead) const {
+  physics.prepareQueries();
+  const glm::vec3 reach = ahead * giveWayMetres;
+  const auto rays =
+      blz::WorldBox::around(front + glm::vec3(0, 0.5f, 0), front + glm::vec3(0, 1.5f, 0) + reach)
+          .grownBy(0.01f);
+  for (const blz::SceneObject* other : engine().findAllTagged(giveWayTo))
+    if (const auto box = physics.boundsOf(*other); box && box->overlaps(rays)) return true;
+  return false;
+}
+
 // At knee, waist and chest height, from just in front of itself (its own collider is not hit).
 bool WayPoints::wayBlocked() const {
   if (giveWayTo.empty()) return false;
@@ -39,9 +52,10 @@ bool WayPoints::wayBlocked() const {
   ahead.y = 0;
   if (glm::length(ahead) < 1e-3f) return false;
   ahead = glm::normalize(ahead);
+  const glm::vec3 front = thisTransform->position() + ahead * giveWayRadius;
+  if (!anythingToGiveWayToNear(physics, front, ahead)) return false;
   for (float height : {0.5f, 1.0f, 1.5f}) {
-    const glm::vec3 from =
-        thisTransform->position() + ahead * giveWayRadius + glm::vec3(0, height, 0);
+    const glm::vec3 from = front + glm::vec3(0, height, 0);
     const auto hit = physics.raycast(from, ahead, giveWayMetres);
     if (hit && ((hit->body && hit->body->hasTag(giveWayTo)) ||
                 (hit->object && hit->object->hasTag(giveWayTo))))

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
 namespace blz {
+class PhysicsWorld;
 class SceneObject;
-}
+}  // namespace blz
 
 namespace game {
 
@@ -33,6 +36,8 @@ class WayPoints : public blz::Behaviour {
 
  private:
   bool wayBlocked() const;
+  bool anythingToGiveWayToNear(blz::PhysicsWorld& physics, const glm::vec3& front,
+                               const glm::vec3& ahead) const;
 
   blz::Ref<blz::SceneObject> thisTransform;
   int wayPointIndex = 0;

@@ -149,6 +149,9 @@ std::size_t PhysicsWorld::contactPairCount() const {
 std::uint32_t PhysicsWorld::ownerOf(const SceneObject& object) const {
   return proxies_->ownerOf(object);
 }
+std::optional<WorldBox> PhysicsWorld::boundsOf(const SceneObject& object) const {
+  return proxies_->boundsOf(object);
+}
 
 // ---- queries --------------------------------------------------------------------------------
 

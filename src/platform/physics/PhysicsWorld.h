@@ -15,6 +15,7 @@
 #include "platform/physics/ParticleCollisions.h"
 #include "platform/physics/QueryFilter.h"
 #include "platform/physics/RayHit.h"
+#include "platform/physics/WorldBox.h"
 
 class btDiscreteDynamicsWorld;
 
@@ -86,6 +87,12 @@ class PhysicsWorld : public EngineSystem {
   // A collider's shape was changed through a setter: the next query sees it.
   void colliderChanged(const Collider& collider);
 
+  // The box round every collider that a ray may name as the object's or its body's: its own,
+  // the solid ones of the body it carries, or all that its mover carries (a trigger its body
+  // carries on another object is left out), as Bullet holds them: prepareQueries first when
+  // something may have moved since the last query. Nullopt when it has none. A ray that
+  // misses the box hits none of them.
+  std::optional<WorldBox> boundsOf(const SceneObject& object) const;
   // The body or mover carrying the object's colliders, for QueryFilter::ignoreOwner (0: none).
   std::uint32_t ownerOf(const SceneObject& object) const;
   // Who a contact or query result stands for.

@@ -551,6 +551,40 @@ Collider* ProxyRegistry::collider(std::uint32_t colliderId) const {
   return it == colliders_.end() ? nullptr : it->second->collider;
 }
 
+std::optional<WorldBox> ProxyRegistry::boundsOf(const SceneObject& object) const {
+  std::optional<WorldBox> box;
+  auto add = [&box](const btCollisionObject& o) {
+    btVector3 low, high;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), low, high);
+    const WorldBox b{toGlm(low), toGlm(high)};
+    box = box ? box->including(b) : b;
+  };
+  auto addBody = [&](std::uint32_t id) {
+    if (const BodyRecord* b = bodyById(id)) add(*b->rb);
+  };
+  if (auto owner = owners_.find(&object); owner != owners_.end()) {
+    if (bodyById(owner->second)) {
+      addBody(owner->second);
+    } else {
+      // A mover: its own collider and those it carries, each a Bullet object of its own.
+      for (const ColliderRecord* r : colliderOrder_)
+        if (r->object && (r->id == owner->second || r->ownerId == owner->second)) add(*r->object);
+    }
+  }
+  for (const auto& component : object.allComponents()) {
+    const auto* c = componentCast<Collider>(component.get());
+    if (!c || !c->physicsId()) continue;
+    auto it = colliders_.find(c->physicsId());
+    if (it == colliders_.end()) continue;
+    const ColliderRecord& r = *it->second;
+    if (r.object)
+      add(*r.object);
+    else if (r.placement == ColliderRecord::Placement::InBody)
+      addBody(r.ownerId);
+  }
+  return box;
+}
+
 std::uint32_t ProxyRegistry::ownerOf(const SceneObject& object) const {
   for (const SceneObject* o = &object; o; o = o->parent())
     if (auto it = owners_.find(o); it != owners_.end()) return it->second;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionHandle.h"
 #include "platform/physics/ContactSide.h"
+#include "platform/physics/WorldBox.h"
 
 class btCollisionObject;
 class btCompoundShape;
@@ -54,6 +56,9 @@ class ProxyRegistry : public PoseWatcher {
 
   ContactSide side(std::uint32_t colliderId, const glm::vec3& point) const;
   Collider* collider(std::uint32_t colliderId) const;
+  // The box round the Bullet objects of the object's own colliders, of the body it carries (its
+  // solid colliders) or of its mover and all the mover carries; nullopt when there are none.
+  std::optional<WorldBox> boundsOf(const SceneObject& object) const;
   // The body or mover that carries the object's colliders (0 for none).
   std::uint32_t ownerOf(const SceneObject& object) const;
   std::size_t colliderCount() const { return colliderOrder_.size(); }

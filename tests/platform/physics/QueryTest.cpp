@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
@@ -92,6 +94,36 @@ TEST_F(QueryTest, ARayOntoACompoundNamesTheChildColliderAndItsBody) {
     EXPECT_EQ(hit->body.get(), &truck);
     EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
   }
+}
+
+// The box round what a ray can name as an object's: its own collider, or the whole compound
+// of the body it carries; nothing for an object without colliders.
+TEST_F(QueryTest, BoundsOfAnObjectHoldEveryColliderARayCanNameAsIts) {
+  blz::SceneObject& truck = engine.createObject("Truck");
+  truck.setPosition(glm::vec3(0, 0, 10));
+  truck.addComponent<blz::RigidBody>().fallsUnderGravity = false;
+  blz::SceneObject& cab = engine.createObject("Cab", &truck);
+  cab.setLocalPosition(glm::vec3(0, 0, -2));
+  cab.addComponent<blz::BoxCollider>();
+  engine.createObject("Tank", &truck).addComponent<blz::BoxCollider>().center = glm::vec3(0, 0, 2);
+  blz::SceneObject& empty = engine.createObject("Empty", &truck);
+  world().prepareQueries();
+
+  const auto near = [](const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(a, b) < 0.1f;
+  };
+  const auto body = world().boundsOf(truck);
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(near(body->low, glm::vec3(-0.5f, -0.5f, 7.5f))) << body->low.z;
+  EXPECT_TRUE(near(body->high, glm::vec3(0.5f, 0.5f, 12.5f))) << body->high.z;
+  const auto own = world().boundsOf(*engine.find("Near"));
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(near(own->low, glm::vec3(9.5f, -0.5f, -0.5f)));
+  EXPECT_FALSE(world().boundsOf(empty));
+
+  truck.setPosition(glm::vec3(0, 0, 30));
+  world().prepareQueries();
+  EXPECT_GT(world().boundsOf(truck)->low.z, 27) << "as the body stands now";
 }
 
 TEST_F(QueryTest, OverlapSphereFindsEachColliderOnce) {
