@@ -95,12 +95,14 @@ struct ProxyRegistry::BodyRecord {
   std::vector<std::uint32_t> children;
   CollisionHandle handle;
   bool dirty = true;
+  bool moved = true;  // its object or a parent may have moved since the last sync
   std::uint64_t revision = 0;
   // Settings as last applied to Bullet.
   float mass = -1;
   bool kinematic = false;
   bool gravity = true;
   bool empty = true;
+  bool frozen = false;
   glm::vec3 com{0};
   // Velocities going into the step: contacts report how fast things met, not the rebound.
   btVector3 linearBefore{0, 0, 0};
@@ -111,6 +113,8 @@ ProxyRegistry::ProxyRegistry(BulletWorld& bullet) : bullet_(bullet) {}
 
 ProxyRegistry::~ProxyRegistry() {
   for (auto& watched : watched_) const_cast<SceneObject*>(watched.first)->setPoseWatcher(nullptr);
+  for (auto& watched : watchedBodies_)
+    const_cast<SceneObject*>(watched.first)->setPoseWatcher(nullptr);
   for (ColliderRecord* r : colliderOrder_) {
     if (r->object) bullet_.world().removeCollisionObject(r->object.get());
     r->collider->physicsId_ = 0;
@@ -185,6 +189,8 @@ void ProxyRegistry::addBody(RigidBody& body) {
   owners_[&body.object()] = b.id;
   ownersChanged_ = true;
   bodyOrder_.push_back(&b);
+  watchedBodies_[&body.object()].push_back(&b);
+  body.object().setPoseWatcher(this);
   bodies_.emplace(b.id, std::move(record));
 }
 
@@ -206,6 +212,12 @@ void ProxyRegistry::removeBody(RigidBody& body) {
     owners_.erase(o);
   ownersChanged_ = true;
   std::erase(bodyOrder_, &b);
+  if (auto w = watchedBodies_.find(&body.object()); w != watchedBodies_.end()) {
+    std::erase(w->second, &b);
+    if (w->second.empty()) watchedBodies_.erase(w);
+  }
+  if (!watched_.contains(&body.object()) && !watchedBodies_.contains(&body.object()))
+    body.object().setPoseWatcher(nullptr);
   bodies_.erase(it);
 }
 
@@ -224,12 +236,14 @@ void ProxyRegistry::unwatch(ColliderRecord& record) {
   std::erase(it->second, &record);
   if (!it->second.empty()) return;
   watched_.erase(it);
-  object.setPoseWatcher(nullptr);
+  if (!watchedBodies_.contains(&object)) object.setPoseWatcher(nullptr);
 }
 
 void ProxyRegistry::poseChanged(const SceneObject& object) {
   if (auto it = watched_.find(&object); it != watched_.end())
     for (ColliderRecord* record : it->second) markMoved(*record);
+  if (auto it = watchedBodies_.find(&object); it != watchedBodies_.end())
+    for (BodyRecord* body : it->second) body->moved = true;
 }
 
 void ProxyRegistry::markChanged(const Collider& collider) {
@@ -278,8 +292,18 @@ void ProxyRegistry::syncMoved() {
     it->second->moved = false;
   }
   movedColliders_.clear();
-  for (BodyRecord* b : bodyOrder_) syncBody(*b);
+  for (BodyRecord* b : bodyOrder_)
+    if (mayHaveChanged(*b)) syncBody(*b);
   retired_.clear();
+}
+
+// Whether syncBody has anything to do: a move (the watcher heard of it), a compound to rebuild,
+// a setting that differs from what Bullet was given, or rotation to hold still.
+bool ProxyRegistry::mayHaveChanged(const BodyRecord& b) const {
+  const RigidBody& body = *b.body;
+  return b.moved || b.dirty || body.freezeRotation || b.frozen || body.centerOfMass != b.com ||
+         body.mass != b.mass || body.movedByCode != b.kinematic ||
+         body.fallsUnderGravity != b.gravity || body.object().layer() != b.handle.layer;
 }
 
 void ProxyRegistry::syncCollider(ColliderRecord& r) {
@@ -425,8 +449,10 @@ void ProxyRegistry::syncBody(BodyRecord& b) {
     readdBody(b);
   }
   b.rb->setAngularFactor(body.freezeRotation ? 0 : 1);
+  b.frozen = body.freezeRotation;
   if (body.freezeRotation) b.rb->setAngularVelocity(btVector3(0, 0, 0));
   if (moved) teleport(b);
+  b.moved = false;
 }
 
 void ProxyRegistry::prepareStep(BodyRecord& b, float step) {

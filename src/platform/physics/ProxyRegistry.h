@@ -30,7 +30,8 @@ class SceneObject;
 // trigger and character mover, one rigid body per RigidBody holding a compound of the solid
 // colliders on its object and below it. Components register as they are enabled; the Bullet
 // side is built or rebuilt lazily by sync(), which also carries over poses set from code.
-// It watches the objects it mirrors, so a query between steps looks only at what moved.
+// It watches the objects it mirrors, so a query between steps looks only at what moved (and at
+// the bodies' settings).
 class ProxyRegistry : public PoseWatcher {
  public:
   explicit ProxyRegistry(BulletWorld& bullet);
@@ -80,6 +81,7 @@ class ProxyRegistry : public PoseWatcher {
   void unplace(ColliderRecord& record);
   void placeOwn(ColliderRecord& record);
   void moveOwn(ColliderRecord& record);
+  bool mayHaveChanged(const BodyRecord& body) const;
   void syncBody(BodyRecord& body);
   void prepareStep(BodyRecord& body, float step);
   void rebuildCompound(BodyRecord& body);
@@ -97,8 +99,9 @@ class ProxyRegistry : public PoseWatcher {
   // Objects that carry a body or a mover, and its id.
   std::unordered_map<const SceneObject*, std::uint32_t> owners_;
   bool ownersChanged_ = false;
-  // The colliders on each watched object.
+  // The colliders on each watched object, and the bodies.
   std::unordered_map<const SceneObject*, std::vector<ColliderRecord*>> watched_;
+  std::unordered_map<const SceneObject*, std::vector<BodyRecord*>> watchedBodies_;
   // Colliders that moved (or are new or marked changed) since the last sync, as they came.
   std::vector<std::uint32_t> movedColliders_;
   // Shapes a compound may still point at until its next rebuild.
