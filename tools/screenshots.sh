@@ -41,12 +41,12 @@ level1-driving-4x3             |  960x720 | 30   | --autoplay --level 1
 level1-parking-16x9            | 1280x720 | 33   | --autoplay --level 1
 level1-splash-16x9             | 1280x720 | 36   | --autoplay --level 1
 level1-steam-16x9              | 1280x720 | 41   | --autoplay --level 1
-level1-fire-16x9               | 1280x720 | 45   | --autoplay --level 1
+level1-fire-16x9               | 1280x720 | 36   | --autoplay --level 1
 level1-complete-16x9           | 1280x720 | 47.8 | --autoplay --level 1 --ads nofill
 level1-complete-19.5x9         | 1560x720 | 47.8 | --autoplay --level 1 --ads nofill
 level1-complete-4x3            |  960x720 | 47.8 | --autoplay --level 1 --ads nofill
-level1-fire-19.5x9             | 1560x720 | 45   | --autoplay --level 1
-level1-fire-4x3                |  960x720 | 45   | --autoplay --level 1
+level1-fire-19.5x9             | 1560x720 | 36   | --autoplay --level 1
+level1-fire-4x3                |  960x720 | 36   | --autoplay --level 1
 level1-debug-view-16x9         | 1280x720 | 30   | --autoplay --level 1 --debug-view
 level1-safe-area-19.5x9        | 1560x720 | 30   | --autoplay --level 1 --safe-area
 level2-pointer-16x9            | 1280x720 | 30   | --autoplay --level 2 --stand-still
@@ -58,9 +58,9 @@ level2-failed-4x3              |  960x720 | 121  | --autoplay --level 2 --stand-
 level3-desert-16x9             | 1280x720 | 40   | --autoplay --level 3
 level3-desert-19.5x9           | 1560x720 | 40   | --autoplay --level 3
 level3-desert-4x3              |  960x720 | 40   | --autoplay --level 3
-level5-subway-16x9             | 1280x720 | 40   | --autoplay --level 5
-level5-subway-19.5x9           | 1560x720 | 40   | --autoplay --level 5
-level5-subway-4x3              |  960x720 | 40   | --autoplay --level 5
+level5-subway-16x9             | 1280x720 | 22   | --autoplay --level 5
+level5-subway-19.5x9           | 1560x720 | 22   | --autoplay --level 5
+level5-subway-4x3              |  960x720 | 22   | --autoplay --level 5
 level6-dumpyard-16x9           | 1280x720 | 75   | --autoplay --level 6
 level7-beach-16x9              | 1280x720 | 40   | --autoplay --level 7
 level7-beach-19.5x9            | 1560x720 | 40   | --autoplay --level 7
