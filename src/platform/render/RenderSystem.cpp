@@ -126,21 +126,19 @@ Screen RenderSystem::sceneSize(const Screen& window) const {
   return sceneScale_ < 1 ? SceneTarget::scaled(window, sceneScale_) : window;
 }
 
-// A scene drawn apart (High's finish, a lower resolution) is stretched over the whole frame:
-// no clear of the window then.
+// The scene is drawn apart (through High's finish, or into the scene target at its scale) and
+// then covers the whole window: the window itself is never cleared.
 void RenderSystem::beginScene(const Screen& window) {
   if (quality_ == RenderQuality::High)
     postProcess_->begin(sceneSize(window));
-  else if (sceneScale_ < 1)
-    sceneTarget_->begin(sceneSize(window));
   else
-    renderer_->beginFrame(window);
+    sceneTarget_->begin(sceneSize(window));
 }
 
 void RenderSystem::presentScene(const Screen& window) {
   if (quality_ == RenderQuality::High)
     postProcess_->present(window);
-  else if (sceneScale_ < 1)
+  else
     sceneTarget_->present(window);
 }
 

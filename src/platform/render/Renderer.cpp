@@ -104,14 +104,6 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &emptyArray_);
 }
 
-void Renderer::beginFrame(const Screen& screen) {
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, screen.width, screen.height);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
 Renderer::Sun Renderer::sunOf(const RenderList& list, const SceneLighting& lighting) {
   for (const Light* light : list.lights)
     if (light->kind == LightKind::Directional)

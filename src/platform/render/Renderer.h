@@ -40,8 +40,6 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the whole frame to black.
-  void beginFrame(const Screen& screen);
   // Draws the sun's shadow map round what `camera` looks at, for every camera of this frame;
   // at Low, or with no sun, the frame has none. Call before binding the frame to draw into.
   void castShadows(const Camera& camera, const RenderList& list, const SceneLighting& lighting,

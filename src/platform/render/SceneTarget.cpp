@@ -42,7 +42,7 @@ Screen SceneTarget::scaled(const Screen& screen, float scale) {
 }
 
 SceneTarget::SceneTarget(GlApi api)
-    : present_(api, shaders::kPresentVertex, shaders::kPresentFragment) {
+    : api_(api), present_(api, shaders::kStretchVertex, shaders::kPresentFragment) {
   glGenVertexArrays(1, &emptyArray_);
 }
 
@@ -65,9 +65,15 @@ void SceneTarget::begin(const Screen& size) {
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    useFilter();
+    // In the window's own byte order where the API has it (an unsized format chosen to match
+    // BGRA bytes), so a software rasteriser's stretch moves whole pixels unchanged.
+    if (api_ == GlApi::Core33)
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                   nullptr);
+    else
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+    useFilter(GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &depth_);
@@ -92,9 +98,15 @@ void SceneTarget::begin(const Screen& size) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// A target of the window's own size is copied pixel for pixel, which blending would not change.
+GLint SceneTarget::filterFor(const Screen& window) const {
+  const bool windowSized = size_.width == window.width && size_.height == window.height;
+  return smooth_ && !windowSized ? GL_LINEAR : GL_NEAREST;
+}
+
 // Of the bound texture, the target's.
-void SceneTarget::useFilter() {
-  filter_ = smooth_ ? GL_LINEAR : GL_NEAREST;
+void SceneTarget::useFilter(GLint filter) {
+  filter_ = filter;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_);
 }
@@ -110,9 +122,9 @@ void SceneTarget::present(const Screen& window) {
   present_.set("uScene", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color_);
-  if (filter_ != (smooth_ ? GL_LINEAR : GL_NEAREST)) useFilter();
+  if (const GLint filter = filterFor(window); filter != filter_) useFilter(filter);
   glBindVertexArray(emptyArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
 }
 

@@ -11,10 +11,10 @@
 
 namespace blz {
 
-// Where the 3D scene is drawn when it is drawn below the window's resolution: a colour and
-// depth target of the smaller size, stretched over the whole frame before the UI goes on top
+// Where the 3D scene is drawn (all but High's, which has a finish of its own): a colour and
+// depth target of the scene's size, stretched over the whole frame before the UI goes on top
 // at full resolution. A software rasteriser pays for every pixel, so a frame of half the width
-// and height costs about a quarter.
+// and height costs about a quarter; the window's frame has no depth buffer of its own.
 class SceneTarget {
  public:
   // The fraction of the window's width and height the scene is drawn at.
@@ -36,8 +36,8 @@ class SceneTarget {
 
   // Makes the target `size` (reallocated only when that changes), binds it and clears it black.
   void begin(const Screen& size);
-  // Binds the window's frame again and stretches the target over it (one textured triangle:
-  // cheaper for a software rasteriser than a blit, and ready before the first frame).
+  // Binds the window's frame again and stretches the target over it (one textured rectangle:
+  // a software rasteriser copies it a row at a time, and it is ready before the first frame).
   void present(const Screen& window);
   // Whether the stretch blends neighbouring pixels (smooth) or repeats each one (sharp-edged,
   // and about half the cost of the stretch for a software rasteriser). Smooth until set.
@@ -45,8 +45,10 @@ class SceneTarget {
 
  private:
   void release();
-  void useFilter();
+  GLint filterFor(const Screen& window) const;
+  void useFilter(GLint filter);
 
+  GlApi api_;
   GlProgram present_;
   GLuint emptyArray_ = 0;
   Screen size_{0, 0};

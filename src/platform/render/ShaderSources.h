@@ -268,13 +268,26 @@ inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
-// The scene drawn at a lower resolution, stretched over the whole frame by one triangle.
+// One triangle over the whole frame, for each pass of High's finish (PostProcess).
 inline constexpr const char* kPresentVertex = R"(
 out vec2 vUv;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = corner;
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The scene target stretched over the whole frame as a rectangle of two triangles (0, 1, 2) and
+// (0, 2, 3) that ends at the frame's edges: a software rasteriser copies such a rectangle of one
+// texture lookup a row at a time instead of shading it in blocks.
+inline constexpr const char* kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+  int corner = gl_VertexID < 3 ? gl_VertexID : (gl_VertexID == 3 ? 0 : gl_VertexID - 2);
+  vec2 uv = vec2(float(corner == 1 || corner == 2), float(corner >= 2));
+  vUv = uv;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
