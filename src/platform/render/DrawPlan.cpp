@@ -28,7 +28,7 @@ float largestScale(const glm::mat4& m) {
 
 bool sameKind(const DrawPlan::Batch& a, const DrawPlan::Batch& b) {
   return !a.particles && !b.particles && a.shape == b.shape && a.model == b.model &&
-         a.detail == b.detail && a.texture == b.texture && a.blend == b.blend;
+         a.detail == b.detail && a.texture == b.texture && a.blend == b.blend && a.lit == b.lit;
 }
 
 }  // namespace
@@ -67,8 +67,9 @@ void DrawPlan::build(const RenderList& list, const CameraView& view, const Groun
 
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const Item& a, const Item& b) {
     // Near to far inside a batch, so hidden surfaces fail the depth test before shading.
-    return std::tuple(a.batch.model, a.batch.shape, a.batch.detail, a.batch.texture, a.distance) <
-           std::tuple(b.batch.model, b.batch.shape, b.batch.detail, b.batch.texture, b.distance);
+    return std::tuple(a.batch.model, a.batch.shape, a.batch.detail, a.batch.texture, a.batch.lit,
+                      a.distance) < std::tuple(b.batch.model, b.batch.shape, b.batch.detail,
+                                               b.batch.texture, b.batch.lit, b.distance);
   });
   appendBatches(opaqueItems, opaque);
   // Nearest batches first as well: what they hide then costs only its depth test.
@@ -101,10 +102,17 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
     const Material& m = renderer->material;
     Item item;
     item.batch = {renderer->mesh, shape, m.mainTexture.get(), m.blend, detail, 0, 1, nullptr};
+    item.batch.lit = reachedByLight(center, radius);
     item.instance = {model, m.color.vec(), m.emission.vec(), {m.tiling, m.offset}};
     item.distance = distance;
     (m.blend == BlendMode::Opaque ? opaqueItems : transparentItems).push_back(item);
   }
+}
+
+bool DrawPlan::reachedByLight(const glm::vec3& center, float radius) const {
+  return std::any_of(lightReach.begin(), lightReach.end(), [&](const glm::vec4& light) {
+    return glm::length(glm::vec3(light) - center) < radius + light.w;
+  });
 }
 
 void DrawPlan::addParticleSystems(const RenderList& list, const CameraView& view,
@@ -129,6 +137,7 @@ void DrawPlan::addShadows(const RenderList& list, const CameraView& view,
                           const GroundProbe& ground) {
   shadows.first = instances.size();
   shadows.count = 0;
+  shadows.lit = false;  // black: no light shows on them
   if (!blobShadows) return;
   for (const BlobShadow* shadow : list.shadows) {
     const SceneObject& object = shadow->object();

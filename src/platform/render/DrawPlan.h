@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/BlendMode.h"
 #include "platform/render/MeshInstance.h"
@@ -36,6 +37,9 @@ class DrawPlan {
     int count = 0;
     const ParticleSystem* particles = nullptr;  // set: this batch is that system's billboards
     float nearest = 0;  // distance from the camera to the batch's nearest member
+    // Whether any of `lightReach` reaches a member: a batch beyond them all is drawn without
+    // their light, which adds nothing there.
+    bool lit = true;
   };
   // The height of the ground under a point, when something (physics) can tell.
   using GroundProbe = std::function<std::optional<float>(const glm::vec3&)>;
@@ -46,6 +50,8 @@ class DrawPlan {
   RenderQuality quality = RenderQuality::High;
   // Off where the sun's shadow map darkens the ground instead.
   bool blobShadows = true;
+  // The spheres the camera's point lights and spots light (centre, range).
+  std::vector<glm::vec4> lightReach;
 
   std::vector<MeshInstance> instances;
   std::vector<Batch> opaque;
@@ -70,6 +76,7 @@ class DrawPlan {
                           std::vector<Item>& transparentItems);
   void addShadows(const RenderList& list, const CameraView& view, const GroundProbe& ground);
   void appendBatches(std::vector<Item>& items, std::vector<Batch>& batches);
+  bool reachedByLight(const glm::vec3& center, float radius) const;
 };
 
 }  // namespace blz

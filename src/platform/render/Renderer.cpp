@@ -181,6 +181,7 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
   CameraView view = CameraView::of(camera, screen);
   if (lighting.fog.mode == FogMode::Linear) view.drawDistance = lighting.fog.end;
   clearCamera(camera);
+  prepareCamera(view, list, lighting);
   plan_.blobShadows = !shadows_;
   plan_.build(list, view, ground);
   stats.meshesCulled += plan_.culled;
@@ -194,7 +195,6 @@ void Renderer::drawCamera(const Camera& camera, const RenderList& list,
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   }
   glActiveTexture(GL_TEXTURE0);
-  prepareCamera(view, list, lighting);
   for (const auto& batch : plan_.opaque) drawMeshBatch(batch, stats);
   if (camera.clearMode == ClearMode::Sky) drawSky(camera, view, stats);
 
@@ -313,10 +313,12 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
   u.cameraPosition = view.position;
   u.cameraForward = view.forward;
   u.pointCount = static_cast<int>(count);
+  plan_.lightReach.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const Light& light = *points[i];
     const float range = std::max(light.range, 1e-3f);
     u.points[i] = glm::vec4(light.object().position(), 1.0f / (range * range));
+    plan_.lightReach.emplace_back(light.object().position(), range);
     u.pointColors[i] = rgb(light.color, light.intensity);
     // A point light's cone takes in every direction.
     const float halfAngle = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
@@ -349,14 +351,15 @@ void Renderer::prepareCamera(const CameraView& view, const RenderList& list,
   particleProgram_.set("uTexture", 0);
 }
 
-GlProgram& Renderer::meshProgram(bool textured, RenderStats& stats) {
-  const int index = (shadows_ ? 2 * (kMaxPointLights + 1) : 0) +
-                    (textured ? kMaxPointLights + 1 : 0) + uniforms_.pointCount;
+GlProgram& Renderer::meshProgram(bool textured, bool lit, RenderStats& stats) {
+  const int lights = lit ? uniforms_.pointCount : 0;
+  const int index =
+      (shadows_ ? 2 * (kMaxPointLights + 1) : 0) + (textured ? kMaxPointLights + 1 : 0) + lights;
   auto& program = meshPrograms_[static_cast<std::size_t>(index)];
   if (!program) {
     const bool soft = quality_ == RenderQuality::High;
     const std::string defines = "#define TEXTURED " + std::to_string(textured ? 1 : 0) +
-                                "\n#define POINT_LIGHTS " + std::to_string(uniforms_.pointCount) +
+                                "\n#define POINT_LIGHTS " + std::to_string(lights) +
                                 "\n#define SHADOWS " + std::to_string(shadows_ ? 1 : 0) +
                                 "\n#define SOFT_SHADOWS " + std::to_string(soft ? 1 : 0) + "\n";
     program =
@@ -423,7 +426,7 @@ void Renderer::drawMeshBatch(const DrawPlan::Batch& batch, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
-  GlProgram& program = meshProgram(shadow || batch.texture != nullptr, stats);
+  GlProgram& program = meshProgram(shadow || batch.texture != nullptr, batch.lit, stats);
   glBindTexture(GL_TEXTURE_2D, shadow ? textures_.blob() : textureOf(batch));
   program.set("uAdditive", batch.blend == BlendMode::Additive ? 1 : 0);
   program.set("uTwoSided", flat ? 1.0f : 0.0f);

@@ -96,8 +96,9 @@ class Renderer {
   void clearCamera(const Camera& camera);
   // Sets the viewport and scissor to the camera's rectangle; false when it is empty.
   bool useViewport(const Camera& camera, const Screen& screen);
-  // The mesh shader variant for this camera's light count, in use, with its uniforms set.
-  GlProgram& meshProgram(bool textured, RenderStats& stats);
+  // The mesh shader variant for this camera's light count (none where not `lit`), in use, with
+  // its uniforms set.
+  GlProgram& meshProgram(bool textured, bool lit, RenderStats& stats);
   void drawSky(const Camera& camera, const CameraView& view, RenderStats& stats);
   // The sky's top, horizon and ground colours where the far plane is still bare.
   // `clouds`: the share of cloud, 0 for a clear sky.

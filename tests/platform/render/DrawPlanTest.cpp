@@ -239,4 +239,23 @@ TEST_F(DrawPlanTest, ContentMeshesBatchByMeshAndCullByTheirOwnSize) {
   EXPECT_EQ(p.culled, 1);
 }
 
+TEST_F(DrawPlanTest, MeshesBeyondEveryLampsReachAreBatchedApartAndDrawnUnlit) {
+  addMesh(PrimitiveShape::Box, {0, 0, 0});  // 2 m from the lamp
+  addMesh(PrimitiveShape::Box, {0, 0, -4}).object().setScaleInParent({5, 5, 5});  // by its size
+  addMesh(PrimitiveShape::Box, {0, 0, -1.5f});  // its corners end just short of the reach
+  addMesh(PrimitiveShape::Box, {0, 0, -60});
+  DrawPlan p;
+  p.lightReach = {{0, 0, 2, 2.5f}};
+  p.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()));
+  int lit = 0, unlit = 0;
+  for (const auto& batch : p.opaque) (batch.lit ? lit : unlit) += batch.count;
+  EXPECT_EQ(lit, 2);
+  EXPECT_EQ(unlit, 2);
+  EXPECT_EQ(p.opaque.size(), 2u);
+  EXPECT_FALSE(p.shadows.lit);  // black, whatever light falls on it
+  p.lightReach.clear();
+  p.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()));
+  for (const auto& batch : p.opaque) EXPECT_FALSE(batch.lit);
+}
+
 }  // namespace
