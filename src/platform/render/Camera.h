@@ -17,7 +17,7 @@ namespace blz {
 enum class ClearMode { Color, Sky, DepthOnly, Nothing };
 
 // A point of view on the scene, looking along its object's forward (-z). Every active camera is
-// drawn each frame, lowest depth first.
+// drawn each frame, lowest `drawOrder` first.
 //
 // Screen points are in pixels of the drawn frame (engine.screen()), from the top-left corner,
 // x to the right and y downwards, as pointer positions are.
@@ -37,7 +37,7 @@ class Camera : public Behaviour {
   Color skyGround{0.45f, 0.45f, 0.42f, 1};
   // How much of a sky-clearing camera's sky is cloud, 0 to 1 (drawn from Medium quality up).
   float clouds = 0.4f;
-  int depth = 0;
+  int drawOrder = 0;
   // The part of the screen drawn into, as fractions from the top-left: x, y, width, height.
   glm::vec4 viewport{0, 0, 1, 1};
   // Bit i set: objects on layer i are drawn.

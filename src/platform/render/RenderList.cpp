@@ -28,7 +28,7 @@ RenderList RenderList::collect(const Engine& engine) {
   for (const auto& root : engine.roots())
     if (root->activeInScene()) list.visit(*root);
   std::stable_sort(list.cameras.begin(), list.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+                   [](const Camera* a, const Camera* b) { return a->drawOrder < b->drawOrder; });
   // A view left on beneath another (the parked truck's cannon view under the driving view)
   // would cost a whole scene's drawing for nothing.
   const auto last = std::find_if(list.cameras.rbegin(), list.cameras.rend(), paintsTheWholeScreen);

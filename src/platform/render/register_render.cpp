@@ -106,7 +106,7 @@ void registerComponents(TypeRegistry& r) {
       .field("skyHorizon", &Camera::skyHorizon)
       .field("skyGround", &Camera::skyGround)
       .field("clouds", &Camera::clouds)
-      .field("depth", &Camera::depth)
+      .field("depth", &Camera::drawOrder)
       .field("viewport", &Camera::viewport)
       .field("layerMask", &Camera::layerMask);
   r.component<Light>("Light")

@@ -166,7 +166,7 @@ TEST(RenderListTest, LeavesOutTheCamerasAWholeScreenCameraHides) {
   blz::Log::setEcho(false);
   struct View {
     const char* name;
-    int depth;
+    int drawOrder;
     blz::ClearMode clear;
     glm::vec4 viewport;
   };
@@ -190,7 +190,7 @@ TEST(RenderListTest, LeavesOutTheCamerasAWholeScreenCameraHides) {
     blz::Engine engine;
     for (const View& v : c.views) {
       auto& camera = engine.createObject(v.name).addComponent<blz::Camera>();
-      camera.depth = v.depth;
+      camera.drawOrder = v.drawOrder;
       camera.clearMode = v.clear;
       camera.viewport = v.viewport;
     }

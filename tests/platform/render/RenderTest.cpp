@@ -235,10 +235,10 @@ TEST_F(RenderTest, SwitchingCamerasChangesThePicture) {
               bottom = side.pixel(side.width / 2, side.height - 2);
   EXPECT_GT(top.b, bottom.b);  // sky above, ground colour below
 
-  // Both cameras on: the higher depth draws last, over its half of the screen.
+  // Both cameras on: the higher draw order draws last, over its half of the screen.
   root("Main Camera").setActive(true);
   auto* sideCamera = root("Side Camera").component<blz::Camera>();
-  sideCamera->depth = 1;
+  sideCamera->drawOrder = 1;
   sideCamera->viewport = {0.5f, 0, 0.5f, 1};
   const RgbaImage both = drawFrame();
   EXPECT_TRUE(isRed(both.pixel(both.width / 2 - 4, both.height / 2)));
