@@ -10,6 +10,13 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
+# The program does not link SDL: platform/sdl loads it on the first call into it, so that a
+# headless run never maps it and the libraries it brings. The modules compile against its
+# headers alone.
+add_library(blz_sdl_headers INTERFACE)
+target_include_directories(blz_sdl_headers SYSTEM INTERFACE ${SDL2_INCLUDE_DIR})
+target_link_libraries(blz_sdl_headers INTERFACE ${CMAKE_DL_LIBS})
+
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -47,6 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The runtime libraries come from what the program links (dpkg-shlibdeps); the fonts travel
 # inside the package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL is loaded when first called (platform/sdl), not linked, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.26)")
 # A desktop without an OpenGL driver still gets a window (Mesa's, in software if need be).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libgl1-mesa-dri")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -160,6 +160,28 @@ TEST(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
       << run.err;
 }
 
+// A headless run opens no window, sound device or gamepad, so SDL (and the fifty-odd libraries
+// it brings) is never loaded: the loader's record of the files it maps names none of them.
+TEST(ProgramTest, AHeadlessRunNeverLoadsSdl) {
+  const auto folder = programFolder("headless-libraries");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string record = (folder / "loader").string();
+  ::setenv("LD_DEBUG", "files", 1);
+  ::setenv("LD_DEBUG_OUTPUT", record.c_str(), 1);
+  const ProgramRun run = runProgram("headless-start", "--frames 2");
+  ::unsetenv("LD_DEBUG");
+  ::unsetenv("LD_DEBUG_OUTPUT");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string mapped;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path());
+    mapped.append(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(mapped.find("libsqlite3"), std::string::npos) << "the record holds the program's";
+  EXPECT_EQ(mapped.find("libSDL2"), std::string::npos);
+}
+
 // The program itself: a scene that cannot be loaded ends it with status 2 and the message.
 TEST(ProgramTest, BrokenStartSceneExitsWithStatusTwo) {
   const blz::test::ScratchFolder scratch("broken-start");

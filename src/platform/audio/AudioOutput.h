@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "platform/audio/VoiceMixer.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

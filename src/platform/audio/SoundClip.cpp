@@ -5,9 +5,9 @@
 #include <cstring>
 #include <optional>
 
-#include <SDL.h>
-
+#include "platform/audio/WavHeader.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 
@@ -105,6 +105,11 @@ SoundClip::SoundClip(std::string name, std::filesystem::path file, std::int64_t 
       unread_(std::move(file)) {}
 
 std::shared_ptr<SoundClip> SoundClip::loadWav(const std::filesystem::path& file, bool decode) {
+  if (!decode)
+    if (const auto header = WavHeader::read(file))
+      return std::shared_ptr<SoundClip>(new SoundClip(file.stem().string(), file, header->frames,
+                                                      std::clamp(header->channels, 1, kMaxChannels),
+                                                      header->sampleRate));
   auto wav = readWav(file, decode);
   if (!wav) return nullptr;
   if (!decode)

@@ -1,11 +1,10 @@
 #include "platform/device/Device.h"
 
-#include <SDL.h>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/LinkPolicy.h"
 #include "platform/input/Input.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

@@ -5,9 +5,8 @@
 #include <optional>
 #include <string>
 
-#include <SDL.h>
-
 #include "platform/input/ControlAction.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

@@ -6,12 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
 
 #include "platform/core/Screen.h"
 #include "platform/input/ControlBindings.h"
 #include "platform/input/Gamepads.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "platform/core/Log.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 namespace {

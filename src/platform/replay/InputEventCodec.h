@@ -3,8 +3,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/sdl/SdlLibrary.h"
 
 namespace blz {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "support/ScratchFolder.h"
 
 namespace blz {
 namespace {
@@ -60,15 +62,18 @@ TEST_F(AudioTest, ClipNamesThatLeaveTheSoundFoldersAreRefused) {
   EXPECT_FALSE(engine.assets().get<SoundClip>(std::string(5000, 'x'))) << "a name too long";
 }
 
-// Where nothing is mixed a clip keeps only its length, so "is it playing" lasts as long; its
-// samples, read when a mix first needs them, are the ones a full load gives.
+// Where nothing is mixed a clip keeps only its length, read from the file's header, so "is it
+// playing" lasts as long; its samples, read when a mix first needs them, are the ones a full
+// load gives.
 TEST_F(AudioTest, AClipLoadedWithoutItsSamplesKeepsItsLengthAndReadsThemWhenMixed) {
   const auto folder = AudioSystem::soundFolders(engine.config().contentDir).back();
-  for (const char* name : {"button_click", "siren", "menu_music"}) {
-    SCOPED_TRACE(name);
-    const auto file = folder / (std::string(name) + ".wav");
-    auto full = SoundClip::loadWav(file);
-    auto lean = SoundClip::loadWav(file, /*decode=*/false);
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".wav") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++sounds;
+    auto full = SoundClip::loadWav(entry.path());
+    auto lean = SoundClip::loadWav(entry.path(), /*decode=*/false);
     ASSERT_TRUE(full && lean);
     EXPECT_EQ(lean->frames(), full->frames());
     EXPECT_EQ(lean->channels(), full->channels());
@@ -78,7 +83,55 @@ TEST_F(AudioTest, AClipLoadedWithoutItsSamplesKeepsItsLengthAndReadsThemWhenMixe
     for (std::int64_t i = 0; i < full->frames(); i += 997)
       ASSERT_EQ(lean->sample(i, 1), full->sample(i, 1)) << "frame " << i;
   }
+  EXPECT_GE(sounds, 16);
   EXPECT_FALSE(SoundClip::loadWav(folder / "no_such_sound.wav", false));
+}
+
+// WAV files of other shapes than the game's own: the length read from the header is the one
+// SDL's full read gives, or the header is left to SDL.
+TEST_F(AudioTest, AClipsLengthFromItsHeaderMatchesAFullReadForOtherFileShapes) {
+  auto little = [](std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+  };
+  auto format = [&](int tag, int channels, int rate, int bits) {
+    const int block = channels * bits / 8;
+    return "fmt " + little(16, 4) + little(tag, 2) + little(channels, 2) + little(rate, 4) +
+           little(rate * block, 4) + little(block, 2) + little(bits, 2);
+  };
+  auto riff = [&](const std::string& chunks) {
+    return "RIFF" + little(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+  };
+  auto data = [&](std::uint32_t declared, std::size_t present) {
+    return "data" + little(declared, 4) + std::string(present, '\x10');
+  };
+  struct Case {
+    const char* label;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"16-bit stereo, a LIST chunk of odd length first",
+       riff("LIST" + little(5, 4) + "abcde" + std::string(1, '\0') + format(1, 2, 22050, 16) +
+            data(4000, 4000))},
+      {"8-bit mono", riff(format(1, 1, 8000, 8) + data(801, 801))},
+      {"32-bit float", riff(format(3, 1, 44100, 32) + data(400, 400))},
+      {"a data chunk cut off before its end", riff(format(1, 1, 44100, 16) + data(4000, 1000))},
+      {"a data chunk with half a frame", riff(format(1, 2, 44100, 16) + data(1002, 1002))},
+  };
+  const test::ScratchFolder scratch("wav-shapes");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto file = scratch.path() / "shape.wav";
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    auto full = SoundClip::loadWav(file);
+    auto lean = SoundClip::loadWav(file, /*decode=*/false);
+    ASSERT_EQ(!full, !lean);
+    if (!full) continue;
+    EXPECT_EQ(lean->frames(), full->frames());
+    EXPECT_EQ(lean->channels(), full->channels());
+    EXPECT_EQ(lean->sampleRate(), full->sampleRate());
+  }
 }
 
 TEST_F(AudioTest, ScenesPlaceSourcesWithClipsAndMixerGroups) {
