@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -212,7 +213,30 @@ DatabaseStatus PreferenceDatabase::saveOnce(std::string_view key, const Preferen
 }
 
 DatabaseStatus PreferenceDatabase::configureForWriting() {
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable}) {
+  const DatabaseStatus setUp = isEmpty() ? setUpNewFile() : DatabaseStatus{};
+  if (!setUp.ok()) return setUp;
+  return run({"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable});
+}
+
+// A new file holds nothing to lose yet. Step by step, turning it to WAL and making its table
+// would wait for the disk nine times (the rollback journal, the folder, the file, then the WAL
+// and the folder again); written without waiting and then checkpointed at full sync, the WAL,
+// the folder and the file are each made durable once before anything is stored. A crash before
+// that leaves an empty or damaged file, which the store makes again.
+DatabaseStatus PreferenceDatabase::setUpNewFile() {
+  return run({"PRAGMA synchronous = OFF", "PRAGMA journal_mode = WAL", kCreateTable,
+              "PRAGMA synchronous = FULL", "PRAGMA wal_checkpoint(PASSIVE)"});
+}
+
+bool PreferenceDatabase::isEmpty() {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &raw, nullptr) != SQLITE_OK) return false;
+  Statement count(raw, &sqlite3_finalize);
+  return sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 0;
+}
+
+DatabaseStatus PreferenceDatabase::run(std::initializer_list<const char*> statements) {
+  for (const char* sql : statements) {
     DatabaseStatus status = failure(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
     if (!status.ok()) return status;
   }

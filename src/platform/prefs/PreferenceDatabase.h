@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class PreferenceDatabase {
   DatabaseStatus openOnce(const std::filesystem::path& file, Access access, PreferenceMap& values);
   DatabaseStatus saveOnce(std::string_view key, const PreferenceValue& value);
   DatabaseStatus configureForWriting();
+  DatabaseStatus setUpNewFile();
+  bool isEmpty();
+  DatabaseStatus run(std::initializer_list<const char*> statements);
   DatabaseStatus checkIntegrity();
   enum class Rows { AllOrNothing, KeepWhatReads };
   DatabaseStatus load(PreferenceMap& values, Rows rows);
