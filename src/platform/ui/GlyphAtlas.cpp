@@ -25,18 +25,27 @@ struct GlyphAtlas::Face {
   int pixelSize = 0;
 };
 
-GlyphAtlas::GlyphAtlas(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+GlyphAtlas::GlyphAtlas(const std::filesystem::path& regular, const std::filesystem::path& bold)
+    : files_{regular, bold} {}
+
+// The fonts and the atlas's pixels wait for the first text laid out: a headless run lays out
+// none, and opening two faces and clearing a megabyte of atlas would only slow its start.
+void GlyphAtlas::open() {
+  if (opened_) return;
+  opened_ = true;
+  image_.width = image_.height = kAtlasSize;
+  image_.pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  image_.markChanged();
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) {
     Log::error("FreeType could not start: texts will not be drawn");
     return;
   }
   library_ = library;
-  const std::filesystem::path* files[2] = {&regular, &bold};
   for (int i = 0; i < 2; ++i) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, files[i]->string().c_str(), 0, &face) != 0) {
-      Log::error("cannot open the font " + files[i]->string() + ": its texts will not be drawn");
+    if (FT_New_Face(library, files_[i].string().c_str(), 0, &face) != 0) {
+      Log::error("cannot open the font " + files_[i].string() + ": its texts will not be drawn");
       continue;
     }
     faces_[i] = new Face{face, 0};
@@ -53,6 +62,7 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 GlyphAtlas::Face* GlyphAtlas::select(FontStyle style, int pixelSize) {
+  open();
   Face* face = faces_[style == FontStyle::Bold ? 1 : 0];
   if (!face) return nullptr;
   if (face->pixelSize != pixelSize) {

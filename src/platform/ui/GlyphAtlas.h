@@ -46,19 +46,25 @@ class GlyphAtlas {
   float kerning(FontStyle style, int pixelSize, char32_t left, char32_t right);
   FontMetrics metrics(FontStyle style, int pixelSize);
 
+  // Empty until the first glyph, kerning or metrics asked for.
   const UiImage& image() const { return image_; }
 
  private:
+  static constexpr int kAtlasSize = 512;
+
   struct Face;
+  void open();
   Face* select(FontStyle style, int pixelSize);
   Glyph rasterize(Face& face, char32_t codePoint);
   bool reserve(int width, int height, int& x, int& y);
   void grow();
 
+  std::filesystem::path files_[2];
+  bool opened_ = false;
   void* library_ = nullptr;  // FT_Library, kept out of this header
   Face* faces_[2] = {nullptr, nullptr};
   std::map<std::tuple<int, int, char32_t>, Glyph> glyphs_;
-  UiImage image_{512, 512};
+  UiImage image_;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
 };
 
