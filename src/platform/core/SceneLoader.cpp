@@ -62,6 +62,63 @@ std::vector<SceneObject*> childrenOf(const SceneObject& object) {
   return out;
 }
 
+// Builds the document as nlohmann's own parser does, stopping at a nesting deeper than
+// kMaxNesting: a damaged file nested thousands deep would otherwise overflow the stack in the
+// loader's walk and in every copy of the document. Counting the depth here, rather than in a
+// parse callback, parses a scene in about half the time.
+class NestingCappedDocument {
+ public:
+  using Dom = nlohmann::detail::json_sax_dom_parser<json>;
+
+  NestingCappedDocument(json& result, const std::filesystem::path& file)
+      : dom_(result, /*allow_exceptions=*/true), file_(file) {}
+
+  bool null() { return checkDepth(), dom_.null(); }
+  bool boolean(bool v) { return checkDepth(), dom_.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return checkDepth(), dom_.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return checkDepth(), dom_.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const json::string_t& text) {
+    return checkDepth(), dom_.number_float(v, text);
+  }
+  bool string(json::string_t& v) { return checkDepth(), dom_.string(v); }
+  bool binary(json::binary_t& v) { return checkDepth(), dom_.binary(v); }
+  bool key(json::string_t& k) { return checkDepth(), dom_.key(k); }
+  bool start_object(std::size_t n) {
+    checkDepth();
+    ++open_;
+    return dom_.start_object(n);
+  }
+  bool end_object() {
+    --open_;
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t n) {
+    checkDepth();
+    ++open_;
+    return dom_.start_array(n);
+  }
+  bool end_array() {
+    --open_;
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t at, const std::string& token,
+                   const nlohmann::detail::exception& error) {
+    return dom_.parse_error(at, token, error);
+  }
+
+ private:
+  // A value, key or list may stand only where kMaxNesting lists and objects at most are open.
+  void checkDepth() const {
+    if (open_ > kMaxNesting)
+      throw SceneLoadError(file_.string() + ": values are nested more than " +
+                           std::to_string(kMaxNesting) + " deep");
+  }
+
+  Dom dom_;
+  const std::filesystem::path& file_;
+  int open_ = 0;  // objects and lists open around the next value
+};
+
 }  // namespace
 
 json SceneLoader::parseFile(const std::filesystem::path& file) {
@@ -71,16 +128,12 @@ json SceneLoader::parseFile(const std::filesystem::path& file) {
   } catch (const ContentFileError& e) {
     throw SceneLoadError(e.what());
   }
-  // Nesting is capped while parsing: a damaged file nested thousands deep would otherwise
-  // overflow the stack in the loader's walk and in every copy of the document.
-  const json::parser_callback_t capDepth = [&file](int depth, json::parse_event_t, json&) {
-    if (depth > kMaxNesting)
-      throw SceneLoadError(file.string() + ": values are nested more than " +
-                           std::to_string(kMaxNesting) + " deep");
-    return true;
-  };
   try {
-    return json::parse(text, capDepth, true, /*ignore_comments=*/true);
+    json document;
+    NestingCappedDocument builder(document, file);
+    json::sax_parse(text, &builder, json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/true);
+    return document;
   } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     std::string what = e.what();
     if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);

@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Binding.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/ScratchFolder.h"
@@ -269,6 +272,25 @@ TEST_F(SceneLoaderTest, DeepNestingAndLongNamesGiveAMessage) {
     }
   }
   EXPECT_THROW(engine.copyTemplate(longName, {}, {}), blz::SceneLoadError);
+}
+
+// The limit itself: a value inside 256 lists reads, inside 257 it does not.
+TEST_F(SceneLoaderTest, NestingIsCappedAt256OpenListsAroundAValue) {
+  auto lists = [](int depth, const std::string& inner) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+  };
+  const nlohmann::json read = blz::SceneLoader::parseFile(write("d256.json", lists(256, "1")));
+  const nlohmann::json* inner = &read;
+  for (int i = 0; i < 256; ++i) inner = &inner->at(0);
+  EXPECT_EQ(*inner, 1);
+  try {
+    blz::SceneLoader::parseFile(write("d257.json", lists(257, "1")));
+    ADD_FAILURE() << "257 deep read";
+  } catch (const blz::SceneLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("d257.json: values are nested more than 256 deep"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 // An override replaces the template's value whole, references and all: a longer list of bays
