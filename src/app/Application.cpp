@@ -220,6 +220,7 @@ void Application::leaveFailedLoad(const std::string& scene) {
 }
 
 Application::~Application() {
+  if (engine_) engine_->assets().keepUntilExit();
   engine_.reset();
   services_.reset();
   Log::closeFile();

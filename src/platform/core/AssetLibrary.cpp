@@ -12,4 +12,10 @@ std::shared_ptr<void> AssetLibrary::getErased(std::type_index type, std::string_
   return asset;
 }
 
+void AssetLibrary::keepUntilExit() {
+  static auto* const kept = new std::vector<std::shared_ptr<void>>();
+  for (auto& [key, asset] : cache_) kept->push_back(std::move(asset));
+  cache_.clear();
+}
+
 }  // namespace blz

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace blz {
 
@@ -45,6 +46,10 @@ class AssetLibrary {
     return std::static_pointer_cast<T>(getErased(std::type_index(typeid(T)), name));
   }
   void clear() { cache_.clear(); }
+  // Lets go of every loaded asset without freeing it, for a program about to end: tearing
+  // down megabytes of parsed templates would only delay the exit, and the system takes the
+  // memory back at once. The assets stay reachable, so a leak checker counts none.
+  void keepUntilExit();
 
  private:
   std::shared_ptr<void> getErased(std::type_index type, std::string_view name);
