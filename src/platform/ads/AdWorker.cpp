@@ -6,7 +6,7 @@
 
 namespace blz {
 
-AdWorker::AdWorker() : thread_([this] { work(); }) {}
+AdWorker::AdWorker() = default;
 
 AdWorker::~AdWorker() {
   {
@@ -14,7 +14,7 @@ AdWorker::~AdWorker() {
     stop_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void AdWorker::schedule(double due, std::function<void()> job) {
@@ -26,6 +26,9 @@ void AdWorker::advanceTo(double now) {
   std::unique_lock lock(mutex_);
   clock_ = now;
   if (!jobDue()) return;
+  // The thread starts with the first job that comes due: a run that never asks for an ad
+  // neither starts nor waits for it.
+  if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
   round_ = true;
   wake_.notify_all();
   idle_.wait(lock, [this] { return !round_; });
