@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <string>
+
+#include <epoxy/gl.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,6 +33,30 @@ float millisecondsBetween(std::chrono::steady_clock::time_point a,
                           std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<float, std::milli>(b - a).count();
 }
+
+// The process's CPU time, every thread's: the software rasteriser's threads too.
+double processCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Waits for the driver and adds the CPU time since the last mark to one part of the frame.
+class PassClock {
+ public:
+  explicit PassClock(bool on) : on_(on), last_(on ? processCpuMilliseconds() : 0) {}
+  void mark(float& part) {
+    if (!on_) return;
+    glFinish();
+    const double now = processCpuMilliseconds();
+    part += static_cast<float>(now - last_);
+    last_ = now;
+  }
+
+ private:
+  bool on_;
+  double last_;
+};
 
 }  // namespace
 
@@ -174,11 +201,13 @@ void RenderSystem::render(Engine& engine) {
     stats.frameMilliseconds = millisecondsBetween(lastFrame_, start);
   lastFrame_ = start;
 
+  PassClock clock(timingPasses_);
   const RenderList list = RenderList::collect(engine);
   const Screen scene = sceneSize(screen);
   renderer_->setClock(static_cast<float>(engine.time().gameClock()));
   if (const Camera* main = Camera::main(engine))
     renderer_->castShadows(*main, list, lighting_, scene, stats);
+  clock.mark(stats.passCpu.shadows);
   beginScene(screen);
   for (const Camera* camera : list.cameras)
     renderer_->drawCamera(*camera, list, lighting_, scene, groundProbe_, stats);
@@ -187,9 +216,12 @@ void RenderSystem::render(Engine& engine) {
     if (const Camera* main = Camera::main(engine))
       renderer_->drawMarkers(*main, markers_, scene, stats);
   }
+  clock.mark(stats.passCpu.scene);
   presentScene(screen);
+  clock.mark(stats.passCpu.finish);
   if (auto* ui = engine.findService<UiSystem>())
     uiRenderer_->draw(ui->buildDrawList(), screen.height, stats);
+  clock.mark(stats.passCpu.ui);
   if (!captures_.empty()) {
     const RgbaImage frame = renderer_->readFrame(screen);
     auto receivers = std::move(captures_);
@@ -200,6 +232,7 @@ void RenderSystem::render(Engine& engine) {
       watchingFirstPicture_ && !firstPicture_ && !renderer_->readFrame(screen).allBlack();
   renderer_->endFrame();
   window_->swapBuffers();
+  clock.mark(stats.passCpu.show);
   if (firstPicture) firstPicture_ = std::chrono::steady_clock::now();
   stats.renderMilliseconds = millisecondsBetween(start, std::chrono::steady_clock::now());
   stats_ = stats;

@@ -84,6 +84,11 @@ class RenderSystem : public EngineSystem {
   void setQuality(RenderQuality quality);
   RenderQuality automaticQuality() const { return automaticQuality_; }
 
+  // With `on`, every frame waits for the driver at the end of each of its parts and keeps the
+  // CPU time each took in stats().passCpu: a profile of where a frame goes, at some cost of its
+  // own (for the benchmarks).
+  void timePasses(bool on) { timingPasses_ = on; }
+
   // Where blob shadows find the ground (physics can answer with a ray cast).
   void setGroundProbe(DrawPlan::GroundProbe probe) { groundProbe_ = std::move(probe); }
 
@@ -120,6 +125,7 @@ class RenderSystem : public EngineSystem {
   std::chrono::steady_clock::time_point lastFrame_{};
   std::uint64_t framesDrawn_ = 0;
   bool watchingFirstPicture_ = false;
+  bool timingPasses_ = false;
   std::optional<std::chrono::steady_clock::time_point> firstPicture_;
   int closeHook_ = 0;
   std::vector<ParticleSystem*> particleSystems_;  // kept from frame to frame: no allocation
