@@ -56,6 +56,14 @@ int DrawPlan::detailFor(float pixels) {
   return 2;
 }
 
+bool DrawPlan::liesFlatOnTheGround(const glm::mat4& model, const glm::vec3& extent) {
+  // Half the world box round the mesh.
+  const glm::vec3 half =
+      0.5f * (glm::abs(glm::vec3(model[0])) * extent.x + glm::abs(glm::vec3(model[1])) * extent.y +
+              glm::abs(glm::vec3(model[2])) * extent.z);
+  return half.y <= 0.1f * std::min(half.x, half.z) && model[3].y + half.y <= kGroundBand;
+}
+
 void DrawPlan::build(const RenderList& list, const CameraView& view, const GroundProbe& ground) {
   instances.clear();
   opaque.clear();
@@ -63,7 +71,7 @@ void DrawPlan::build(const RenderList& list, const CameraView& view, const Groun
   culled = 0;
   std::vector<Item> opaqueItems, transparentItems;
   addMeshes(list, view, opaqueItems, transparentItems);
-  addParticleSystems(list, view, transparentItems);
+  if (!sunCasters) addParticleSystems(list, view, transparentItems);
 
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const Item& a, const Item& b) {
     // Near to far inside a batch, so hidden surfaces fail the depth test before shading.
@@ -89,6 +97,11 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
     const glm::mat4 model = object.worldMatrix();
     const glm::vec3 center(model[3]);
     const MeshModel* shape = renderer->model.get();
+    const Material& m = renderer->material;
+    if (sunCasters && (m.blend != BlendMode::Opaque ||
+                       liesFlatOnTheGround(
+                           model, shape ? shape->extent : PrimitiveMeshes::extent(renderer->mesh))))
+      continue;
     const float radius =
         (shape ? shape->radius : boundingRadius(renderer->mesh)) * largestScale(model);
     const float distance = glm::length(center - view.position);
@@ -99,7 +112,6 @@ void DrawPlan::addMeshes(const RenderList& list, const CameraView& view,
     const int detail = !shape && PrimitiveMeshes::hasDetailLevels(renderer->mesh)
                            ? detailFor(radius * view.pixelsPerUnit / std::max(distance, 1e-3f))
                            : 0;
-    const Material& m = renderer->material;
     Item item;
     item.batch = {renderer->mesh, shape, m.mainTexture.get(), m.blend, detail, 0, 1, nullptr};
     item.batch.lit = reachedByLight(center, radius);

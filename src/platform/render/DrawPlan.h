@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -52,6 +53,10 @@ class DrawPlan {
   bool blobShadows = true;
   // The spheres the camera's point lights and spots light (centre, range).
   std::vector<glm::vec4> lightReach;
+  // The plan of the sun's shadow map: the opaque meshes alone, less the flat slabs lying on the
+  // ground (roads, pavements, lawns, markings), which fill the whole map and whose shadows are
+  // no wider than they are thick and fall on the ground they cover.
+  bool sunCasters = false;
 
   std::vector<MeshInstance> instances;
   std::vector<Batch> opaque;
@@ -63,6 +68,13 @@ class DrawPlan {
   static float boundingRadius(PrimitiveShape shape);
   // The level of detail for a round shape whose bounding sphere covers `pixels` of radius.
   static int detailFor(float pixels);
+  // The highest a slab's top may lie above the ground plane (y = 0, where BlobShadow and the
+  // game's scenes put the ground) for it to count as lying on the ground.
+  static constexpr float kGroundBand = 0.3f;
+  // Whether a mesh that fills `extent` at scale 1 (PrimitiveMeshes::extent, MeshModel::extent),
+  // drawn at `model`, is a flat slab on the ground: lying level, at most a tenth as thick as it
+  // is wide and deep, its top within kGroundBand of the ground plane.
+  static bool liesFlatOnTheGround(const glm::mat4& model, const glm::vec3& extent);
 
  private:
   struct Item {

@@ -122,16 +122,26 @@ void Renderer::castShadows(const Camera& camera, const RenderList& list,
       ShadowMap::frameFor(CameraView::of(camera, screen), -sun.travel, resolution);
   shadowPlan_.quality = quality_;
   shadowPlan_.blobShadows = false;
+  shadowPlan_.sunCasters = true;
   shadowPlan_.build(list, frame.view);
   uploadInstances(shadowPlan_.instances);
   shadowMap_.begin(resolution, frame.viewProjection);
+  // The sun sees a closed mesh's faces towards it first: those behind them cannot change the
+  // map, and the rasteriser skips half the surface. Flat shapes have a face on one side only.
+  glCullFace(GL_BACK);
   for (const DrawPlan::Batch& batch : shadowPlan_.opaque) {
+    if (!batch.model && PrimitiveMeshes::isFlat(batch.shape))
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     const GlMesh& mesh = batch.model ? modelMesh(*batch.model) : primitiveMesh(batch);
     mesh.bindWithInstances(instanceBuffer_, batch.first * sizeof(MeshInstance));
     mesh.drawInstanced(batch.count);
     ++stats.drawCalls;
     ++stats.shadowDrawCalls;
+    stats.shadowCasters += batch.count;
   }
+  glDisable(GL_CULL_FACE);
   shadowMap_.end();
   // From clip space's -1..1 to the texture's 0..1, depth too.
   glm::mat4 toTexture(0.5f);

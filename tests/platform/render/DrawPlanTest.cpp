@@ -5,6 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/BlobShadow.h"
@@ -259,3 +262,47 @@ TEST_F(DrawPlanTest, MeshesBeyondEveryLampsReachAreBatchedApartAndDrawnUnlit) {
 }
 
 }  // namespace
+
+// The sun's shadow map leaves out the slabs lying flat on the ground, which fill the whole map
+// and shadow only the ground beneath them, and keeps whatever can throw a shadow someone sees.
+TEST_F(DrawPlanTest, TheSunsCastersLeaveOutFlatSlabsOnTheGround) {
+  struct Case {
+    const char* name;
+    PrimitiveShape shape;
+    glm::vec3 position, scale, angles;
+    bool casts;
+  };
+  const Case cases[] = {
+      {"ground", PrimitiveShape::Box, {0, -0.5f, 0}, {480, 1, 480}, {}, false},
+      {"road", PrimitiveShape::Box, {0, 0.01f, 0}, {372, 0.02f, 12}, {}, false},
+      {"pavement", PrimitiveShape::Box, {0, 0.075f, 0}, {78, 0.15f, 78}, {}, false},
+      {"floor plane", PrimitiveShape::Plane, {0, 0.02f, 0}, {6, 1, 20}, {}, false},
+      {"kerb", PrimitiveShape::Box, {0, 0.08f, 0}, {78, 0.16f, 0.3f}, {}, true},
+      {"subway ceiling", PrimitiveShape::Box, {0, 24, 0}, {840, 1, 840}, {}, true},
+      {"awning", PrimitiveShape::Plane, {0, 3, 0}, {4, 1, 2}, {}, true},
+      {"slab stood on its edge", PrimitiveShape::Box, {0, 2, 0}, {4, 0.1f, 4}, {90, 0, 0}, true},
+      {"sign plane", PrimitiveShape::Quad, {0, 0.1f, 0}, {6, 0.2f, 1}, {}, true},
+      {"building", PrimitiveShape::Box, {0, 10, 0}, {20, 20, 20}, {}, true},
+  };
+  for (const Case& c : cases) {
+    const glm::mat4 model = glm::translate(glm::mat4(1), c.position) *
+                            glm::mat4_cast(glm::quat(glm::radians(c.angles))) *
+                            glm::scale(glm::mat4(1), c.scale);
+    EXPECT_EQ(DrawPlan::liesFlatOnTheGround(model, blz::PrimitiveMeshes::extent(c.shape)), !c.casts)
+        << c.name;
+  }
+
+  // In the plan: opaque meshes only, and no slab on the ground.
+  addMesh(PrimitiveShape::Box, {0, 0.01f, 0}).object().setScaleInParent({40, 0.02f, 12});
+  addMesh(PrimitiveShape::Box, {0, 1, 0});
+  addMesh(PrimitiveShape::Sphere, {2, 1, 0}, BlendMode::Alpha);
+  auto& smoke = engine.createObject("Smoke").addComponent<blz::ParticleSystem>();
+  smoke.emit(5);
+  DrawPlan sun;
+  sun.sunCasters = true;
+  sun.build(blz::RenderList::collect(engine), blz::CameraView::of(*camera, engine.screen()));
+  ASSERT_EQ(sun.opaque.size(), 1u);
+  EXPECT_EQ(sun.opaque[0].shape, PrimitiveShape::Box);
+  EXPECT_EQ(sun.opaque[0].count, 1);
+  EXPECT_TRUE(sun.transparent.empty());
+}

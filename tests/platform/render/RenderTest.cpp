@@ -292,7 +292,7 @@ TEST_F(RenderTest, TexturedQuadAndParticlesShowUp) {
 }
 
 // A box over the ground in a slanting sun, seen from above: from Medium up its shadow falls on
-// the ground beside it; Low draws no shadow map.
+// the ground beside it, and so does a sign's, turned away from the sun; Low draws no shadow map.
 TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
   blz::SceneObject& eye = engine->createObject("Camera");
   auto& camera = eye.addComponent<blz::Camera>();
@@ -304,6 +304,11 @@ TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
   ground.object().setPosition({0, -0.1f, 0});
   auto& box = engine->createObject("Box").addComponent<blz::MeshRenderer>();
   box.object().setPosition({0, 3, 0});
+  auto& sign = engine->createObject("Sign").addComponent<blz::MeshRenderer>();
+  sign.mesh = blz::PrimitiveShape::Quad;
+  sign.object().setScaleInParent({2, 2, 1});
+  sign.object().setPosition({-8, 2, 0});
+  sign.object().setAngles({0, 90, 0});  // facing +x, its back to the sun
   render->lighting().ambient = {0.3f, 0.3f, 0.3f, 1};
   render->lighting().sun.direction = {1, -1, 0};  // the shadow lands 3 m along +x
   const auto brightness = [&](const RgbaImage& image, glm::vec3 world) {
@@ -316,11 +321,13 @@ TEST_F(RenderTest, TheSunCastsShadowsFromMediumQualityUp) {
     render->setQuality(quality);
     const RgbaImage frame = drawFrame();
     const float shade = brightness(frame, {3, 0, 0}), sunlit = brightness(frame, {-3, 0, 0});
+    const float signShade = brightness(frame, {-6, 0, 0});
     if (quality == blz::RenderQuality::Low) {
       EXPECT_NEAR(shade, sunlit, 0.02f);
       EXPECT_EQ(render->stats().shadowDrawCalls, 0);
     } else {
       EXPECT_LT(shade, sunlit * 0.6f) << blz::RenderQualityNames::name(quality);
+      EXPECT_LT(signShade, sunlit * 0.6f) << blz::RenderQualityNames::name(quality);
       EXPECT_GE(render->stats().shadowDrawCalls, 1);
     }
   }
