@@ -39,6 +39,8 @@ level1-driving-16x9            | 1280x720 | 30   | --autoplay --level 1
 level1-driving-19.5x9          | 1560x720 | 30   | --autoplay --level 1
 level1-driving-4x3             |  960x720 | 30   | --autoplay --level 1
 level1-parking-16x9            | 1280x720 | 33   | --autoplay --level 1
+level1-parking-19.5x9          | 1560x720 | 33   | --autoplay --level 1
+level1-parking-4x3             |  960x720 | 33   | --autoplay --level 1
 level1-splash-16x9             | 1280x720 | 36   | --autoplay --level 1
 level1-steam-16x9              | 1280x720 | 41   | --autoplay --level 1
 level1-fire-16x9               | 1280x720 | 36   | --autoplay --level 1

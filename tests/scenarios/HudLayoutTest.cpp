@@ -45,6 +45,7 @@ TEST_F(HudLayout, NoElementCoversAnotherAtAnyScreenShape) {
       "ActualGame/HUD/AmmoReward",
       "ActualGame/DriveCanvas/Controls/Accelerate",
       "ActualGame/DriveCanvas/Controls/Brake",
+      "ActualGame/DriveCanvas/Controls/View",
       "ActualGame/DriveCanvas/Controls/WheelControls/SteeringWheel",
       "SoundsManager/Canvas/SoundButton",
       ui("Map"),

@@ -306,7 +306,7 @@ def level_ui(level, index, truck):
                        binding(call, "Mission_Ok"), ORANGE, 34),
             ]),
         ]),
-        card("Parking", layout(0, -190, 420, 96, anchor=(0.5, 1)), PANEL, [
+        card("Parking", layout(0, -235, 420, 96, anchor=(0.5, 1)), PANEL, [
             label("Title", "PARKING... STAY IN THE ZONE", layout(0, 12, 400, 28, anchor=(0.5, 0)), 22, YELLOW,
                   bold=True),
             ui("Progress", layout(0, -18, 360, 24, anchor=(0.5, 1), pivot=(0.5, 1)), [{
