@@ -10,16 +10,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "app/GameServices.h"
+#include "WindowedLevel.h"
 #include "camera/CameraIndexChange.h"
-#include "common/PreferenceKeys.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
@@ -41,45 +36,33 @@ void chooseViews(blz::Engine& engine, Views views) {
 }
 
 void LevelOneFrame(benchmark::State& state) {
-  blz::Log::setEcho(false);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto engine = std::make_unique<blz::Engine>();
-  blz::GameServices::Settings settings;
-  settings.headless = false;
-  settings.adsMode = "nofill";
-  blz::GameServices::Display display;
-  display.windowSize = std::pair{1280, 720};
-  auto services = std::make_unique<blz::GameServices>(*engine, settings, display);
-  if (!services->window()) {
+  bench::WindowedLevel level;
+  if (!level.open(1)) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  services->prefs().writeInt(game::keys::kFirstPlay, 1);
-  services->prefs().writeInt(game::keys::kDemo, 1);
-  services->prefs().writeInt(game::keys::kLevelNumber, 1);
-  engine->loadSceneNow("GamePlay");
-  engine->runFrames(5);  // the level's content and its views have had their first frame
-  chooseViews(*engine, static_cast<Views>(state.range(0)));
-  engine->runFrames(30);  // the chosen view has settled behind the truck
+  blz::Engine& engine = *level.engine;
+  engine.runFrames(5);  // the level's content and its views have had their first frame
+  chooseViews(engine, static_cast<Views>(state.range(0)));
+  engine.runFrames(30);  // the chosen view has settled behind the truck
 
   std::vector<double> frames;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    engine->runFrame();
+    engine.runFrame();
     glFinish();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     frames.push_back(seconds * 1000);
   }
-  const auto* render = engine->system<blz::RenderSystem>();
+  const auto* render = engine.system<blz::RenderSystem>();
   state.counters["median_ms"] = percentile(frames, 0.5);
   state.counters["p90_ms"] = percentile(frames, 0.9);
   if (render) {
     state.counters["draw_calls"] = render->stats().drawCalls;
     state.counters["meshes"] = render->stats().meshesDrawn;
   }
-  engine.reset();  // before the services: the renderer's resources live in the window
 }
 BENCHMARK(LevelOneFrame)
     ->DenseRange(0, 2)

@@ -10,15 +10,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "app/GameServices.h"
-#include "common/PreferenceKeys.h"
+#include "WindowedLevel.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
@@ -29,26 +24,17 @@ double median(std::vector<double> values) {
 }
 
 void QualityFrame(benchmark::State& state) {
-  blz::Log::setEcho(false);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto engine = std::make_unique<blz::Engine>();
-  blz::GameServices::Settings settings;
-  settings.headless = false;
-  settings.adsMode = "nofill";
-  blz::GameServices::Display display;
-  display.windowSize = std::pair{1280, 720};
-  auto services = std::make_unique<blz::GameServices>(*engine, settings, display);
-  auto* render = engine->system<blz::RenderSystem>();
-  if (!services->window() || !render) {
+  bench::WindowedLevel level;
+  auto* render = level.open(static_cast<int>(state.range(0)))
+                     ? level.engine->system<blz::RenderSystem>()
+                     : nullptr;
+  if (!render) {
     state.SkipWithError("no OpenGL context");
     return;
   }
   render->setQuality(static_cast<blz::RenderQuality>(state.range(1)));
-  services->prefs().writeInt(game::keys::kFirstPlay, 1);
-  services->prefs().writeInt(game::keys::kDemo, 1);
-  services->prefs().writeInt(game::keys::kLevelNumber, static_cast<int>(state.range(0)));
-  engine->loadSceneNow("GamePlay");
-  engine->runFrames(35);  // the level's content and its views have had their first frames
+  blz::Engine& engine = *level.engine;
+  engine.runFrames(35);  // the level's content and its views have had their first frames
   render->timePasses(true);
 
   std::vector<double> walls;
@@ -56,7 +42,7 @@ void QualityFrame(benchmark::State& state) {
   blz::RenderStats::PassTimes passes;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    engine->runFrame();
+    engine.runFrame();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
@@ -79,7 +65,6 @@ void QualityFrame(benchmark::State& state) {
   state.counters["show_ms"] = passes.show / frames;
   state.counters["casters"] = render->stats().shadowCasters;
   state.counters["draw_calls"] = render->stats().drawCalls;
-  engine.reset();  // before the services: the renderer's resources live in the window
 }
 BENCHMARK(QualityFrame)
     ->ArgsProduct({{1, 9}, {0, 1, 2}})
