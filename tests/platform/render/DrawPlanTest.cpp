@@ -261,8 +261,6 @@ TEST_F(DrawPlanTest, MeshesBeyondEveryLampsReachAreBatchedApartAndDrawnUnlit) {
   for (const auto& batch : p.opaque) EXPECT_FALSE(batch.lit);
 }
 
-}  // namespace
-
 // The sun's shadow map leaves out the slabs lying flat on the ground, which fill the whole map
 // and shadow only the ground beneath them, and keeps whatever can throw a shadow someone sees.
 TEST_F(DrawPlanTest, TheSunsCastersLeaveOutFlatSlabsOnTheGround) {
@@ -306,3 +304,5 @@ TEST_F(DrawPlanTest, TheSunsCastersLeaveOutFlatSlabsOnTheGround) {
   EXPECT_EQ(sun.opaque[0].count, 1);
   EXPECT_TRUE(sun.transparent.empty());
 }
+
+}  // namespace
