@@ -146,9 +146,9 @@ const char* SDL_GetCurrentAudioDriver(void) {
 SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
   BLZ_SDL_CALL(SDL_RWFromFile, nullptr, file, mode);
 }
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf,
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** audio_buf,
                               Uint32* audio_len) {
-  BLZ_SDL_CALL(SDL_LoadWAV_RW, nullptr, src, freesrc, spec, audio_buf, audio_len);
+  BLZ_SDL_CALL(SDL_LoadWAV_RW, nullptr, src, freesrc, format, audio_buf, audio_len);
 }
 void SDL_FreeWAV(Uint8* audio_buf) {
   BLZ_SDL_CALL(SDL_FreeWAV, void(), audio_buf);
